@@ -1,0 +1,143 @@
+#include "tscalec.h"
+
+#include "balance/balancepage.h"
+#include "controls/timage.h"
+#include "cylinder/cylinderpage.h"
+#include "ruler/rulerpage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr QSize clientSize(623, 409);
+constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
+
+// "Times New Roman", 16 pixels, bold: the font of the window and its controls.
+TFont windowFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Times New Roman");
+    font.Height = -16;
+    font.Style = fsBold;
+    return font;
+}
+
+} // namespace
+
+TScalec::TScalec(QWidget* parent) : QMainWindow(parent), m_fsize(windowFont())
+{
+    setObjectName(QStringLiteral("Scalec"));
+    setWindowTitle(QStringLiteral("Pondaril"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont().toQFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(windowColour));
+    setPalette(pal);
+
+    buildMenus();
+    buildNotebook();
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+
+    FormCreate();
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
+}
+
+TScalec::~TScalec() = default;
+
+void TScalec::buildMenus()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
+    About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TScalec::buildNotebook()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(clientSize);
+    setCentralWidget(client);
+
+    TabbedNotebook1 = new QTabWidget(client);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    TFont tabFont;
+    tabFont.Color = clBtnText;
+    TabbedNotebook1->tabBar()->setFont(tabFont.toQFont());
+
+    rulerPage = new RulerPage(m_fsize);
+    cylinderPage = new CylinderPage(m_fsize);
+    balancePage = new BalancePage();
+    TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
+    TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
+    TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    TabbedNotebook1->setCurrentIndex(2);
+}
+
+void TScalec::FormCreate()
+{
+    balancePage->midsb()->setValue(5);
+
+    TCanvas& swatch = cylinderPage->sim()->Canvas();
+    swatch.Brush.Color = 11579568;
+    swatch.Rectangle(0, 0, cylinderPage->sim()->width(), cylinderPage->sim()->height());
+    cylinderPage->csb()->setValue(11);
+
+    cylinderPage->Font1 = m_fsize.font();
+    cylinderPage->minim()->Canvas().Font = cylinderPage->Font1;
+
+    cylinderPage->gridorigin = 0;
+    cylinderPage->griddir = 1;
+
+    if (TabbedNotebook1->currentIndex() == 1)
+        cylinderPage->cdrawbt()->click();
+    else
+        rulerPage->plotrbt()->click();
+}
+
+bool TScalec::event(QEvent* event)
+{
+    // The window becomes the program's active window once per run: modal
+    // windows hand the focus back without a new activation of their owner.
+    if (event->type() == QEvent::WindowActivate && m_activations++ == 0)
+        QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+void TScalec::FormActivate()
+{
+    emit activated();
+}
+
+void TScalec::TabbedNotebook1Change(int NewTab)
+{
+    if (NewTab == 1)
+        cylinderPage->cdrawbt()->click();
+    else
+        rulerPage->plotrbt()->click();
+}
+
+void TScalec::Copy1Click()
+{
+}
+
+void TScalec::Exit1Click()
+{
+    QApplication::exit(0);
+}
+
+void TScalec::About1Click()
+{
+}

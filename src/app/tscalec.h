@@ -1,0 +1,57 @@
+#pragma once
+
+#include "canvas/textmeasure.h"
+
+#include <QMainWindow>
+
+class BalancePage;
+class CylinderPage;
+class QAction;
+class QMenu;
+class QTabWidget;
+class RulerPage;
+
+// The main window: the notebook of the three pages, the menus and the start-up
+// state of the pages.
+class TScalec : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TScalec(QWidget* parent = nullptr);
+    ~TScalec() override;
+
+    QTabWidget* TabbedNotebook1 = nullptr;
+    RulerPage* rulerPage = nullptr;
+    CylinderPage* cylinderPage = nullptr;
+    BalancePage* balancePage = nullptr;
+
+    QMenu* File1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // How many times the window has been activated as the program's window.
+    int activations() const { return m_activations; }
+
+signals:
+    // Raised once, when the window first becomes the program's active window.
+    void activated();
+
+public slots:
+    void TabbedNotebook1Change(int NewTab);
+    void Copy1Click();
+    void Exit1Click();
+    void About1Click();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildNotebook();
+    void FormCreate();
+    void FormActivate();
+
+    // Measures the ruler's and the cylinder's numbers in the number font.
+    TextMeasure m_fsize;
+    int m_activations = 0;
+};

@@ -1,0 +1,547 @@
+#include "canvas.h"
+
+#include "glyphcache.h"
+#include "textmeasure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr QRgb whitePixel = 0xFFFFFFFF;
+
+// The RGB32 pixels of a bitmap with the one clipping rule that every operation
+// shares: writes outside the bitmap are dropped.
+class Surface {
+public:
+    explicit Surface(QImage& image)
+        : m_bits(reinterpret_cast<QRgb*>(image.bits())),
+          m_stride(image.bytesPerLine() / 4),
+          m_width(image.width()),
+          m_height(image.height())
+    {
+        Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
+    }
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    QRgb* row(int y) const { return m_bits + static_cast<std::ptrdiff_t>(y) * m_stride; }
+    QRgb get(int x, int y) const { return row(y)[x]; }
+
+    void plot(int x, int y, QRgb c) const
+    {
+        if (contains(x, y))
+            row(y)[x] = c;
+    }
+    // Columns x0..x1-1 of row y.
+    void span(int x0, int x1, int y, QRgb c) const
+    {
+        if (y < 0 || y >= m_height)
+            return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, m_width);
+        if (x0 < x1)
+            std::fill(row(y) + x0, row(y) + x1, c);
+    }
+    // Columns x0..x1-1 of rows y0..y1-1.
+    void block(int x0, int y0, int x1, int y1, QRgb c) const
+    {
+        for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+            span(x0, x1, y, c);
+    }
+
+private:
+    QRgb* m_bits;
+    std::ptrdiff_t m_stride;
+    int m_width;
+    int m_height;
+};
+
+// The pen's footprint at one point of its path: a single pixel for a 1-pixel
+// pen, a round dot of the pen's width centred on the point otherwise.
+class PenDot {
+public:
+    PenDot(const Surface& surface, int width, QRgb colour) : m_surface(surface), m_colour(colour)
+    {
+        const int lo = -(width / 2);
+        const int hi = (width - 1) / 2;
+        const double centre = (lo + hi) / 2.0;
+        const double radius = width / 2.0;
+        for (int dy = lo; dy <= hi; ++dy) {
+            int first = hi + 1;
+            int last = lo - 1;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const double ex = dx - centre;
+                const double ey = dy - centre;
+                if (ex * ex + ey * ey <= radius * radius + 1e-9) {
+                    first = std::min(first, dx);
+                    last = std::max(last, dx);
+                }
+            }
+            if (first <= last)
+                m_rows.push_back({dy, first, last + 1});
+        }
+    }
+
+    void stamp(int x, int y) const
+    {
+        for (const Row& r : m_rows)
+            m_surface.span(x + r.x0, x + r.x1, y + r.dy, m_colour);
+    }
+
+private:
+    struct Row {
+        int dy;
+        int x0;
+        int x1;
+    };
+    const Surface& m_surface;
+    QRgb m_colour;
+    std::vector<Row> m_rows;
+};
+
+// Visits the pixels of the Bresenham line from (x0, y0) to (x1, y1); the end
+// pixel is visited only when `withEnd` is set.
+template <typename Visit>
+void walkLine(int x0, int y0, int x1, int y1, bool withEnd, Visit visit)
+{
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        visit(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    if (withEnd)
+        visit(x1, y1);
+}
+
+void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1, int y1)
+{
+    const QRgb colour = rgbOf(pen.Color);
+    if (pen.Width <= 1) {
+        if (x0 == x1 && y0 != y1) {
+            // The common case of the pictures' ticks: a vertical run.
+            const int step = y1 > y0 ? 1 : -1;
+            if (x0 < 0 || x0 >= surface.width())
+                return;
+            for (int y = y0; y != y1; y += step)
+                if (y >= 0 && y < surface.height())
+                    surface.row(y)[x0] = colour;
+            return;
+        }
+        if (y0 == y1) {
+            if (x1 > x0)
+                surface.span(x0, x1, y0, colour);
+            else if (x1 < x0)
+                surface.span(x1 + 1, x0 + 1, y0, colour);
+            return;
+        }
+        walkLine(x0, y0, x1, y1, false, [&](int x, int y) { surface.plot(x, y, colour); });
+        return;
+    }
+    const PenDot dot(surface, pen.Width, colour);
+    walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
+}
+
+// Angle of (x, y) seen from (cx, cy), counter-clockwise on screen, in [0, 2 pi).
+double screenAngle(double cx, double cy, double x, double y)
+{
+    const double a = std::atan2(cy - y, x - cx);
+    return a < 0 ? a + 2 * std::numbers::pi : a;
+}
+
+// Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
+// rows y1..y2-1: the union of one point per column and one per row on each
+// side, which keeps the outline eight-connected.
+std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
+{
+    std::vector<TPoint> points;
+    const double a = (x2 - x1 - 1) / 2.0;
+    const double b = (y2 - y1 - 1) / 2.0;
+    const double cx = x1 + a;
+    const double cy = y1 + b;
+    if (a <= 0 || b <= 0) {
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                points.push_back({x, y});
+        return points;
+    }
+    for (int x = x1; x < x2; ++x) {
+        const double t = (x - cx) / a;
+        const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
+        const int k = static_cast<int>(std::lround(b - dy));
+        points.push_back({x, y1 + k});
+        points.push_back({x, y2 - 1 - k});
+    }
+    for (int y = y1; y < y2; ++y) {
+        const double t = (y - cy) / b;
+        const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
+        const int k = static_cast<int>(std::lround(a - dx));
+        points.push_back({x1 + k, y});
+        points.push_back({x2 - 1 - k, y});
+    }
+    return points;
+}
+
+// The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
+// bitmap's pixels as black or white.
+class SourceReader {
+public:
+    explicit SourceReader(const QImage& image) : m_image(image), m_mono(image.format() == QImage::Format_Mono)
+    {
+        if (m_mono) {
+            const QList<QRgb> table = image.colorTable();
+            m_index0 = table.size() > 0 ? (table[0] | 0xFF000000) : 0xFF000000;
+            m_index1 = table.size() > 1 ? (table[1] | 0xFF000000) : whitePixel;
+        }
+    }
+
+    QRgb get(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return whitePixel;
+        const uchar* line = m_image.constScanLine(y);
+        if (m_mono)
+            return (line[x >> 3] >> (7 - (x & 7))) & 1 ? m_index1 : m_index0;
+        return reinterpret_cast<const QRgb*>(line)[x] | 0xFF000000;
+    }
+
+    bool rgb32() const { return !m_mono; }
+
+private:
+    const QImage& m_image;
+    bool m_mono;
+    QRgb m_index0 = 0;
+    QRgb m_index1 = 0;
+};
+
+// The source indices [first, last) that land on destination index i when n
+// source pixels are fitted to m destination pixels.
+std::pair<int, int> sourceRange(int i, int n, int m)
+{
+    const int first = static_cast<int>(static_cast<long long>(i) * n / m);
+    const int last = static_cast<int>(static_cast<long long>(i + 1) * n / m);
+    return {first, std::max(last, first + 1)};
+}
+
+// A same-size copy row by row; source pixels outside the source are white.
+void copyUnscaled(const Surface& surface, const TRect& dest, const QImage& source, const TRect& from)
+{
+    const int w = dest.Width();
+    for (int j = 0; j < dest.Height(); ++j) {
+        const int dy = dest.Top + j;
+        const int sy = from.Top + j;
+        if (dy < 0 || dy >= surface.height())
+            continue;
+        surface.span(dest.Left, dest.Left + w, dy, whitePixel);
+        if (sy < 0 || sy >= source.height())
+            continue;
+        // Columns that lie inside both bitmaps.
+        const int i0 = std::max({0, -dest.Left, -from.Left});
+        const int i1 = std::min({w, surface.width() - dest.Left, source.width() - from.Left});
+        if (i0 >= i1)
+            continue;
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + from.Left + i0;
+        std::copy(in, in + (i1 - i0), surface.row(dy) + dest.Left + i0);
+    }
+}
+
+} // namespace
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height)
+{
+    resize(width, height);
+}
+
+TBitmap::TBitmap(const QImage& image)
+    : m_image(image.format() == QImage::Format_Mono ? image : image.convertToFormat(QImage::Format_RGB32))
+{
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::resize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_image.width() && height == m_image.height() && !m_image.isNull())
+        return;
+    if (width == 0 || height == 0) {
+        m_image = QImage(width, height, QImage::Format_RGB32);
+        return;
+    }
+    QImage resized(width, height, m_image.isNull() ? QImage::Format_RGB32 : m_image.format());
+    if (resized.format() == QImage::Format_Mono) {
+        resized.setColorTable(m_image.colorTable());
+        resized.fill(1);
+    } else {
+        resized.fill(whitePixel);
+    }
+    if (!m_image.isNull()) {
+        const int rows = std::min(height, m_image.height());
+        const int bytes = std::min(resized.bytesPerLine(), m_image.bytesPerLine());
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(m_image.constScanLine(y), bytes, resized.scanLine(y));
+    }
+    m_image = resized;
+}
+
+void TBitmap::SetWidth(int width)
+{
+    if (width != Width())
+        resize(width, Height());
+}
+
+void TBitmap::SetHeight(int height)
+{
+    if (height != Height())
+        resize(Width(), height);
+}
+
+TCanvas& TBitmap::Canvas()
+{
+    if (!m_canvas)
+        m_canvas = std::make_unique<TCanvas>(*this);
+    return *m_canvas;
+}
+
+TColor TBitmap::pixel(int x, int y) const
+{
+    return colorOf(SourceReader(m_image).get(x, y));
+}
+
+TCanvas::TCanvas(TBitmap& target) : m_bitmap(&target)
+{
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    PenPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    strokeLine(Surface(m_bitmap->m_image), Pen, PenPos.X, PenPos.Y, x, y);
+    PenPos = {x, y};
+    m_bitmap->changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);
+    if (right <= left || bottom <= top)
+        return;
+    const Surface surface(m_bitmap->m_image);
+    if (Brush.Style == bsSolid)
+        surface.block(left + 1, top + 1, right - 1, bottom - 1, rgbOf(Brush.Color));
+    if (Pen.Width <= 1) {
+        const QRgb pen = rgbOf(Pen.Color);
+        surface.span(left, right, top, pen);
+        surface.span(left, right, bottom - 1, pen);
+        surface.block(left, top, left + 1, bottom, pen);
+        surface.block(right - 1, top, right, bottom, pen);
+    } else {
+        const TPoint corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+        for (int i = 0; i < 4; ++i) {
+            const TPoint& a = corners[i];
+            const TPoint& b = corners[(i + 1) % 4];
+            strokeLine(surface, Pen, a.X, a.Y, b.X, b.Y);
+        }
+    }
+    m_bitmap->changed();
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);
+    if (right <= left || bottom <= top)
+        return;
+    const double cx = (left + right - 1) / 2.0;
+    const double cy = (top + bottom - 1) / 2.0;
+    const double start = screenAngle(cx, cy, x3, y3);
+    double sweep = screenAngle(cx, cy, x4, y4) - start;
+    if (sweep <= 0)
+        sweep += 2 * std::numbers::pi;
+    const Surface surface(m_bitmap->m_image);
+    const QRgb colour = rgbOf(Pen.Color);
+    const PenDot dot(surface, std::max(Pen.Width, 1), colour);
+    for (const TPoint& p : ellipseOutline(left, top, right, bottom)) {
+        double offset = screenAngle(cx, cy, p.X, p.Y) - start;
+        if (offset < 0)
+            offset += 2 * std::numbers::pi;
+        if (offset <= sweep + 1e-12)
+            dot.stamp(p.X, p.Y);
+    }
+    m_bitmap->changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
+{
+    const Surface surface(m_bitmap->m_image);
+    if (!surface.contains(x, y))
+        return;
+    const QRgb target = rgbOf(color);
+    const auto fillable = [&](int px, int py) {
+        const bool isTarget = (surface.get(px, py) | 0xFF000000) == target;
+        return style == fsBorder ? !isTarget : isTarget;
+    };
+    if (!fillable(x, y))
+        return;
+    const QRgb fill = rgbOf(Brush.Color);
+    const int w = surface.width();
+    std::vector<bool> done(static_cast<std::size_t>(w) * surface.height(), false);
+    const auto open = [&](int px, int py) {
+        return !done[static_cast<std::size_t>(py) * w + px] && fillable(px, py);
+    };
+    std::vector<TPoint> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const TPoint seed = seeds.back();
+        seeds.pop_back();
+        if (!open(seed.X, seed.Y))
+            continue;
+        int x0 = seed.X;
+        int x1 = seed.X;
+        while (x0 > 0 && open(x0 - 1, seed.Y))
+            --x0;
+        while (x1 + 1 < w && open(x1 + 1, seed.Y))
+            ++x1;
+        for (int px = x0; px <= x1; ++px) {
+            done[static_cast<std::size_t>(seed.Y) * w + px] = true;
+            surface.row(seed.Y)[px] = fill;
+        }
+        for (int ny : {seed.Y - 1, seed.Y + 1}) {
+            if (ny < 0 || ny >= surface.height())
+                continue;
+            bool inRun = false;
+            for (int px = x0; px <= x1; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun)
+                    seeds.push_back({px, ny});
+                inRun = o;
+            }
+        }
+    }
+    m_bitmap->changed();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    const TextGlyphs& glyphs = fontFace(Font).glyphs(text);
+    const Surface surface(m_bitmap->m_image);
+    if (Brush.Style == bsSolid)
+        surface.block(x, y, x + glyphs.width, y + glyphs.height, rgbOf(Brush.Color));
+    const QRgb ink = rgbOf(Font.Color);
+    for (const TextGlyphs::Span& s : glyphs.spans)
+        surface.span(x + s.x0, x + s.x1, y + s.y, ink);
+    PenPos = {x + glyphs.width, y};
+    m_bitmap->changed();
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points)
+{
+    if (points.empty())
+        return;
+    const Surface surface(m_bitmap->m_image);
+    if (Brush.Style == bsSolid && points.size() >= 3) {
+        // Even-odd rule at pixel centres, each edge counted on [top, bottom).
+        const auto [lowY, highY] = std::minmax_element(points.begin(), points.end(),
+                                                       [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+        const QRgb fill = rgbOf(Brush.Color);
+        std::vector<double> crossings;
+        for (int y = std::max(lowY->Y, 0); y <= std::min(highY->Y, surface.height() - 1); ++y) {
+            crossings.clear();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const TPoint& a = points[i];
+                const TPoint& b = points[(i + 1) % points.size()];
+                if ((a.Y <= y && y < b.Y) || (b.Y <= y && y < a.Y))
+                    crossings.push_back(a.X + double(y - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+                surface.span(static_cast<int>(std::ceil(crossings[i])), static_cast<int>(std::ceil(crossings[i + 1])),
+                             y, fill);
+        }
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[(i + 1) % points.size()];
+        strokeLine(surface, Pen, a.X, a.Y, b.X, b.Y);
+    }
+    if (points.size() == 1 && Pen.Width > 1)
+        PenDot(surface, Pen.Width, rgbOf(Pen.Color)).stamp(points[0].X, points[0].Y);
+    m_bitmap->changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& from, const TRect& source)
+{
+    const int dw = dest.Width();
+    const int dh = dest.Height();
+    const int sw = source.Width();
+    const int sh = source.Height();
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const Surface surface(m_bitmap->m_image);
+    // The source is read from a copy when it is this very bitmap, so that
+    // overlapping rectangles copy what was there before.
+    const QImage sourceImage = from.m_bitmap == m_bitmap ? m_bitmap->m_image.copy() : from.m_bitmap->m_image;
+    const SourceReader reader(sourceImage);
+    if (dw == sw && dh == sh && reader.rgb32()) {
+        copyUnscaled(surface, dest, sourceImage, source);
+        m_bitmap->changed();
+        return;
+    }
+    for (int j = 0; j < dh; ++j) {
+        const int dy = dest.Top + j;
+        if (dy < 0 || dy >= surface.height())
+            continue;
+        const auto [sy0, sy1] = sourceRange(j, sh, dh);
+        QRgb* row = surface.row(dy);
+        for (int i = 0; i < dw; ++i) {
+            const int dx = dest.Left + i;
+            if (dx < 0 || dx >= surface.width())
+                continue;
+            const auto [sx0, sx1] = sourceRange(i, sw, dw);
+            QRgb value = 0xFFFFFFFF;
+            for (int sy = sy0; sy < sy1; ++sy)
+                for (int sx = sx0; sx < sx1; ++sx)
+                    value &= reader.get(source.Left + sx, source.Top + sy);
+            row[dx] = value;
+        }
+    }
+    m_bitmap->changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    return m_bitmap->pixel(x, y);
+}
+
+QSize TCanvas::TextExtent(const QString& text) const
+{
+    return textExtent(Font, text);
+}

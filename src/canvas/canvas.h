@@ -1,0 +1,107 @@
+#pragma once
+
+#include "types.h"
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class TCanvas;
+
+// A picture's pixels. A bitmap the program makes is RGB32; one made from a
+// one-bit image (the agreement text) keeps its one-bit format.
+class TBitmap {
+public:
+    // An empty (0 x 0) bitmap, or one of the given size filled white.
+    TBitmap();
+    TBitmap(int width, int height);
+    // Wraps an existing image; a Format_Mono image keeps its format, any other
+    // is converted to RGB32.
+    explicit TBitmap(const QImage& image);
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    // A new size keeps the old pixels top-left aligned and fills the rest white;
+    // the current size does nothing.
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    // The bitmap's one canvas, created on first use with a fresh canvas's defaults.
+    TCanvas& Canvas();
+
+    const QImage& image() const { return m_image; }
+    bool isMonochrome() const { return m_image.format() == QImage::Format_Mono; }
+
+    // The colour of a pixel inside the bitmap.
+    TColor pixel(int x, int y) const;
+
+    // Called after each drawing operation changed pixels (a TImage repaints).
+    std::function<void()> onChanged;
+
+private:
+    friend class TCanvas;
+    void resize(int width, int height);
+    void changed() const
+    {
+        if (onChanged)
+            onChanged();
+    }
+
+    QImage m_image;
+    std::unique_ptr<TCanvas> m_canvas;
+};
+
+// Draws into one bitmap with the exact pixel rules of the pictures. Nothing
+// outside the bitmap is drawn: every operation clips silently at its edges.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& target);
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    std::uint32_t CopyMode = SRCCOPY;
+    TPoint PenPos;
+
+    TBitmap& bitmap() const { return *m_bitmap; }
+
+    // Moves the pen position; paints nothing.
+    void MoveTo(int x, int y);
+    // Line from the pen position to (x, y); a 1-pixel pen leaves the end pixel
+    // unpainted, a wider pen covers it. The pen position becomes (x, y).
+    void LineTo(int x, int y);
+    // Corners in either order; outline on columns L and R-1 and rows T and B-1,
+    // inside filled with a solid brush, untouched with a clear one.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Outline of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom
+    // excluded, counter-clockwise on screen from the ray through (x3, y3) to the
+    // ray through (x4, y4); the same ray twice draws the whole ellipse.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Four-neighbour fill with the brush colour from (x, y): fsBorder spreads up
+    // to pixels of `color`, fsSurface over pixels of `color`; a seed that ends
+    // the fill at once (or lies outside) fills nothing.
+    void FloodFill(int x, int y, TColor color, TFillStyle style);
+    // Text with its cell box (width x line height) at (x, y): a solid brush paints
+    // the box first, a clear one leaves it. The pen position becomes (x + width, y).
+    void TextOut(int x, int y, const QString& text);
+    // Closed outline through the points in the pen's colour and width, inside
+    // filled by the even-odd rule with a solid brush.
+    void Polygon(std::span<const TPoint> points);
+    // Copies `source` of `from` into `dest`, stretched or squeezed to fit; pixels
+    // dropped by a squeeze are ANDed into the kept ones, so black survives on
+    // white. Source pixels outside `from`'s bitmap read as white.
+    void CopyRect(const TRect& dest, const TCanvas& from, const TRect& source);
+
+    // The colour of a pixel, white outside the bitmap.
+    TColor Pixels(int x, int y) const;
+    // The text's width and line height in the canvas font.
+    QSize TextExtent(const QString& text) const;
+
+private:
+    TBitmap* m_bitmap;
+};
