@@ -1,6 +1,7 @@
 #include "tscalec.h"
 
 #include "balance/balancepage.h"
+#include "controls/framing.h"
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr QSize clientSize(623, 409);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
-
-// "Times New Roman", 16 pixels, bold: the font of the window and its controls.
-TFont windowFont()
-{
-    TFont font;
-    font.Name = QStringLiteral("Times New Roman");
-    font.Height = -16;
-    font.Style = fsBold;
-    return font;
-}
 
 } // namespace
 

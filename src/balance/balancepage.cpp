@@ -29,3 +29,4 @@ QScrollBar* BalancePage::midsb() const { return middleBar; }
 QAbstractButton* BalancePage::plottbbt() const { return plotButton; }
 QAbstractButton* BalancePage::copytbbt() const { return copyButton; }
 TImage* BalancePage::beamim() const { return image; }
+QSize BalancePage::copySize() const { return {592, 225}; }

@@ -17,4 +17,6 @@ public:
     QAbstractButton* plottbbt() const;
     QAbstractButton* copytbbt() const;
     TImage* beamim() const;
+    // The size of a whole-picture copy: the image less its bottom 10 rows.
+    QSize copySize() const;
 };

@@ -34,3 +34,4 @@ QAbstractButton* CylinderPage::Copybt() const { return copyButton; }
 TImage* CylinderPage::minim() const { return image; }
 TImage* CylinderPage::sim() const { return swatch; }
 QScrollBar* CylinderPage::csb() const { return colourBar; }
+QSize CylinderPage::copySize() const { return {120, 170}; }

@@ -20,6 +20,8 @@ public:
     QAbstractButton* cdrawbt() const;
     QAbstractButton* Copybt() const;
     TImage* minim() const;
+    // The size of a whole-picture copy: the cylinder and a 10-pixel margin each side.
+    QSize copySize() const;
     TImage* sim() const;
     QScrollBar* csb() const;
 

@@ -24,3 +24,4 @@ RulerPage::~RulerPage() = default;
 QAbstractButton* RulerPage::plotrbt() const { return plotButton; }
 QAbstractButton* RulerPage::copyrbt() const { return copyButton; }
 TImage* RulerPage::rulerim() const { return image; }
+QSize RulerPage::copySize() const { return {570, 120}; }

@@ -18,4 +18,6 @@ public:
     QAbstractButton* plotrbt() const;
     QAbstractButton* copyrbt() const;
     TImage* rulerim() const;
+    // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
+    QSize copySize() const;
 };
