@@ -3,12 +3,14 @@
 #include "balance/balancepage.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
+#include "export/clipboard.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTabBar>
@@ -21,7 +23,7 @@ constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cre
 
 } // namespace
 
-TScalec::TScalec(QWidget* parent) : QMainWindow(parent), m_fsize(windowFont())
+TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont())
 {
     setObjectName(QStringLiteral("Scalec"));
     setWindowTitle(QStringLiteral("Pondaril"));
@@ -34,6 +36,7 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), m_fsize(windowFont())
 
     buildMenus();
     buildNotebook();
+    buildCopying();
     setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 
     FormCreate();
@@ -77,6 +80,27 @@ void TScalec::buildNotebook()
     TabbedNotebook1->setCurrentIndex(2);
 }
 
+void TScalec::buildCopying()
+{
+    copymenu1 = new QMenu(this);
+    copymenu1->setObjectName(QStringLiteral("copymenu1"));
+    Copy2 = copymenu1->addAction(QStringLiteral("Copy"), this, &TScalec::Copy1Click);
+    Copy2->setObjectName(QStringLiteral("Copy2"));
+    // Shown in the menu; live only while the menu is open, so it never
+    // competes with the File menu's Ctrl+C.
+    Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
+    connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
+    connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
+
+    rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier);
+    minimSelection = new DragSelection(cylinderPage->minim(), QStringLiteral("copysh1"), drag, copier);
+    beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier);
+    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
+        connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
+}
+
 void TScalec::FormCreate()
 {
     balancePage->midsb()->setValue(5);
@@ -118,10 +142,39 @@ void TScalec::TabbedNotebook1Change(int NewTab)
         cylinderPage->cdrawbt()->click();
     else
         rulerPage->plotrbt()->click();
+    drag.dragging = false;
 }
 
 void TScalec::Copy1Click()
 {
+    switch (TabbedNotebook1->currentIndex()) {
+    case 0:
+        rulerPage->copyrbt()->click();
+        break;
+    case 1:
+        cylinderPage->Copybt()->click();
+        break;
+    case 2:
+        balancePage->copytbbt()->click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TScalec::copyrbtClick()
+{
+    copier.copy(rulerPage->rulerim()->Canvas(), rulerPage->copySize());
+}
+
+void TScalec::CopybtClick()
+{
+    copier.copy(cylinderPage->minim()->Canvas(), cylinderPage->copySize());
+}
+
+void TScalec::copytbbtClick()
+{
+    copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
 }
 
 void TScalec::Exit1Click()

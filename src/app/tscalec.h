@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "export/dragselection.h"
+#include "export/picturecopier.h"
 
 #include <QMainWindow>
 
@@ -28,6 +30,17 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    // The pictures' pop-up menu, with its one item "Copy".
+    QMenu* copymenu1 = nullptr;
+    QAction* Copy2 = nullptr;
+
+    // Every copy goes through it, whole pictures and dragged rectangles alike.
+    PictureCopier copier;
+    // The drag selection shared by the three pictures, and its one handler set per picture.
+    SelectionState drag;
+    DragSelection* rulerimSelection = nullptr;
+    DragSelection* minimSelection = nullptr;
+    DragSelection* beamimSelection = nullptr;
 
     // How many times the window has been activated as the program's window.
     int activations() const { return m_activations; }
@@ -39,6 +52,9 @@ signals:
 public slots:
     void TabbedNotebook1Change(int NewTab);
     void Copy1Click();
+    void copyrbtClick();
+    void CopybtClick();
+    void copytbbtClick();
     void Exit1Click();
     void About1Click();
 
@@ -48,6 +64,7 @@ protected:
 private:
     void buildMenus();
     void buildNotebook();
+    void buildCopying();
     void FormCreate();
     void FormActivate();
 

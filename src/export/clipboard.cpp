@@ -1,0 +1,70 @@
+#include "clipboard.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+const QString qtImageType = QStringLiteral("application/x-qt-image");
+const QString pngType = QStringLiteral("image/png");
+const QString bmpType = QStringLiteral("image/bmp");
+
+// One picture, encoded for a reading client on request: most copies are never
+// pasted, and encoding up front would slow every copy down.
+class PictureMimeData : public QMimeData {
+public:
+    explicit PictureMimeData(const QImage& picture) : m_picture(picture) {}
+
+    QStringList formats() const override { return {qtImageType, pngType, bmpType}; }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        if (mimeType == qtImageType)
+            return m_picture;
+        if (mimeType == pngType)
+            return encoded("PNG");
+        if (mimeType == bmpType)
+            return encoded("BMP");
+        return {};
+    }
+
+private:
+    QByteArray encoded(const char* format) const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        m_picture.save(&buffer, format);
+        return bytes;
+    }
+
+    QImage m_picture;
+};
+
+} // namespace
+
+bool QtClipboard::setPicture(const QImage& picture)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (picture.isNull()) {
+        clipboard->clear();
+        const QMimeData* held = clipboard->mimeData();
+        return !held || !held->hasImage();
+    }
+    auto* data = new PictureMimeData(picture);
+    clipboard->setMimeData(data);
+    // Reading the content back asks the platform who owns the clipboard now (on
+    // X11 a round trip to the server): our data only if we took it.
+    return clipboard->mimeData() == data;
+}
+
+ClipboardSink& systemClipboard()
+{
+    static QtClipboard clipboard;
+    return clipboard;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QImage;
+
+// Where a copied picture goes. Each call replaces everything the clipboard held.
+class ClipboardSink {
+public:
+    virtual ~ClipboardSink() = default;
+    // Puts `picture` on the clipboard as its only content; a null picture leaves
+    // the clipboard empty. False when the clipboard could not be taken.
+    virtual bool setPicture(const QImage& picture) = 0;
+};
+
+// The desktop's clipboard through Qt: a picture is offered as image/png,
+// image/bmp and Qt's own image type, each encoded only when a client asks.
+class QtClipboard : public ClipboardSink {
+public:
+    bool setPicture(const QImage& picture) override;
+};
+
+// The program's one desktop clipboard.
+ClipboardSink& systemClipboard();

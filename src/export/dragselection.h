@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class PictureCopier;
+class TImage;
+class TShape;
+
+// The one selection in progress, shared by all pictures of a window: whether
+// a drag is under way, its press point and the latest pointer position, in the
+// pressed image's coordinates.
+struct SelectionState {
+    bool dragging = false;
+    int dragx0 = 0;
+    int dragy0 = 0;
+    int dragx1 = 0;
+    int dragy1 = 0;
+};
+
+// Drag-to-copy on one picture. Any mouse button pressed on the image starts a
+// selection, shown by a dotted frame in the image's parent; the release hides
+// the frame and copies the framed rectangle of the image.
+class DragSelection : public QObject {
+    Q_OBJECT
+public:
+    // Watches `image`'s mouse; the frame, named `frameName`, is made hidden in
+    // the image's parent, above the image.
+    DragSelection(TImage* image, const QString& frameName, SelectionState& state, PictureCopier& copier);
+
+    TShape* frame() const { return m_frame; }
+
+    // The press, move and release handlers, at the pointer's image coordinates.
+    void MouseDown(int X, int Y);
+    void MouseMove(int X, int Y);
+    void MouseUp(int X, int Y);
+
+signals:
+    // A right button was released over the picture, after its selection was
+    // copied: the picture's pop-up menu belongs at `globalPos`.
+    void popupRequested(const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TImage* m_image;
+    TShape* m_frame;
+    SelectionState& m_state;
+    PictureCopier& m_copier;
+};

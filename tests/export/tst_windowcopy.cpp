@@ -1,0 +1,213 @@
+#include "exportfixtures.h"
+#include "app/tscalec.h"
+#include "balance/balancepage.h"
+#include "controls/tshape.h"
+#include "cylinder/cylinderpage.h"
+#include "ruler/rulerpage.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+enum class Route { CopyButton, FileMenu, PopupMenu };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+// Copying from the main window: its copy commands, menus and shortcut, the
+// drag selection on its pictures and page switches in mid-drag.
+class TestWindowCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pageCopy_data();
+    void pageCopy();
+    void ctrlCCopiesShowingPage_data();
+    void ctrlCCopiesShowingPage();
+    void popupMenuItem();
+    void dragOnEachPicture_data();
+    void dragOnEachPicture();
+    void pageSwitchEndsSelection();
+    void rightClickEmptiesThenOpensMenu();
+
+private:
+    TImage* pageImage(int page) const;
+    QSize pageCopySize(int page) const;
+    TShape* pageFrame(int page) const;
+
+    std::unique_ptr<TScalec> window;
+    FakeClipboard clipboard;
+};
+
+void TestWindowCopy::init()
+{
+    window = std::make_unique<TScalec>();
+    clipboard = {};
+    for (int page = 0; page < 3; ++page)
+        fillWithPattern(pageImage(page));
+}
+
+void TestWindowCopy::cleanup()
+{
+    window.reset();
+}
+
+TImage* TestWindowCopy::pageImage(int page) const
+{
+    TImage* images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(), window->balancePage->beamim()};
+    return images[page];
+}
+
+QSize TestWindowCopy::pageCopySize(int page) const
+{
+    const QSize sizes[] = {window->rulerPage->copySize(), window->cylinderPage->copySize(),
+                           window->balancePage->copySize()};
+    return sizes[page];
+}
+
+TShape* TestWindowCopy::pageFrame(int page) const
+{
+    DragSelection* selections[] = {window->rulerimSelection, window->minimSelection, window->beamimSelection};
+    return selections[page]->frame();
+}
+
+void TestWindowCopy::pageCopy_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Route>("route");
+    const char* pages[] = {"ruler", "cylinder", "balance"};
+    for (int page = 0; page < 3; ++page) {
+        QTest::addRow("%s, copy button", pages[page]) << page << Route::CopyButton;
+        QTest::addRow("%s, File > Copy", pages[page]) << page << Route::FileMenu;
+        QTest::addRow("%s, pop-up Copy", pages[page]) << page << Route::PopupMenu;
+    }
+}
+
+void TestWindowCopy::pageCopy()
+{
+    QFETCH(int, page);
+    QFETCH(Route, route);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    fillWithPattern(pageImage(page));
+    QAbstractButton* buttons[] = {window->rulerPage->copyrbt(), window->cylinderPage->Copybt(),
+                                  window->balancePage->copytbbt()};
+    QSignalSpy clicked(buttons[page], &QAbstractButton::clicked);
+    switch (route) {
+    case Route::CopyButton:
+        buttons[page]->click();
+        break;
+    case Route::FileMenu:
+        window->Copy1->trigger();
+        break;
+    case Route::PopupMenu:
+        window->Copy2->trigger();
+        break;
+    }
+    QCOMPARE(clicked.count(), 1);
+    const QSize size = pageCopySize(page);
+    QCOMPARE(clipboardPicture(), pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), size)));
+    if (page == 2)
+        QCOMPARE(size, QSize(592, 225));
+}
+
+void TestWindowCopy::ctrlCCopiesShowingPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("ruler") << 0;
+    QTest::newRow("cylinder") << 1;
+    QTest::newRow("balance") << 2;
+}
+
+void TestWindowCopy::ctrlCCopiesShowingPage()
+{
+    QFETCH(int, page);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    window->copier.setClipboard(clipboard);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    // One copy, not two: the pop-up menu's Ctrl+C stays out of the way.
+    QCOMPARE(clipboard.calls, 1);
+    QCOMPARE(clipboard.held, pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), pageCopySize(page))));
+}
+
+void TestWindowCopy::popupMenuItem()
+{
+    const QList<QAction*> items = window->copymenu1->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0], window->Copy2);
+    QCOMPARE(window->Copy2->text(), QStringLiteral("Copy"));
+    QCOMPARE(window->Copy2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+void TestWindowCopy::dragOnEachPicture_data()
+{
+    ctrlCCopiesShowingPage_data();
+}
+
+void TestWindowCopy::dragOnEachPicture()
+{
+    QFETCH(int, page);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    fillWithPattern(pageImage(page));
+    TImage* image = pageImage(page);
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(image, QPoint(20, 15));
+    TShape* frame = pageFrame(page);
+    QCOMPARE(frame->parentWidget(), image->parentWidget());
+    QCOMPARE(frame->geometry(), QRect(image->x() + 10, image->y() + 10, 10, 5));
+    for (int otherPage = 0; otherPage < 3; ++otherPage)
+        QCOMPARE(pageFrame(otherPage)->isVisibleTo(pageFrame(otherPage)->parentWidget()), otherPage == page);
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, 15));
+    QVERIFY(frame->isHidden());
+    QCOMPARE(clipboardPicture(), image->Bitmap().image().copy(10, 10, 10, 5));
+}
+
+void TestWindowCopy::pageSwitchEndsSelection()
+{
+    window->copier.setClipboard(clipboard);
+    TImage* beamim = pageImage(2);
+    QTest::mousePress(beamim, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(beamim, QPoint(80, 60));
+    window->TabbedNotebook1->setCurrentIndex(0);
+    QVERIFY(!window->drag.dragging);
+    QTest::mouseRelease(beamim, Qt::LeftButton, {}, QPoint(80, 60));
+    QCOMPARE(clipboard.calls, 0);
+    // The balance page's frame stays as the switch left it.
+    TShape* scopy = pageFrame(2);
+    QVERIFY(scopy->isVisibleTo(scopy->parentWidget()));
+    QCOMPARE(scopy->geometry(), QRect(beamim->x() + 30, beamim->y() + 30, 50, 30));
+}
+
+void TestWindowCopy::rightClickEmptiesThenOpensMenu()
+{
+    putEarlierContent();
+    window->show();
+    bool emptiedBeforeMenu = false;
+    connect(window->copymenu1, &QMenu::aboutToShow, this, [&] { emptiedBeforeMenu = clipboardEmptied(); });
+    TImage* beamim = pageImage(2);
+    QTest::mousePress(beamim, Qt::RightButton, {}, QPoint(40, 40));
+    QVERIFY(!window->copymenu1->isVisible());
+    QTest::mouseRelease(beamim, Qt::RightButton, {}, QPoint(40, 40));
+    QTRY_VERIFY(window->copymenu1->isVisible());
+    QVERIFY(emptiedBeforeMenu);
+    // Choosing "Copy" puts the whole picture on the clipboard.
+    window->Copy2->trigger();
+    window->copymenu1->hide();
+    QCOMPARE(clipboardPicture(), beamim->Bitmap().image().copy(0, 0, 592, 225));
+}
+
+int runWindowCopyTests(int argc, char** argv)
+{
+    TestWindowCopy test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowcopy.moc"
