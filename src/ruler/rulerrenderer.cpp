@@ -120,8 +120,7 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 
 int tickOffset(int k, double step)
 {
-    // Exact in long double (see the static_assert): a whole number in exact
-    // arithmetic that the double step undershoots truncates to one less.
+    // The long double product is exact (see the static_assert), so it is truncated without a rounding first.
     return static_cast<int>(static_cast<long double>(k - 1) * static_cast<long double>(step));
 }
 
