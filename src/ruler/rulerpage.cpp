@@ -6,12 +6,11 @@
 
 namespace {
 
-// A caption is its prefix and the value; the label keeps its own size fitted
-// to the text.
+// A caption is its prefix and the value. The labels are laid out wide enough
+// for every caption in the window font.
 void setCaption(QLabel* label, const char* prefix, int value)
 {
     label->setText(QLatin1String(prefix) + QString::number(value));
-    label->adjustSize();
 }
 
 } // namespace
@@ -22,8 +21,6 @@ RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     ui->setupUi(this);
     makeFramePanel(ui->Panel2);
     ui->plotrbt->setVisible(false);
-    for (QLabel* label : {ui->rwlb, ui->rhlb, ui->rnglb, ui->rminlb, ui->rmajlb, ui->rstartlb, ui->Label11})
-        label->adjustSize();
     connectHandlers();
 }
 

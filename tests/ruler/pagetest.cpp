@@ -117,9 +117,10 @@ void PageTest::layout_data()
     QTest::newRow("rinccb") << "rinccb" << QRect(480, 248, 57, 27);
     QTest::newRow("Smarkcb") << "Smarkcb" << QRect(304, 284, 129, 17);
     QTest::newRow("smcb") << "smcb" << QRect(480, 280, 89, 27);
-    QTest::newRow("rwlb") << "rwlb" << QRect(11, 192, 0, 0);
-    QTest::newRow("rmajlb") << "rmajlb" << QRect(304, 193, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QRect(184, 304, 354, 0);
+    // Labels are as wide as their column, up to the bars beside them.
+    QTest::newRow("rwlb") << "rwlb" << QRect(11, 192, 155, 19);
+    QTest::newRow("rmajlb") << "rmajlb" << QRect(304, 193, 175, 19);
+    QTest::newRow("Label3") << "Label3" << QRect(184, 304, 354, 57);
 }
 
 void PageTest::layout()
@@ -127,12 +128,7 @@ void PageTest::layout()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     const Fixture f;
-    const QRect actual = f.find<QWidget>(qPrintable(name))->geometry();
-    // Labels fit their captions: only their place is fixed.
-    if (geometry.height() == 0)
-        QCOMPARE(actual.topLeft(), geometry.topLeft());
-    else
-        QCOMPARE(actual, geometry);
+    QCOMPARE(f.find<QWidget>(qPrintable(name))->geometry(), geometry);
 }
 
 void PageTest::tabOrder()
