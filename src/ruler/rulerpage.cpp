@@ -1,27 +1,178 @@
 #include "rulerpage.h"
 
+#include "controls/framing.h"
 #include "controls/timage.h"
+#include "ui_rulerpage.h"
 
-#include <QPushButton>
-
-// Placeholder until the ruler page's form lands.
 namespace {
-QPushButton* plotButton = nullptr;
-QPushButton* copyButton = nullptr;
-TImage* image = nullptr;
+
+// A caption is its prefix and the value. The labels are laid out wide enough
+// for every caption in the window font.
+void setCaption(QLabel* label, const char* prefix, int value)
+{
+    label->setText(QLatin1String(prefix) + QString::number(value));
 }
 
-RulerPage::RulerPage(const TextMeasure&, QWidget* parent) : QWidget(parent)
+} // namespace
+
+RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::RulerPage>()), m_fsize(fsize)
 {
-    plotButton = new QPushButton(QStringLiteral("plotrbt"), this);
-    plotButton->setVisible(false);
-    copyButton = new QPushButton(QStringLiteral("Copy"), this);
-    image = new TImage(this);
-    image->setGeometry(11, 35, 579, 147);
+    ui->setupUi(this);
+    makeFramePanel(ui->Panel2);
+    ui->plotrbt->setVisible(false);
+    connectHandlers();
 }
 
 RulerPage::~RulerPage() = default;
-QAbstractButton* RulerPage::plotrbt() const { return plotButton; }
-QAbstractButton* RulerPage::copyrbt() const { return copyButton; }
-TImage* RulerPage::rulerim() const { return image; }
-QSize RulerPage::copySize() const { return {570, 120}; }
+
+QAbstractButton* RulerPage::plotrbt() const
+{
+    return ui->plotrbt;
+}
+
+QAbstractButton* RulerPage::copyrbt() const
+{
+    return ui->copyrbt;
+}
+
+TImage* RulerPage::rulerim() const
+{
+    return ui->rulerim;
+}
+
+QSize RulerPage::copySize() const
+{
+    return {ui->rwsb->value() + 20, ui->rhsb->value() + 20};
+}
+
+void RulerPage::connectHandlers()
+{
+    connect(ui->rwsb, &QScrollBar::valueChanged, this, &RulerPage::rwsbChange);
+    connect(ui->rhsb, &QScrollBar::valueChanged, this, &RulerPage::rhsbChange);
+    connect(ui->rngsb, &QScrollBar::valueChanged, this, &RulerPage::rngsbChange);
+    connect(ui->rminsb, &QScrollBar::valueChanged, this, &RulerPage::rminsbChange);
+    connect(ui->rmajsb, &QScrollBar::valueChanged, this, &RulerPage::rmajsbChange);
+    connect(ui->rstartsb, &QScrollBar::valueChanged, this, &RulerPage::rstartsbChange);
+    connect(ui->rlensb, &QScrollBar::valueChanged, this, &RulerPage::rlensbChange);
+    connect(ui->rinccb, &QComboBox::activated, this, &RulerPage::rinccbChange);
+    connect(ui->smcb, &QComboBox::activated, this, &RulerPage::smcbChange);
+    connect(ui->Smarkcb, &QCheckBox::toggled, this, &RulerPage::SmarkcbClick);
+    // Only the newly checked button acts, so re-clicking the checked one does nothing.
+    for (QRadioButton* button : {ui->mrb, ui->irb})
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                irbClick();
+        });
+    connect(ui->plotrbt, &QPushButton::clicked, this, &RulerPage::plotrbtClick);
+}
+
+void RulerPage::redraw()
+{
+    ui->plotrbt->click();
+}
+
+void RulerPage::rwsbChange()
+{
+    const int length = ui->rwsb->value();
+    setCaption(ui->rwlb, "Ruler Length: ", length);
+    // A marker beyond the new end is clamped, which redraws once on its own.
+    ui->rlensb->setMaximum(length);
+    redraw();
+}
+
+void RulerPage::rhsbChange()
+{
+    setCaption(ui->rhlb, "Ruler Height: ", ui->rhsb->value());
+    redraw();
+}
+
+void RulerPage::rngsbChange()
+{
+    setCaption(ui->rnglb, "Number of Grids: ", ui->rngsb->value());
+    redraw();
+}
+
+void RulerPage::rminsbChange()
+{
+    const int minorGrids = ui->rminsb->value();
+    setCaption(ui->rminlb, "Minor Grids: ", minorGrids);
+    // A first major tick beyond the new count is clamped, which runs rmajsbChange.
+    ui->rmajsb->setMaximum(minorGrids);
+    redraw();
+}
+
+void RulerPage::rmajsbChange()
+{
+    setCaption(ui->rmajlb, "Major Grid Starts at: ", ui->rmajsb->value());
+    redraw();
+}
+
+void RulerPage::rstartsbChange()
+{
+    setCaption(ui->rstartlb, "Grid Value: ", ui->rstartsb->value());
+    redraw();
+}
+
+void RulerPage::rinccbChange()
+{
+    redraw();
+}
+
+void RulerPage::rlensbChange()
+{
+    redraw();
+}
+
+void RulerPage::smcbChange()
+{
+    redraw();
+}
+
+void RulerPage::SmarkcbClick()
+{
+    redraw();
+    const bool shown = ui->Smarkcb->isChecked();
+    ui->smcb->setVisible(shown);
+    ui->rlensb->setVisible(shown);
+}
+
+void RulerPage::irbClick()
+{
+    // Each change of the minor count runs rminsbChange, which redraws.
+    if (ui->irb->isChecked()) {
+        ui->rminsb->setMaximum(16);
+        ui->rminsb->setValue(16);
+        ui->rinccb->setCurrentIndex(0);
+    } else {
+        ui->rminsb->setMaximum(10);
+        ui->rminsb->setValue(10);
+    }
+    const bool metric = ui->mrb->isChecked();
+    ui->rminlb->setEnabled(metric);
+    ui->rminsb->setEnabled(metric);
+    ui->rinccb->setEnabled(metric);
+    redraw();
+}
+
+RulerInputs RulerPage::currentInputs() const
+{
+    RulerInputs in;
+    in.length = ui->rwsb->value();
+    in.height = ui->rhsb->value();
+    in.grids = ui->rngsb->value();
+    in.minorGrids = ui->rminsb->value();
+    in.firstMajor = ui->rmajsb->value();
+    in.startValue = ui->rstartsb->value();
+    in.incrementIndex = ui->rinccb->currentIndex();
+    in.markerPosition = ui->rlensb->value();
+    in.markerOn = ui->Smarkcb->isChecked();
+    in.markerStyle = ui->smcb->currentIndex();
+    in.metric = ui->mrb->isChecked();
+    return in;
+}
+
+void RulerPage::plotrbtClick()
+{
+    drawRuler(currentInputs(), ui->rulerim->Canvas(), m_fsize);
+}

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "rulerrenderer.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
+class QLabel;
 class TImage;
 
+namespace Ui {
+class RulerPage;
+}
+
 // The ruler page: its controls, their handlers and the redraw command.
+// Building it draws nothing: the main window draws the first picture.
 class RulerPage : public QWidget {
     Q_OBJECT
 public:
-    // `fsize` measures the numbers in the cylinder's number font.
+    // `fsize` measures the numbers in the cylinder's number font; it must
+    // outlive the page.
     explicit RulerPage(const TextMeasure& fsize, QWidget* parent = nullptr);
     ~RulerPage() override;
 
@@ -20,4 +30,30 @@ public:
     TImage* rulerim() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
+
+private:
+    void connectHandlers();
+
+    // Each handler updates its caption and dependent ranges, then redraws by
+    // clicking plotrbt.
+    void rwsbChange();
+    void rhsbChange();
+    void rngsbChange();
+    void rminsbChange();
+    void rmajsbChange();
+    void rstartsbChange();
+    void rinccbChange();
+    void rlensbChange();
+    void smcbChange();
+    void SmarkcbClick();
+    void irbClick();
+    // The redraw command: paints rulerim from the controls' current values.
+    void plotrbtClick();
+
+    // The settings as the controls hold them at this moment.
+    RulerInputs currentInputs() const;
+    void redraw();
+
+    std::unique_ptr<Ui::RulerPage> ui;
+    const TextMeasure& m_fsize;
 };

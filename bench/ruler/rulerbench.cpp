@@ -1,0 +1,71 @@
+#include "qpainterruler.h"
+
+#include "canvas/textmeasure.h"
+#include "controls/framing.h"
+#include "ruler/rulerrenderer.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int imageWidth = 579;
+constexpr int imageHeight = 147;
+
+const RulerInputs startup{};
+// Every other tick is a major one: 51 numbers.
+const RulerInputs heaviest{.minorGrids = 2};
+
+// The floor: one clear of the ruler's bitmap, as each redraw starts.
+void BM_ClearFloor(benchmark::State& state)
+{
+    TBitmap bitmap(imageWidth, imageHeight);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clWhite;
+    for (auto _ : state) {
+        canvas.Rectangle(0, 0, imageWidth, imageHeight);
+        benchmark::DoNotOptimize(bitmap.image().constBits());
+    }
+}
+
+void BM_Ruler(benchmark::State& state, const RulerInputs& in)
+{
+    TBitmap bitmap(imageWidth, imageHeight);
+    const TextMeasure fsize(windowFont());
+    for (auto _ : state) {
+        drawRuler(in, bitmap.Canvas(), fsize);
+        benchmark::DoNotOptimize(bitmap.image().constBits());
+    }
+}
+
+void BM_QPainterRuler(benchmark::State& state, const RulerInputs& in)
+{
+    QImage image(imageWidth, imageHeight, QImage::Format_RGB32);
+    const QFont numberFont = windowFont().toQFont();
+    const QFont glyphFont = TFont{}.toQFont();
+    for (auto _ : state) {
+        paintRulerWithQPainter(in, image, numberFont, glyphFont);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+BENCHMARK(BM_ClearFloor);
+BENCHMARK_CAPTURE(BM_Ruler, startup, startup);
+BENCHMARK_CAPTURE(BM_QPainterRuler, startup, startup);
+BENCHMARK_CAPTURE(BM_Ruler, heaviest, heaviest);
+BENCHMARK_CAPTURE(BM_QPainterRuler, heaviest, heaviest);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "rulerrenderer.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
+constexpr int tickInset = 5; // the first tick stands this far right of the body's left end
+
+// Long double products of an integer up to 100 (7 bits) and a double (53 bits)
+// are exact only with a significand of at least 60 bits.
+static_assert(std::numeric_limits<long double>::digits >= 64, "tick offsets need an exact product");
+
+bool divides(int m, int d)
+{
+    return d % m == 0;
+}
+
+int tickLength(const RulerInputs& in, int k)
+{
+    const int d = k - in.firstMajor;
+    if (divides(in.minorGrids, d))
+        return in.height;
+    if (in.metric)
+        return in.minorGrids >= 10 && divides(5, d) ? 40 : 20;
+    if (divides(8, d))
+        return 40;
+    if (divides(4, d))
+        return 30;
+    return divides(2, d) ? 25 : 20;
+}
+
+int numberIncrement(int incrementIndex)
+{
+    switch (incrementIndex) {
+    case 0:
+        return 1;
+    case 1:
+        return 5;
+    default:
+        return 10;
+    }
+}
+
+void line(TCanvas& canvas, int x0, int y0, int x1, int y1)
+{
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+}
+
+void drawBody(const RulerInputs& in, TCanvas& canvas)
+{
+    const int right = in.length + margin;
+    const int bottom = in.height + margin;
+    canvas.Pen.Color = clBlack;
+    canvas.Rectangle(right, bottom, margin, margin);
+    // Open ends: only the top and bottom edges stay black.
+    canvas.Pen.Color = clWhite;
+    line(canvas, margin, margin, margin, bottom);
+    line(canvas, right - 1, margin, right - 1, bottom);
+    canvas.Pen.Color = clBlack;
+}
+
+void drawMarker(const RulerInputs& in, TCanvas& canvas)
+{
+    const int x = in.markerPosition + margin;
+    const int bottom = in.height + margin;
+    canvas.Pen.Width = 2;
+    switch (in.markerStyle) {
+    case 0:
+        line(canvas, x, margin, x, bottom);
+        break;
+    case 1:
+        line(canvas, x, margin, x, 3);
+        line(canvas, x, margin, x - 5, 5);
+        line(canvas, x, margin, x + 5, 5);
+        break;
+    case 2:
+        line(canvas, x, margin, x, bottom);
+        line(canvas, x, margin, x + 5, 15);
+        line(canvas, x, margin, x - 5, 15);
+        break;
+    case 3:
+        // The mirror of the arrow above: its point touches the bottom edge.
+        line(canvas, x, bottom - 1, x, bottom + 6);
+        line(canvas, x, bottom - 1, x - 5, bottom + 4);
+        line(canvas, x, bottom - 1, x + 5, bottom + 4);
+        break;
+    default:
+        break;
+    }
+    canvas.Pen.Width = 1;
+}
+
+// The number's cell is centred 5 columns right of its tick and ends just above
+// the bottom edge, by its extent in the number font.
+void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickX, int tickLength, int value)
+{
+    const QString text = QString::number(value);
+    const QSize extent = fsize.measure(text);
+    canvas.TextOut(tickX + tickInset - extent.width() / 2, tickLength + margin - 2 - extent.height(), text);
+}
+
+void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    const double step = static_cast<double>(in.length - 2 * tickInset) / in.grids;
+    int counter = 0;
+    for (int k = 1; k <= in.grids + 1; ++k) {
+        const int length = tickLength(in, k);
+        const int x = tickOffset(k, step) + margin + tickInset;
+        line(canvas, x, margin, x, length + margin);
+        if (length > 40) {
+            drawNumber(canvas, fsize, x, length, in.startValue + counter);
+            counter += numberIncrement(in.incrementIndex);
+        }
+    }
+}
+
+} // namespace
+
+int tickOffset(int k, double step)
+{
+    // The long double product is exact (see the static_assert), so it is truncated without a rounding first.
+    return static_cast<int>(static_cast<long double>(k - 1) * static_cast<long double>(step));
+}
+
+void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    canvas.Pen.Color = clWhite;
+    canvas.Rectangle(0, 0, canvas.bitmap().Width(), canvas.bitmap().Height());
+    drawBody(in, canvas);
+    if (in.markerOn)
+        drawMarker(in, canvas);
+    drawTicks(in, canvas, fsize);
+}

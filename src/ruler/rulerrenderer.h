@@ -1,0 +1,28 @@
+#pragma once
+
+#include "canvas/canvas.h"
+#include "canvas/textmeasure.h"
+
+// Everything one ruler picture depends on, as the page's controls hold it.
+struct RulerInputs {
+    int length = 550;         // R: body length in pixels
+    int height = 100;         // H: body height, also a major tick's length
+    int grids = 100;          // N: intervals between ticks (N + 1 ticks)
+    int minorGrids = 10;      // M: intervals from one major tick to the next
+    int firstMajor = 1;       // S: number, from 1, of the first major tick
+    int startValue = 0;       // V: value written at the first numbered tick
+    int incrementIndex = 2;   // 0 steps the numbers by 1, 1 by 5, anything else by 10
+    int markerPosition = 200; // P: marker offset from the body's left end
+    bool markerOn = true;
+    int markerStyle = 0;      // 0 line, 1 arrow above, 2 arrow-headed line, 3 arrow below
+    bool metric = true;       // metric tick lengths, inch tick lengths otherwise
+};
+
+// Repaints the whole canvas with the ruler: cleared white, body, marker, ticks
+// and the numbers of the major ticks. Numbers are placed by their extent in
+// `fsize` and drawn in the canvas's own font. Leaves a black 1-pixel pen.
+void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
+
+// The column offset of tick k (from 1) from the first tick: the exact product of
+// k - 1 and the double step, truncated toward zero.
+int tickOffset(int k, double step);

@@ -1,0 +1,18 @@
+#include "pagetest.h"
+#include "renderertest.h"
+
+#include "canvas/types.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    registerFontSubstitutions();
+    RendererTest renderer;
+    PageTest page;
+    const int rendererFailures = QTest::qExec(&renderer, argc, argv);
+    const int pageFailures = QTest::qExec(&page, argc, argv);
+    return rendererFailures + pageFailures;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+// The ruler picture, pixel by pixel, drawn straight from inputs.
+class RendererTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tickOffsets_data();
+    void tickOffsets();
+    void tickColumns_data();
+    void tickColumns();
+    void tickLengths_data();
+    void tickLengths();
+    void numbers_data();
+    void numbers();
+    void body_data();
+    void body();
+    void marker_data();
+    void marker();
+    void markerOff_data();
+    void markerOff();
+    void repaintsEveryPixel_data();
+    void repaintsEveryPixel();
+};
