@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -28,6 +29,9 @@ private slots:
 
     void pageCopy_data();
     void pageCopy();
+    void copySizeFollowsSettings_data();
+    void copySizeFollowsSettings();
+    void settingChangeAfterCopyLeavesCopy();
     void ctrlCCopiesShowingPage_data();
     void ctrlCCopiesShowingPage();
     void popupMenuItem();
@@ -49,8 +53,6 @@ void TestWindowCopy::init()
 {
     window = std::make_unique<TScalec>();
     clipboard = {};
-    for (int page = 0; page < 3; ++page)
-        fillWithPattern(pageImage(page));
 }
 
 void TestWindowCopy::cleanup()
@@ -116,6 +118,54 @@ void TestWindowCopy::pageCopy()
         QCOMPARE(size, QSize(592, 225));
 }
 
+void TestWindowCopy::copySizeFollowsSettings_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("ruler at start") << 0 << QStringList{} << QSize(570, 120);
+    QTest::newRow("ruler smallest") << 0 << QStringList{"rwsb=50", "rhsb=50"} << QSize(70, 70);
+    QTest::newRow("ruler back to largest") << 0 << QStringList{"rwsb=50", "rhsb=50", "rwsb=550", "rhsb=100"}
+                                           << QSize(570, 120);
+    QTest::newRow("ruler between") << 0 << QStringList{"rwsb=315", "rhsb=73"} << QSize(335, 93);
+    QTest::newRow("balance at start") << 2 << QStringList{} << QSize(592, 225);
+    QTest::newRow("balance, riders moved") << 2 << QStringList{"bigsb=5", "midsb=10", "smsb=1000"} << QSize(592, 225);
+}
+
+// The real pictures, drawn by the pages' own handlers as their bars move.
+void TestWindowCopy::copySizeFollowsSettings()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, settings);
+    QFETCH(QSize, size);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    QWidget* pages[] = {window->rulerPage, window->cylinderPage, window->balancePage};
+    for (const QString& setting : settings) {
+        const QStringList nameAndValue = setting.split(u'=');
+        auto* bar = pages[page]->findChild<QScrollBar*>(nameAndValue[0]);
+        QVERIFY2(bar, qPrintable(setting));
+        bar->setValue(nameAndValue[1].toInt());
+    }
+    window->Copy1->trigger();
+    const QImage copied = clipboardPicture();
+    QCOMPARE(copied.size(), size);
+    QCOMPARE(copied, pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), size)));
+    QImage blank(size, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QVERIFY(copied != blank);
+}
+
+void TestWindowCopy::settingChangeAfterCopyLeavesCopy()
+{
+    window->TabbedNotebook1->setCurrentIndex(0);
+    window->Copy1->trigger();
+    const QImage copied = clipboardPicture();
+    auto* rhsb = window->rulerPage->findChild<QScrollBar*>(QStringLiteral("rhsb"));
+    rhsb->setValue(60);
+    QVERIFY(pageImage(0)->Bitmap().image().copy(QRect(QPoint(0, 0), copied.size())) != copied);
+    QCOMPARE(clipboardPicture(), copied);
+}
+
 void TestWindowCopy::ctrlCCopiesShowingPage_data()
 {
     QTest::addColumn<int>("page");
@@ -128,6 +178,7 @@ void TestWindowCopy::ctrlCCopiesShowingPage()
 {
     QFETCH(int, page);
     window->TabbedNotebook1->setCurrentIndex(page);
+    fillWithPattern(pageImage(page));
     window->copier.setClipboard(clipboard);
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -189,6 +240,7 @@ void TestWindowCopy::pageSwitchEndsSelection()
 void TestWindowCopy::rightClickEmptiesThenOpensMenu()
 {
     putEarlierContent();
+    fillWithPattern(pageImage(2));
     window->show();
     bool emptiedBeforeMenu = false;
     connect(window->copymenu1, &QMenu::aboutToShow, this, [&] { emptiedBeforeMenu = clipboardEmptied(); });
