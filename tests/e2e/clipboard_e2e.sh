@@ -59,19 +59,20 @@ find_main_window() {
     return 1
 }
 
-about_window_up() {
-    [ "$(pondaril_windows | wc -l)" -gt 1 ]
+# A window of the program beyond the main window: the About window or a pop-up menu.
+second_window_up() {
+    [ "$(xdotool search --onlyvisible --classname pondaril 2>/dev/null | wc -l)" -gt 1 ]
 }
 
 one_window_left() {
-    [ "$(pondaril_windows | wc -l)" -eq 1 ]
+    ! second_window_up
 }
 
 # Gives the main window the keyboard, letting the About window that its first
 # activation brings up close itself first.
 focus_main_window() {
     xdotool mousemove --window "$main" 200 10 windowfocus --sync "$main"
-    if within 2 about_window_up; then
+    if within 2 second_window_up; then
         within 8 one_window_left || fail "the About window did not close"
         xdotool windowfocus --sync "$main"
     fi
@@ -142,6 +143,18 @@ screenshot
 $check at "$work/drag.png" "$work/screen.ppm" $((left + 100)) $((top + 30)) ||
     fail "the dragged copy is not the framed part of the picture"
 echo "ok: drag copied 60 x 45 from (100, 30)"
+
+# A right-button click copies its empty selection, which empties the
+# clipboard, and only then opens the pop-up menu; its "Copy" copies the page.
+xdotool mousemove $((left + 300)) $((top + 150)) mousedown 3
+sleep 0.3
+second_window_up && fail "the pop-up menu opened at the press"
+xdotool mouseup 3
+within 3 second_window_up || fail "the pop-up menu did not open at the release"
+xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1 && fail "the clipboard is not empty after a right-button click"
+xdotool key Down Return
+await_clipboard "$work/popup.png" 592 225
+echo "ok: right-button click emptied the clipboard, then the pop-up menu's Copy copied the page"
 
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 echo "PASS"
