@@ -86,8 +86,8 @@ void TScalec::buildCopying()
     copymenu1->setObjectName(QStringLiteral("copymenu1"));
     Copy2 = copymenu1->addAction(QStringLiteral("Copy"), this, &TScalec::Copy1Click);
     Copy2->setObjectName(QStringLiteral("Copy2"));
-    // Shown in the menu; live only while the menu is open, so it never
-    // competes with the File menu's Ctrl+C.
+    // Shown in the menu; Qt matches it only while the menu is open, so it
+    // never competes with the File menu's Ctrl+C.
     Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);

@@ -32,7 +32,6 @@ private slots:
     void copySizeFollowsSettings_data();
     void copySizeFollowsSettings();
     void settingChangeAfterCopyLeavesCopy();
-    void ctrlCCopiesShowingPage_data();
     void ctrlCCopiesShowingPage();
     void popupMenuItem();
     void dragOnEachPicture_data();
@@ -166,27 +165,23 @@ void TestWindowCopy::settingChangeAfterCopyLeavesCopy()
     QCOMPARE(clipboardPicture(), copied);
 }
 
-void TestWindowCopy::ctrlCCopiesShowingPage_data()
-{
-    QTest::addColumn<int>("page");
-    QTest::newRow("ruler") << 0;
-    QTest::newRow("cylinder") << 1;
-    QTest::newRow("balance") << 2;
-}
-
+// One activation of the window serves all pages: the first one brings up the
+// About window.
 void TestWindowCopy::ctrlCCopiesShowingPage()
 {
-    QFETCH(int, page);
-    window->TabbedNotebook1->setCurrentIndex(page);
-    fillWithPattern(pageImage(page));
     window->copier.setClipboard(clipboard);
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-    // One copy, not two: the pop-up menu's Ctrl+C stays out of the way.
-    QCOMPARE(clipboard.calls, 1);
-    QCOMPARE(clipboard.held, pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), pageCopySize(page))));
+    for (int page : {0, 1, 2}) {
+        window->TabbedNotebook1->setCurrentIndex(page);
+        fillWithPattern(pageImage(page));
+        clipboard.calls = 0;
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        // One copy, not two: the pop-up menu's Ctrl+C stays out of the way.
+        QCOMPARE(clipboard.calls, 1);
+        QCOMPARE(clipboard.held, pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), pageCopySize(page))));
+    }
 }
 
 void TestWindowCopy::popupMenuItem()
@@ -200,7 +195,10 @@ void TestWindowCopy::popupMenuItem()
 
 void TestWindowCopy::dragOnEachPicture_data()
 {
-    ctrlCCopiesShowingPage_data();
+    QTest::addColumn<int>("page");
+    QTest::newRow("ruler") << 0;
+    QTest::newRow("cylinder") << 1;
+    QTest::newRow("balance") << 2;
 }
 
 void TestWindowCopy::dragOnEachPicture()
@@ -241,7 +239,6 @@ void TestWindowCopy::rightClickEmptiesThenOpensMenu()
 {
     putEarlierContent();
     fillWithPattern(pageImage(2));
-    window->show();
     bool emptiedBeforeMenu = false;
     connect(window->copymenu1, &QMenu::aboutToShow, this, [&] { emptiedBeforeMenu = clipboardEmptied(); });
     TImage* beamim = pageImage(2);
