@@ -52,6 +52,7 @@ private slots:
     void moveWithoutPressDoesNothing();
     void emptySelectionEmptiesClipboard_data();
     void emptySelectionEmptiesClipboard();
+    void doubleClickIsTwoSelections();
     void selectionLeavesOtherFramesAlone();
     void refusedCopyOnRelease();
 
@@ -184,6 +185,17 @@ void TestDrag::emptySelectionEmptiesClipboard()
     drag(picture->image, from, to);
     QCOMPARE(clipboard.calls, 2);
     QVERIFY(clipboard.held.isNull());
+    QVERIFY(!state.dragging);
+}
+
+void TestDrag::doubleClickIsTwoSelections()
+{
+    // Qt delivers the second press of a double click as a double-click event.
+    QTest::mouseClick(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseDClick(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
+    QVERIFY(state.dragging);
+    QTest::mouseRelease(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(clipboard.calls, 2);
     QVERIFY(!state.dragging);
 }
 
