@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -459,8 +460,10 @@ void TestAbout::agreementIsOneBitText()
     QCOMPARE(text.image().colorTable(), (QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
     // Text, not a blank page: the first heading's row band holds black pixels.
     int blackInTopRows = 0;
-    for (int y = 0; y < 40; ++y)
-        blackInTopRows += std::count(blackOfRow(text, y).cbegin(), blackOfRow(text, y).cend(), true);
+    for (int y = 0; y < 40; ++y) {
+        const QList<bool> row = blackOfRow(text, y);
+        blackInTopRows += int(std::count(row.cbegin(), row.cend(), true));
+    }
     QVERIFY(blackInTopRows > 50);
 }
 
