@@ -277,8 +277,13 @@ void TestAbout::clickClosesOrKeepsOpen()
     f.about.open();
     tick(f.about, 5);
     QWidget* target = child(f.about, control.toLatin1().constData());
-    const QPoint pos = at == QPoint(-1, -1) ? target->rect().center()
-        : at.x() < 0 ? QPoint(target->width() + at.x(), target->height() / 2) : at;
+    QPoint pos = at;
+    if (at == QPoint(-1, -1)) {
+        pos = target->rect().center();
+    } else if (auto* label = qobject_cast<QLabel*>(target); label && at.x() < 0) {
+        // A negative x counts back from the end of the label's text.
+        pos = QPoint(label->fontMetrics().horizontalAdvance(label->text()) + at.x(), label->height() / 2);
+    }
     clickThroughWindow(f.about, target, pos);
 
     QCOMPARE(!f.about.isVisible(), closes);
