@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class RulerPage;
+class Taboutboxp;
 
 // The main window: the notebook of the three pages, the menus and the start-up
 // state of the pages.
@@ -28,6 +29,9 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+
+    // The About window that the first activation and "About" show; not owned.
+    void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
 
     // How many times the window has been activated as the program's window.
     int activations() const { return m_activations; }
@@ -53,5 +57,6 @@ private:
 
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
+    Taboutboxp* m_aboutbox = nullptr;
     int m_activations = 0;
 };
