@@ -1,5 +1,8 @@
 #include "tscalec.h"
 
+#include "about/taboutboxp.h"
+#include "about/tlicensefrm.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -30,6 +33,10 @@ int main(int argc, char* argv[])
     registerFontSubstitutions();
 
     TScalec window;
+    Taboutboxp aboutboxp;
+    Tlicensefrm licensefrm;
+    aboutboxp.setAgreementViewer(&licensefrm);
+    window.setAboutBox(&aboutboxp);
     window.show();
     return QApplication::exec();
 }

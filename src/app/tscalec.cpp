@@ -1,5 +1,6 @@
 #include "tscalec.h"
 
+#include "about/taboutboxp.h"
 #include "balance/balancepage.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -134,6 +136,12 @@ bool TScalec::event(QEvent* event)
 void TScalec::FormActivate()
 {
     emit activated();
+    if (!m_aboutbox)
+        return;
+    m_aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
+    m_aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
+    m_aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
+    About1->trigger();
 }
 
 void TScalec::TabbedNotebook1Change(int NewTab)
@@ -184,4 +192,7 @@ void TScalec::Exit1Click()
 
 void TScalec::About1Click()
 {
+    // A window already showing cannot be shown modally a second time.
+    if (m_aboutbox && !m_aboutbox->isVisible())
+        m_aboutbox->exec();
 }

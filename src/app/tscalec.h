@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class RulerPage;
+class Taboutboxp;
 
 // The main window: the notebook of the three pages, the menus and the start-up
 // state of the pages.
@@ -42,6 +43,9 @@ public:
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
 
+    // The About window that the first activation and "About" show; not owned.
+    void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
+
     // How many times the window has been activated as the program's window.
     int activations() const { return m_activations; }
 
@@ -70,5 +74,6 @@ private:
 
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
+    Taboutboxp* m_aboutbox = nullptr;
     int m_activations = 0;
 };

@@ -1,0 +1,42 @@
+#include "controlevents.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+ControlEvents::ControlEvents(QWidget* control) : QObject(control), m_control(control)
+{
+    control->installEventFilter(this);
+}
+
+bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_control)
+        return false;
+    switch (event->type()) {
+    case QEvent::Enter:
+        emit MouseEnter(m_control);
+        return false;
+    case QEvent::Leave:
+        emit MouseLeave(m_control);
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A double click's second press opens no second click.
+        m_pressed = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool clicked = m_pressed && mouse->button() == Qt::LeftButton
+            && m_control->rect().contains(mouse->position().toPoint());
+        m_pressed = false;
+        event->accept();
+        if (clicked)
+            emit Click(m_control);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,54 @@
+#include "tlicensefrm.h"
+
+#include "ui_tlicensefrm.h"
+
+#include "canvas/canvas.h"
+
+#include <cmath>
+
+namespace {
+constexpr QSize clientSize(488, 287);
+}
+
+Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Tlicensefrm>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize);
+    setFont(TFont{QStringLiteral("System"), -13}.toQFont());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, QColor::fromRgb(rgbOf(clWhite)));
+    setPalette(white);
+
+    // The picture sizes its image (AutoSize); the one-bit format is kept.
+    auto text = std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/agreement.png")));
+    ui->textim->resize(text->Width(), text->Height());
+    ui->textim->setBitmap(std::move(text));
+
+    connect(ui->okbt2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->updwnsb, &QScrollBar::valueChanged, this, &Tlicensefrm::updwnsbChange);
+    FormCreate();
+}
+
+Tlicensefrm::~Tlicensefrm() = default;
+
+void Tlicensefrm::FormCreate()
+{
+    ui->updwnsb->setMaximum(textimTag);
+    ui->updwnsb->setValue(0);
+}
+
+void Tlicensefrm::updwnsbChange()
+{
+    TImage* textim = ui->textim;
+    TImage* partim = ui->partim;
+    const double step = static_cast<double>(textim->height() - partim->height()) / textimTag;
+    // The product of the position and the stored step, exact before truncation:
+    // 20 x 11.85 gives 236, one row less than 237.
+    const int y = static_cast<int>(std::trunc(static_cast<long double>(ui->updwnsb->value()) * step));
+    TCanvas& canvas = partim->Canvas();
+    canvas.CopyMode = SRCCOPY;
+    canvas.CopyRect(Rect(0, 0, partim->width(), partim->height()), textim->Canvas(),
+                    Rect(0, y, textim->width(), y + partim->height()));
+}
