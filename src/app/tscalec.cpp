@@ -126,10 +126,15 @@ void TScalec::FormCreate()
 
 bool TScalec::event(QEvent* event)
 {
-    // The window becomes the program's active window once per run: modal
-    // windows hand the focus back without a new activation of their owner.
-    if (event->type() == QEvent::WindowActivate && m_activations++ == 0)
+    // The window becomes the program's active window once per run, when it is
+    // first shown: modal windows hand the focus back without a new activation.
+    // The first showing counts as well, for desktops without a window manager,
+    // which never activate a window.
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+    if (activation && !m_activated) {
+        m_activated = true;
         QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
+    }
     return QMainWindow::event(event);
 }
 

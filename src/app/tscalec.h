@@ -46,9 +46,6 @@ public:
     // The About window that the first activation and "About" show; not owned.
     void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
 
-    // How many times the window has been activated as the program's window.
-    int activations() const { return m_activations; }
-
 signals:
     // Raised once, when the window first becomes the program's active window.
     void activated();
@@ -75,5 +72,5 @@ private:
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
     Taboutboxp* m_aboutbox = nullptr;
-    int m_activations = 0;
+    bool m_activated = false;
 };

@@ -204,7 +204,12 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 // bitmap's pixels as black or white.
 class SourceReader {
 public:
-    explicit SourceReader(const QImage& image) : m_image(image), m_mono(image.format() == QImage::Format_Mono)
+    explicit SourceReader(const QImage& image)
+        : m_bits(image.constBits()),
+          m_stride(image.bytesPerLine()),
+          m_width(image.width()),
+          m_height(image.height()),
+          m_mono(image.format() == QImage::Format_Mono)
     {
         if (m_mono) {
             const QList<QRgb> table = image.colorTable();
@@ -215,9 +220,9 @@ public:
 
     QRgb get(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return whitePixel;
-        const uchar* line = m_image.constScanLine(y);
+        const uchar* line = m_bits + static_cast<std::ptrdiff_t>(y) * m_stride;
         if (m_mono)
             return (line[x >> 3] >> (7 - (x & 7))) & 1 ? m_index1 : m_index0;
         return reinterpret_cast<const QRgb*>(line)[x] | 0xFF000000;
@@ -226,7 +231,10 @@ public:
     bool rgb32() const { return !m_mono; }
 
 private:
-    const QImage& m_image;
+    const uchar* m_bits;
+    std::ptrdiff_t m_stride;
+    int m_width;
+    int m_height;
     bool m_mono;
     QRgb m_index0 = 0;
     QRgb m_index1 = 0;
@@ -516,22 +524,29 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& from, const TRect& sour
         m_bitmap->changed();
         return;
     }
+    // Which source columns land on each destination column, worked out once;
+    // each destination row then reads its source rows once, ANDed together.
+    std::vector<std::pair<int, int>> columns(dw);
+    for (int i = 0; i < dw; ++i)
+        columns[i] = sourceRange(i, sw, dw);
+    std::vector<QRgb> sourceRow(sw);
+    const int first = std::max(0, -dest.Left);
+    const int last = std::min(dw, surface.width() - dest.Left);
     for (int j = 0; j < dh; ++j) {
         const int dy = dest.Top + j;
-        if (dy < 0 || dy >= surface.height())
+        if (dy < 0 || dy >= surface.height() || first >= last)
             continue;
         const auto [sy0, sy1] = sourceRange(j, sh, dh);
-        QRgb* row = surface.row(dy);
-        for (int i = 0; i < dw; ++i) {
-            const int dx = dest.Left + i;
-            if (dx < 0 || dx >= surface.width())
-                continue;
-            const auto [sx0, sx1] = sourceRange(i, sw, dw);
+        std::fill(sourceRow.begin(), sourceRow.end(), 0xFFFFFFFF);
+        for (int sy = sy0; sy < sy1; ++sy)
+            for (int sx = 0; sx < sw; ++sx)
+                sourceRow[sx] &= reader.get(source.Left + sx, source.Top + sy);
+        QRgb* row = surface.row(dy) + dest.Left;
+        for (int i = first; i < last; ++i) {
             QRgb value = 0xFFFFFFFF;
-            for (int sy = sy0; sy < sy1; ++sy)
-                for (int sx = sx0; sx < sx1; ++sx)
-                    value &= reader.get(source.Left + sx, source.Top + sy);
-            row[dx] = value;
+            for (int sx = columns[i].first; sx < columns[i].second; ++sx)
+                value &= sourceRow[sx];
+            row[i] = value;
         }
     }
     m_bitmap->changed();

@@ -179,6 +179,7 @@ void TestWindow::balanceSurvivesPageSwitches()
 void TestWindow::activatedOncePerRun()
 {
     QSignalSpy activated(window.get(), &TScalec::activated);
+    window->show();
     for (int i = 0; i < 3; ++i) {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window.get(), &activate);
