@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: first the Release build (with
 # the benchmarks built too) in build/, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ (with debug
+# information, so that a report names files and lines).
 # Widget tests run on Qt's offscreen platform; the end-to-end tests start
-# their own Xvfb. Exits non-zero if anything fails to build or pass.
+# their own Xvfb. Builds and tests run one job per core, or PONDARIL_JOBS.
+# Exits non-zero if anything fails to build or pass.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${PONDARIL_JOBS:-$(nproc)}
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -26,7 +28,7 @@ build_and_test()
 
 failed=()
 build_and_test build -DPONDARIL_SANITIZE=OFF -DPONDARIL_BENCHMARKS=ON || failed+=(build)
-build_and_test build-asan -DPONDARIL_SANITIZE=ON -DPONDARIL_BENCHMARKS=OFF || failed+=(build-asan)
+build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDARIL_SANITIZE=ON -DPONDARIL_BENCHMARKS=OFF || failed+=(build-asan)
 
 # On success ctest's own summary stays the last line printed.
 if ((${#failed[@]})); then
