@@ -13,6 +13,9 @@ e2e_step() { echo "-- $*"; }
 e2e_fail()
 {
     echo "FAIL: $*" >&2
+    if [ -n "$MAIN_WINDOW" ] && e2e_about_showing; then
+        echo "note: an About window is open and blocks the main window" >&2
+    fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "---- program output ----" >&2
         tail -n 40 "$E2E_TMP/program.log" >&2
