@@ -36,6 +36,6 @@ import -window root "$E2E_TMP/screen.png" || e2e_fail "import could not capture 
 e2e_about_gone || e2e_fail "the About window came up while the screen was captured; run the script again"
 
 mkdir -p "$(dirname "$output")"
-convert "$E2E_TMP/screen.png" -crop "$(main_window_geometry)" +repage "$output" \
+convert "$E2E_TMP/screen.png" -crop "$(main_window_geometry)" +repage -strip "$output" \
     || e2e_fail "could not crop the capture to the main window"
 echo "screenshot: $output ($(identify -format '%wx%h' "$output"))"
