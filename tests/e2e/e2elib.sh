@@ -105,7 +105,10 @@ e2e_wait_main_window()
         e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
         e2e_fail "no window titled \"Pondaril\" appeared within 20 s"
     }
-    xdotool windowfocus --sync "$MAIN_WINDOW" || e2e_fail "could not focus the main window $MAIN_WINDOW"
+    # With no window manager the keyboard returns to the window under the
+    # pointer when a modal window closes: keep the pointer over the main window.
+    xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
+        || e2e_fail "could not focus the main window $MAIN_WINDOW"
     e2e_step "main window $MAIN_WINDOW is up"
 }
 
