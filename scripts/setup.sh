@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
     xvfb xauth x11-utils                  # a headless X server for the end-to-end tests
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
+    python3                               # reads the clipboard's PNG pictures in the end-to-end tests
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
