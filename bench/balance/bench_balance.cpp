@@ -57,17 +57,3 @@ void BM_QPainterBalance(benchmark::State& state)
 BENCHMARK(BM_QPainterBalance);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Glyphs need a font engine, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

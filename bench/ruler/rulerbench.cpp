@@ -59,13 +59,3 @@ BENCHMARK_CAPTURE(BM_Ruler, heaviest, heaviest);
 BENCHMARK_CAPTURE(BM_QPainterRuler, heaviest, heaviest);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

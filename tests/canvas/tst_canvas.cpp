@@ -1,5 +1,6 @@
 #include "canvas/canvas.h"
 #include "canvas/textmeasure.h"
+#include "controls/framing.h"
 #include "controls/timage.h"
 
 #include <QtTest>
@@ -46,15 +47,6 @@ PixelSet frame(int left, int top, int right, int bottom)
         result.insert({right - 1, y});
     }
     return result;
-}
-
-TFont windowLikeFont()
-{
-    TFont font;
-    font.Name = QStringLiteral("Times New Roman");
-    font.Height = -16;
-    font.Style = fsBold;
-    return font;
 }
 
 } // namespace
@@ -472,11 +464,11 @@ void TestCanvas::textMeasure()
 {
     QFETCH(QString, text);
     QFETCH(QSize, extent);
-    const TextMeasure measure(windowLikeFont());
+    const TextMeasure measure(windowFont());
     QCOMPARE(measure.measure(text), extent);
     QCOMPARE(measure.measure(QString()), measure.measure(QStringLiteral(" ")));
     TBitmap bitmap(10, 10);
-    bitmap.Canvas().Font = windowLikeFont();
+    bitmap.Canvas().Font = windowFont();
     QCOMPARE(bitmap.Canvas().TextExtent(text), extent);
 }
 
