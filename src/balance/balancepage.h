@@ -1,10 +1,19 @@
 #pragma once
 
+#include "canvas/textmeasure.h"
+
 #include <QWidget>
+
+#include <array>
+#include <memory>
 
 class QAbstractButton;
 class QScrollBar;
 class TImage;
+
+namespace Ui {
+class BalancePage;
+}
 
 // The balance page: rider bars, readouts and the redraw command.
 class BalancePage : public QWidget {
@@ -19,4 +28,19 @@ public:
     TImage* beamim() const;
     // The size of a whole-picture copy: the image less its bottom 10 rows.
     QSize copySize() const;
+    // The rider offsets (top, middle, bottom) stored by the last rider change.
+    const std::array<int, 3>& riderOffsets() const { return riderpos; }
+
+private:
+    // Shared by the three rider bars: rewrites every readout and offset, then redraws.
+    void bigsbChange();
+    // The "Show Sliders" box changed: redraws.
+    void ShowsClick();
+    // The redraw command, run by a click of the hidden plottbbt.
+    void plottbbtClick();
+
+    std::unique_ptr<Ui::BalancePage> ui;
+    // Measures the numbers in the window font, to centre them on their graduations.
+    TextMeasure templb;
+    std::array<int, 3> riderpos{};
 };

@@ -273,7 +273,9 @@ TBitmap::TBitmap(int width, int height)
 }
 
 TBitmap::TBitmap(const QImage& image)
-    : m_image(image.format() == QImage::Format_Mono ? image : image.convertToFormat(QImage::Format_RGB32))
+    : m_width(image.width()),
+      m_height(image.height()),
+      m_image(image.format() == QImage::Format_Mono ? image : image.convertToFormat(QImage::Format_RGB32))
 {
 }
 
@@ -283,26 +285,25 @@ void TBitmap::resize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == m_image.width() && height == m_image.height() && !m_image.isNull())
-        return;
+    const QImage::Format format = m_image.isNull() ? QImage::Format_RGB32 : m_image.format();
+    const QImage old = m_image;
+    m_width = width;
+    m_height = height;
     if (width == 0 || height == 0) {
-        m_image = QImage(width, height, QImage::Format_RGB32);
+        m_image = QImage();
         return;
     }
-    QImage resized(width, height, m_image.isNull() ? QImage::Format_RGB32 : m_image.format());
-    if (resized.format() == QImage::Format_Mono) {
-        resized.setColorTable(m_image.colorTable());
-        resized.fill(1);
+    m_image = QImage(width, height, format);
+    if (format == QImage::Format_Mono) {
+        m_image.setColorTable(old.colorTable());
+        m_image.fill(1);
     } else {
-        resized.fill(whitePixel);
+        m_image.fill(whitePixel);
     }
-    if (!m_image.isNull()) {
-        const int rows = std::min(height, m_image.height());
-        const int bytes = std::min(resized.bytesPerLine(), m_image.bytesPerLine());
-        for (int y = 0; y < rows; ++y)
-            std::copy_n(m_image.constScanLine(y), bytes, resized.scanLine(y));
-    }
-    m_image = resized;
+    const int rows = std::min(height, old.height());
+    const int bytes = std::min(m_image.bytesPerLine(), old.bytesPerLine());
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(old.constScanLine(y), bytes, m_image.scanLine(y));
 }
 
 void TBitmap::SetWidth(int width)

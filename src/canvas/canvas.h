@@ -24,8 +24,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     // A new size keeps the old pixels top-left aligned and fills the rest white;
     // the current size does nothing.
     void SetWidth(int width);
@@ -52,6 +52,10 @@ private:
             onChanged();
     }
 
+    // The size is kept apart from the image: a bitmap may be 0 pixels wide and
+    // still some pixels high, which a QImage cannot hold.
+    int m_width = 0;
+    int m_height = 0;
     QImage m_image;
     std::unique_ptr<TCanvas> m_canvas;
 };

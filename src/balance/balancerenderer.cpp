@@ -1,0 +1,110 @@
+#include "balancerenderer.h"
+
+namespace {
+
+constexpr int graduationStart = 25; // x of every beam's "0"
+
+// Rows of beam 0 (top), 1 (middle) or 2 (bottom): each beam is 40 rows high,
+// 70 rows below the one above it.
+constexpr int beamTop(int beam) { return 70 * beam + 20; }
+constexpr int beamBottom(int beam) { return 70 * beam + 60; }
+
+void drawTick(TCanvas& canvas, int x, int y0, int y1)
+{
+    canvas.MoveTo(x, y0);
+    canvas.LineTo(x, y1);
+}
+
+// A number whose cell, white with the solid brush, is centred on graduation x by
+// the text's width in the measuring font, with its top at y.
+void drawNumber(TCanvas& canvas, const TextMeasure& templb, int x, int y, const QString& text)
+{
+    const int w = templb.measure(text).width();
+    canvas.TextOut(x - w / 2, y, text);
+}
+
+// The top or middle beam: `count` + 1 full-height graduations, graduation i at
+// Trunc((i * u) * scale) + 25 and numbered `step` * i.
+void drawNumberedBeam(TCanvas& canvas, const TextMeasure& templb, double u, int beam, int count, int scale, int step)
+{
+    for (int i = 0; i <= count; ++i) {
+        const int x = static_cast<int>((i * u) * scale) + graduationStart;
+        drawTick(canvas, x, beamTop(beam), beamBottom(beam));
+        drawNumber(canvas, templb, x, beamTop(beam) + 10, QString::number(step * i));
+    }
+}
+
+// The bottom beam: a thousand steps of u, a long numbered tick every 100, a
+// medium one every 50 and a short one every 10; other steps only move the pen.
+void drawBottomBeam(TCanvas& canvas, const TextMeasure& templb, double u)
+{
+    constexpr int beam = 2;
+    const int top = beamTop(beam);
+    for (int i = 0; i <= 1000; ++i) {
+        const int x = static_cast<int>(i * u) + graduationStart;
+        canvas.MoveTo(x, top);
+        if (i % 100 == 0) {
+            canvas.LineTo(x, top + 40);
+            drawNumber(canvas, templb, x, top + 10, QString::number(i / 100));
+        } else if (i % 50 == 0) {
+            canvas.LineTo(x, top + 20);
+        } else if (i % 10 == 0) {
+            canvas.LineTo(x, top + 10);
+        }
+    }
+}
+
+// A rider outline at offset p on a beam: a frame 40 pixels wide, as high as the
+// beam, whose top edge dips into a notch with its tip at (p + 25, top + 5).
+void drawRider(TCanvas& canvas, int p, int beam)
+{
+    const int y0 = beamTop(beam);
+    const int y1 = beamBottom(beam);
+    const std::array<TPoint, 8> outline{{{p + 5, y0},
+                                         {p + 22, y0},
+                                         {p + 25, y0 + 5},
+                                         {p + 28, y0},
+                                         {p + 45, y0},
+                                         {p + 45, y1},
+                                         {p + 5, y1},
+                                         {p + 5, y0}}};
+    // A clear brush keeps the graduations and numbers inside the rider visible.
+    canvas.Brush.Style = bsClear;
+    canvas.Polygon(outline);
+    canvas.Brush.Style = bsSolid;
+}
+
+void drawRiders(TCanvas& canvas, const std::array<int, 3>& riderpos, double u)
+{
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = clRed;
+    drawRider(canvas, static_cast<int>((riderpos[0] * u) * 10), 0);
+    drawRider(canvas, static_cast<int>((riderpos[1] * u) * 10), 1);
+    drawRider(canvas, static_cast<int>(riderpos[2] * u), 2);
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 1;
+}
+
+} // namespace
+
+void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure& templb)
+{
+    const int W = canvas.bitmap().Width();
+    const int H = canvas.bitmap().Height();
+    // The graduations span W - 50 rounded down to tens; u is a thousandth of it.
+    const int a = ((W - 50) / 10) * 10;
+    const double u = a / 1000.0;
+
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(0, 0, W, H);
+    canvas.Pen.Color = clBlack;
+    for (int beam = 0; beam < 3; ++beam)
+        canvas.Rectangle(10, beamTop(beam), W - 10, beamBottom(beam));
+
+    drawNumberedBeam(canvas, templb, u, 0, 5, 200, 100);
+    drawNumberedBeam(canvas, templb, u, 1, 10, 100, 10);
+    drawBottomBeam(canvas, templb, u);
+    if (inputs.showRiders)
+        drawRiders(canvas, inputs.riderpos, u);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "canvas/canvas.h"
+#include "canvas/textmeasure.h"
+
+#include <array>
+
+// What the balance picture shows, read from the page's controls at each redraw.
+struct BalanceInputs {
+    // Whether the three riders are drawn ("Show Sliders").
+    bool showRiders = true;
+    // Rider offsets, top to bottom: 20 x the top bar, 10 x the middle bar, the bottom bar.
+    std::array<int, 3> riderpos{};
+};
+
+// Paints the whole balance, sized by the canvas's bitmap: three graduated beams
+// and, when shown, a red rider on each. Numbers are centred by their width in
+// `templb`'s font but drawn in the canvas font, which is left untouched. Ends
+// with the brush solid white and the pen black, 1 pixel wide.
+void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure& templb);

@@ -1,0 +1,620 @@
+#include "canvas/canvas.h"
+#include "canvas/textmeasure.h"
+#include "controls/timage.h"
+
+#include <QtTest>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using Pixel = std::pair<int, int>;
+using PixelSet = std::set<Pixel>;
+
+// The pixels of a bitmap that are not white.
+PixelSet inked(const TBitmap& bitmap)
+{
+    PixelSet result;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.pixel(x, y) != clWhite)
+                result.insert({x, y});
+    return result;
+}
+
+PixelSet pixelsOf(const TBitmap& bitmap, TColor colour)
+{
+    PixelSet result;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.pixel(x, y) == colour)
+                result.insert({x, y});
+    return result;
+}
+
+// The outline of a rectangle with exclusive right and bottom edges.
+PixelSet frame(int left, int top, int right, int bottom)
+{
+    PixelSet result;
+    for (int x = left; x < right; ++x) {
+        result.insert({x, top});
+        result.insert({x, bottom - 1});
+    }
+    for (int y = top; y < bottom; ++y) {
+        result.insert({left, y});
+        result.insert({right - 1, y});
+    }
+    return result;
+}
+
+TFont windowLikeFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Times New Roman");
+    font.Height = -16;
+    font.Style = fsBold;
+    return font;
+}
+
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void freshImageCanvas();
+    void imageKeepsItsFirstBitmap();
+    void emptyPictureBitmap();
+    void bitmapResizeKeepsPixels();
+    void colours_data();
+    void colours();
+
+    void rectangle_data();
+    void rectangle();
+    void rectangleClearBrushKeepsInside();
+    void clearingRectangleWhitensAll();
+
+    void lineTo_data();
+    void lineTo();
+    void lineChainPaintsEveryJoint();
+    void widePenCoversEndAndIsCentred();
+
+    void arcLowerLeftQuarter();
+    void arcSameRayDrawsWholeEllipse();
+    void arcRunsCounterClockwise();
+
+    void floodFillBorder_data();
+    void floodFillBorder();
+    void floodFillSurface();
+
+    void textOpaqueCoversLine();
+    void textClearKeepsLine();
+    void textMeasure_data();
+    void textMeasure();
+
+    void polygonEvenOdd();
+    void polygonClearBrush();
+
+    void copyRectUnscaled();
+    void copyRectSqueezeKeepsBlack();
+    void copyRectStretch();
+    void copyRectOutsideSourceIsWhite();
+    void copyRectFromOneBitBitmap();
+
+    void drawingOutsideChangesNothing();
+};
+
+void TestCanvas::freshImageCanvas()
+{
+    TImage image;
+    image.resize(579, 147);
+    TCanvas& canvas = image.Canvas();
+    QCOMPARE(canvas.bitmap().Width(), 579);
+    QCOMPARE(canvas.bitmap().Height(), 147);
+    QCOMPARE(canvas.bitmap().image().format(), QImage::Format_RGB32);
+    QVERIFY(inked(canvas.bitmap()).empty());
+    QCOMPARE(canvas.Pen.Color, clBlack);
+    QCOMPARE(canvas.Pen.Width, 1);
+    QCOMPARE(canvas.Pen.Style, psSolid);
+    QCOMPARE(canvas.Brush.Color, clWhite);
+    QCOMPARE(canvas.Brush.Style, bsSolid);
+    QCOMPARE(canvas.Font.Name, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(canvas.Font.Height, -11);
+    QCOMPARE(canvas.Font.Style, 0u);
+    QCOMPARE(rgbOf(canvas.Font.Color), rgbOf(clBlack));
+    QCOMPARE(canvas.CopyMode, SRCCOPY);
+    QCOMPARE(canvas.PenPos, Point(0, 0));
+}
+
+void TestCanvas::imageKeepsItsFirstBitmap()
+{
+    TImage image;
+    image.resize(40, 30);
+    TCanvas& canvas = image.Canvas();
+    image.resize(80, 60);
+    QCOMPARE(&image.Canvas(), &canvas);
+    QCOMPARE(canvas.bitmap().Width(), 40);
+    QCOMPARE(canvas.bitmap().Height(), 30);
+}
+
+void TestCanvas::emptyPictureBitmap()
+{
+    TImage image;
+    image.resize(40, 30);
+    QCOMPARE(image.Bitmap().Width(), 0);
+    QCOMPARE(image.Bitmap().Height(), 0);
+    image.Bitmap().SetHeight(5);
+    image.Bitmap().SetWidth(7);
+    QCOMPARE(image.Canvas().bitmap().Width(), 7);
+    QCOMPARE(image.Canvas().bitmap().Height(), 5);
+}
+
+void TestCanvas::bitmapResizeKeepsPixels()
+{
+    TBitmap bitmap(10, 10);
+    bitmap.Canvas().Pen.Color = clRed;
+    bitmap.Canvas().MoveTo(2, 3);
+    bitmap.Canvas().LineTo(3, 3);
+    bitmap.SetWidth(20);
+    bitmap.SetHeight(4);
+    QCOMPARE(bitmap.Width(), 20);
+    QCOMPARE(bitmap.Height(), 4);
+    QCOMPARE(bitmap.pixel(2, 3), clRed);
+    QCOMPARE(inked(bitmap), PixelSet({{2, 3}}));
+}
+
+void TestCanvas::colours_data()
+{
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QRgb>("pixel");
+    QTest::newRow("black") << clBlack << qRgb(0, 0, 0);
+    QTest::newRow("red is the low byte") << clRed << qRgb(255, 0, 0);
+    QTest::newRow("blue is the high byte") << clBlue << qRgb(0, 0, 255);
+    QTest::newRow("khaki") << TColor(7181993) << qRgb(169, 150, 109);
+    QTest::newRow("window text") << clWindowText << qRgb(0, 0, 0);
+    QTest::newRow("button text") << clBtnText << qRgb(0, 0, 0);
+}
+
+void TestCanvas::colours()
+{
+    QFETCH(TColor, colour);
+    QFETCH(QRgb, pixel);
+    QCOMPARE(rgbOf(colour), pixel);
+    if ((colour >> 24) == 0)
+        QCOMPARE(colorOf(pixel), colour);
+}
+
+void TestCanvas::rectangle_data()
+{
+    QTest::addColumn<QRect>("corners"); // x1, y1 as the top-left, x2, y2 as the size fields
+    QTest::addColumn<QRect>("outline"); // left, top, right, bottom as a QRect of exclusive edges
+    const auto corners = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    QTest::newRow("top-left first") << corners(10, 10, 110, 60) << corners(10, 10, 110, 60);
+    QTest::newRow("bottom-right first") << corners(110, 60, 10, 10) << corners(10, 10, 110, 60);
+    QTest::newRow("mixed corners") << corners(110, 10, 10, 60) << corners(10, 10, 110, 60);
+    QTest::newRow("two pixels wide") << corners(5, 5, 7, 9) << corners(5, 5, 7, 9);
+}
+
+void TestCanvas::rectangle()
+{
+    QFETCH(QRect, corners);
+    QFETCH(QRect, outline);
+    TBitmap bitmap(120, 70);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = clRed;
+    // QRect's topLeft/bottomRight carry the four integers unchanged.
+    canvas.Rectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
+    const int l = outline.left(), t = outline.top(), r = outline.right(), b = outline.bottom();
+    QCOMPARE(pixelsOf(bitmap, clBlack), frame(l, t, r, b));
+    for (int y = t + 1; y < b - 1; ++y)
+        for (int x = l + 1; x < r - 1; ++x)
+            QCOMPARE(bitmap.pixel(x, y), clRed);
+    QCOMPARE(inked(bitmap).size(), std::size_t((r - l) * (b - t)));
+}
+
+void TestCanvas::rectangleClearBrushKeepsInside()
+{
+    TBitmap bitmap(30, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(0, 15);
+    canvas.LineTo(30, 15);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Style = bsClear;
+    canvas.Rectangle(5, 5, 25, 25);
+    QCOMPARE(bitmap.pixel(15, 15), clRed);
+    QCOMPARE(bitmap.pixel(5, 15), clBlack);
+    QCOMPARE(bitmap.pixel(24, 15), clBlack);
+    QCOMPARE(bitmap.pixel(25, 15), clRed);
+}
+
+void TestCanvas::clearingRectangleWhitensAll()
+{
+    TBitmap bitmap(57, 33);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(0, 0, 57, 33);
+    QCOMPARE(inked(bitmap).size(), std::size_t(57 * 33));
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(0, 0, 57, 33);
+    QVERIFY(inked(bitmap).empty());
+}
+
+void TestCanvas::lineTo_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("down") << QPoint(10, 10) << QPoint(10, 20) << 10;
+    QTest::newRow("up") << QPoint(10, 20) << QPoint(10, 10) << 10;
+    QTest::newRow("right") << QPoint(3, 7) << QPoint(13, 7) << 10;
+    QTest::newRow("left") << QPoint(13, 7) << QPoint(3, 7) << 10;
+    QTest::newRow("diagonal") << QPoint(2, 2) << QPoint(12, 12) << 10;
+    QTest::newRow("steep") << QPoint(5, 1) << QPoint(8, 20) << 19;
+    QTest::newRow("zero length") << QPoint(6, 6) << QPoint(6, 6) << 0;
+}
+
+void TestCanvas::lineTo()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, pixels);
+    TBitmap bitmap(30, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    const PixelSet drawn = inked(bitmap);
+    QCOMPARE(int(drawn.size()), pixels);
+    QVERIFY(!drawn.count({to.x(), to.y()}));
+    if (pixels > 0)
+        QVERIFY(drawn.count({from.x(), from.y()}));
+    QCOMPARE(canvas.PenPos, Point(to.x(), to.y()));
+    if (from.x() == to.x()) {
+        for (const Pixel& p : drawn)
+            QCOMPARE(p.first, from.x());
+    }
+}
+
+void TestCanvas::lineChainPaintsEveryJoint()
+{
+    TBitmap bitmap(20, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(2, 2);
+    canvas.LineTo(12, 2);
+    canvas.LineTo(12, 12);
+    canvas.LineTo(2, 12);
+    canvas.LineTo(2, 2);
+    QCOMPARE(inked(bitmap), frame(2, 2, 13, 13));
+}
+
+void TestCanvas::widePenCoversEndAndIsCentred()
+{
+    TBitmap bitmap(30, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Width = 2;
+    canvas.MoveTo(15, 5);
+    canvas.LineTo(15, 20);
+    const PixelSet drawn = inked(bitmap);
+    QVERIFY(drawn.count({15, 20}));
+    QVERIFY(drawn.count({15, 5}));
+    int columns = 0;
+    for (int x = 0; x < 30; ++x)
+        columns += drawn.count({x, 12}) ? 1 : 0;
+    QCOMPARE(columns, 2);
+    for (const Pixel& p : drawn)
+        QVERIFY(std::abs(p.first - 15) <= 1 && p.second >= 4 && p.second <= 21);
+}
+
+void TestCanvas::arcLowerLeftQuarter()
+{
+    TBitmap bitmap(40, 25);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Arc(10, 0, 30, 20, 10, 10, 20, 20);
+    const PixelSet drawn = inked(bitmap);
+    QVERIFY(!drawn.empty());
+    // From the leftmost point, on column 10, down to the lowest, on row 19.
+    QVERIFY(drawn.count({10, 10}));
+    QVERIFY(drawn.count({19, 19}) || drawn.count({20, 19}));
+    for (const Pixel& p : drawn) {
+        QVERIFY2(p.first >= 10 && p.first <= 20, "arc leaves the left half");
+        QVERIFY2(p.second >= 10 && p.second <= 19, "arc leaves the lower half");
+    }
+}
+
+void TestCanvas::arcSameRayDrawsWholeEllipse()
+{
+    TBitmap bitmap(40, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Arc(5, 3, 35, 23, 0, 13, 0, 13);
+    const PixelSet drawn = inked(bitmap);
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (const Pixel& p : drawn) {
+        minX = std::min(minX, p.first);
+        maxX = std::max(maxX, p.first);
+        minY = std::min(minY, p.second);
+        maxY = std::max(maxY, p.second);
+    }
+    QCOMPARE(minX, 5);
+    QCOMPARE(maxX, 34);
+    QCOMPARE(minY, 3);
+    QCOMPARE(maxY, 22);
+    // The outline is closed: a four-neighbour fill from the centre stays inside.
+    canvas.Brush.Color = clRed;
+    canvas.FloodFill(20, 13, clBlack, fsBorder);
+    QCOMPARE(bitmap.pixel(0, 0), clWhite);
+    QCOMPARE(bitmap.pixel(20, 13), clRed);
+    for (const Pixel& p : pixelsOf(bitmap, clRed))
+        QVERIFY(p.first > 5 && p.first < 34 && p.second > 3 && p.second < 22);
+}
+
+void TestCanvas::arcRunsCounterClockwise()
+{
+    // From the lowest point counter-clockwise to the rightmost: the lower-right
+    // quarter, not the three other quarters.
+    TBitmap bitmap(40, 40);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Arc(0, 0, 21, 21, 10, 40, 40, 10);
+    for (const Pixel& p : inked(bitmap))
+        QVERIFY(p.first >= 10 && p.second >= 10);
+    QVERIFY(inked(bitmap).count({20, 10}));
+    QVERIFY(inked(bitmap).count({10, 20}));
+}
+
+void TestCanvas::floodFillBorder_data()
+{
+    QTest::addColumn<bool>("diamond");
+    QTest::addColumn<QPoint>("seed");
+    QTest::addColumn<bool>("fills");
+    QTest::newRow("inside a square") << false << QPoint(10, 10) << true;
+    QTest::newRow("inside a diagonal outline") << true << QPoint(10, 10) << true;
+    QTest::newRow("on the border") << false << QPoint(4, 10) << false;
+    QTest::newRow("outside the bitmap") << false << QPoint(-1, 10) << false;
+}
+
+void TestCanvas::floodFillBorder()
+{
+    QFETCH(bool, diamond);
+    QFETCH(QPoint, seed);
+    QFETCH(bool, fills);
+    TBitmap bitmap(21, 21);
+    TCanvas& canvas = bitmap.Canvas();
+    if (diamond) {
+        // Pixels of the diagonal sides touch only at their corners.
+        canvas.MoveTo(10, 2);
+        canvas.LineTo(18, 10);
+        canvas.LineTo(10, 18);
+        canvas.LineTo(2, 10);
+        canvas.LineTo(10, 2);
+    } else {
+        canvas.Brush.Style = bsClear;
+        canvas.Rectangle(4, 4, 17, 17);
+    }
+    const PixelSet border = inked(bitmap);
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clRed;
+    canvas.FloodFill(seed.x(), seed.y(), clBlack, fsBorder);
+    const PixelSet filled = pixelsOf(bitmap, clRed);
+    QCOMPARE(pixelsOf(bitmap, clBlack), border);
+    QCOMPARE(!filled.empty(), fills);
+    if (fills) {
+        QCOMPARE(bitmap.pixel(0, 0), clWhite);
+        QCOMPARE(bitmap.pixel(20, 20), clWhite);
+        QVERIFY(filled.count({10, 10}));
+    }
+}
+
+void TestCanvas::floodFillSurface()
+{
+    TBitmap bitmap(20, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clBlue;
+    canvas.Brush.Color = clBlue;
+    canvas.Rectangle(2, 2, 8, 8);
+    canvas.Rectangle(12, 12, 18, 18);
+    canvas.Brush.Color = clRed;
+    canvas.FloodFill(3, 3, clBlue, fsSurface);
+    QCOMPARE(pixelsOf(bitmap, clRed).size(), std::size_t(36));
+    QCOMPARE(pixelsOf(bitmap, clBlue).size(), std::size_t(36));
+    canvas.FloodFill(0, 0, clBlue, fsSurface);
+    QCOMPARE(pixelsOf(bitmap, clRed).size(), std::size_t(36));
+    // Filling a surface with its own colour ends.
+    canvas.Brush.Color = clWhite;
+    canvas.FloodFill(0, 0, clWhite, fsSurface);
+    QCOMPARE(pixelsOf(bitmap, clWhite).size(), std::size_t(400 - 72));
+}
+
+void TestCanvas::textOpaqueCoversLine()
+{
+    TBitmap bitmap(80, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(0, 8);
+    canvas.LineTo(80, 8);
+    canvas.TextOut(10, 2, QStringLiteral("100"));
+    const QSize cell = canvas.TextExtent(QStringLiteral("100"));
+    QVERIFY(cell.height() > 6 && cell.width() > 6);
+    for (int x = 10; x < 10 + cell.width(); ++x)
+        QVERIFY(bitmap.pixel(x, 8) != clRed);
+    QCOMPARE(bitmap.pixel(9, 8), clRed);
+    QCOMPARE(bitmap.pixel(10 + cell.width(), 8), clRed);
+    QVERIFY(!pixelsOf(bitmap, clBlack).empty());
+    QCOMPARE(canvas.PenPos, Point(10 + cell.width(), 2));
+}
+
+void TestCanvas::textClearKeepsLine()
+{
+    TBitmap bitmap(80, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    const QSize cell = canvas.TextExtent(QStringLiteral("1 1"));
+    const int row = 2 + cell.height() / 2;
+    canvas.MoveTo(0, row);
+    canvas.LineTo(80, row);
+    canvas.Brush.Style = bsClear;
+    canvas.TextOut(10, 2, QStringLiteral("1 1"));
+    int red = 0;
+    for (int x = 10; x < 10 + cell.width(); ++x)
+        red += bitmap.pixel(x, row) == clRed;
+    QVERIFY(red > 0);
+    QVERIFY(!pixelsOf(bitmap, clBlack).empty());
+}
+
+void TestCanvas::textMeasure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("extent");
+    QTest::newRow("40 in the window font") << QStringLiteral("40") << QSize(16, 19);
+    QTest::newRow("100 in the window font") << QStringLiteral("100") << QSize(24, 19);
+}
+
+void TestCanvas::textMeasure()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, extent);
+    const TextMeasure measure(windowLikeFont());
+    QCOMPARE(measure.measure(text), extent);
+    QCOMPARE(measure.measure(QString()), measure.measure(QStringLiteral(" ")));
+    TBitmap bitmap(10, 10);
+    bitmap.Canvas().Font = windowLikeFont();
+    QCOMPARE(bitmap.Canvas().TextExtent(text), extent);
+}
+
+void TestCanvas::polygonEvenOdd()
+{
+    TBitmap bitmap(60, 60);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = clRed;
+    // A five-pointed star drawn in one stroke: its centre crosses two edges.
+    const TPoint star[] = {{30, 2}, {47, 55}, {3, 22}, {57, 22}, {13, 55}};
+    canvas.Polygon(star);
+    QCOMPARE(bitmap.pixel(30, 33), clWhite);
+    QCOMPARE(bitmap.pixel(30, 10), clRed);
+    QCOMPARE(bitmap.pixel(30, 2), clBlack);
+    QCOMPARE(bitmap.pixel(0, 0), clWhite);
+    QCOMPARE(canvas.PenPos, Point(0, 0));
+}
+
+void TestCanvas::polygonClearBrush()
+{
+    TBitmap bitmap(30, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 2;
+    canvas.Brush.Style = bsClear;
+    const TPoint square[] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}, {5, 5}};
+    canvas.Polygon(square);
+    QCOMPARE(bitmap.pixel(15, 15), clWhite);
+    for (const Pixel& p : {Pixel{5, 15}, Pixel{25, 15}, Pixel{15, 5}, Pixel{15, 25}, Pixel{25, 25}})
+        QCOMPARE(bitmap.pixel(p.first, p.second), clRed);
+    for (const Pixel& p : inked(bitmap))
+        QVERIFY(p.first >= 4 && p.first <= 26 && p.second >= 4 && p.second <= 26);
+}
+
+void TestCanvas::copyRectUnscaled()
+{
+    TBitmap source(50, 40);
+    TCanvas& from = source.Canvas();
+    from.Brush.Color = clBlue;
+    from.Rectangle(5, 5, 30, 20);
+    TBitmap target(25, 15);
+    target.Canvas().CopyRect(Rect(0, 0, 25, 15), from, Rect(5, 5, 30, 20));
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 25; ++x)
+            QCOMPARE(target.pixel(x, y), source.pixel(x + 5, y + 5));
+}
+
+void TestCanvas::copyRectSqueezeKeepsBlack()
+{
+    // One black pixel in each column in turn; every one must survive 450 -> 447.
+    QImage text(450, 1, QImage::Format_Mono);
+    text.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    TBitmap target(447, 1);
+    for (int column = 0; column < 450; ++column) {
+        text.fill(1);
+        text.setPixel(column, 0, 0);
+        TBitmap source(text);
+        QVERIFY(source.isMonochrome());
+        target.Canvas().CopyRect(Rect(0, 0, 447, 1), source.Canvas(), Rect(0, 0, 450, 1));
+        QCOMPARE(pixelsOf(target, clBlack).size(), std::size_t(1));
+        const int landed = pixelsOf(target, clBlack).begin()->first;
+        QVERIFY(std::abs(landed - column) <= 3);
+    }
+}
+
+void TestCanvas::copyRectStretch()
+{
+    TBitmap source(2, 1);
+    source.Canvas().Pen.Color = clRed;
+    source.Canvas().MoveTo(0, 0);
+    source.Canvas().LineTo(1, 0);
+    TBitmap target(4, 2);
+    target.Canvas().CopyRect(Rect(0, 0, 4, 2), source.Canvas(), Rect(0, 0, 2, 1));
+    for (int y = 0; y < 2; ++y) {
+        QCOMPARE(target.pixel(0, y), clRed);
+        QCOMPARE(target.pixel(1, y), clRed);
+        QCOMPARE(target.pixel(2, y), clWhite);
+        QCOMPARE(target.pixel(3, y), clWhite);
+    }
+}
+
+void TestCanvas::copyRectOutsideSourceIsWhite()
+{
+    TBitmap source(10, 10);
+    source.Canvas().Brush.Color = clBlack;
+    source.Canvas().Rectangle(0, 0, 10, 10);
+    TBitmap target(20, 20);
+    target.Canvas().Brush.Color = clRed;
+    target.Canvas().Rectangle(0, 0, 20, 20);
+    target.Canvas().CopyRect(Rect(0, 0, 20, 20), source.Canvas(), Rect(-5, -5, 15, 15));
+    QCOMPARE(pixelsOf(target, clBlack), [] {
+        PixelSet s;
+        for (int y = 5; y < 15; ++y)
+            for (int x = 5; x < 15; ++x)
+                s.insert({x, y});
+        return s;
+    }());
+    QCOMPARE(pixelsOf(target, clWhite).size(), std::size_t(400 - 100));
+}
+
+void TestCanvas::copyRectFromOneBitBitmap()
+{
+    QImage text(8, 2, QImage::Format_Mono);
+    text.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    text.fill(0);
+    text.setPixel(3, 1, 1);
+    TBitmap source(text);
+    TBitmap target(8, 2);
+    target.Canvas().CopyRect(Rect(0, 0, 8, 2), source.Canvas(), Rect(0, 0, 8, 2));
+    QCOMPARE(inked(target), PixelSet({{3, 1}}));
+    QCOMPARE(target.pixel(3, 1), clBlack);
+}
+
+void TestCanvas::drawingOutsideChangesNothing()
+{
+    TBitmap bitmap(20, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(-50, -50, -10, -10);
+    canvas.Rectangle(30, 30, 60, 60);
+    canvas.MoveTo(-5, -5);
+    canvas.LineTo(-5, 100);
+    canvas.Pen.Width = 2;
+    canvas.LineTo(100, 100);
+    canvas.Arc(-40, -40, -20, -20, 0, 0, 0, 0);
+    canvas.TextOut(25, 25, QStringLiteral("88"));
+    canvas.TextOut(-200, 5, QStringLiteral("88"));
+    const TPoint far[] = {{100, 100}, {200, 100}, {150, 200}};
+    canvas.Polygon(far);
+    canvas.FloodFill(-1, -1, clBlack, fsBorder);
+    canvas.CopyRect(Rect(40, 40, 60, 60), canvas, Rect(0, 0, 20, 20));
+    QVERIFY(inked(bitmap).empty());
+    // Partly outside: the part inside is drawn.
+    canvas.Pen.Width = 1;
+    canvas.Rectangle(-5, -5, 5, 5);
+    QCOMPARE(bitmap.pixel(4, 4), clBlack);
+    QCOMPARE(bitmap.pixel(0, 0), clRed);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
