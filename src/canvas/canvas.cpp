@@ -200,6 +200,102 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
     return points;
 }
 
+// All ones if a pixel stops a fill: it is marked as taken already (its alpha
+// byte cleared), or it is a border pixel (fsBorder) or not of the surface's
+// colour (fsSurface). Masks rather than booleans let the compiler test a block
+// of pixels with vector compares.
+template <TFillStyle style>
+unsigned stopsFill(QRgb p, QRgb target)
+{
+    const unsigned marked = (p >> 24) == 0 ? ~0u : 0u;
+    const unsigned other = ((p | 0xFF000000) == target) == (style == fsBorder) ? ~0u : 0u;
+    return marked | other;
+}
+
+constexpr int fillBlock = 16;
+
+// Whether any of `fillBlock` pixels from p stops a fill. The test has no early
+// exit, so it vectorises; kept out of line because GCC stops vectorising it once
+// it is inlined into the fill's loops.
+template <TFillStyle style>
+[[gnu::noinline]] bool blockStopsFill(const QRgb* p, QRgb target)
+{
+    unsigned stop = 0;
+    for (int i = 0; i < fillBlock; ++i)
+        stop |= stopsFill<style>(p[i], target);
+    return stop != 0;
+}
+
+// The end (exclusive) of the run of fillable pixels of `row` from x, at most
+// `limit`; a picture's liquid is tens of thousands of pixels in long runs.
+template <TFillStyle style>
+int runEnd(const QRgb* row, int x, int limit, QRgb target)
+{
+    while (x + fillBlock <= limit && !blockStopsFill<style>(row + x, target))
+        x += fillBlock;
+    while (x < limit && !stopsFill<style>(row[x], target))
+        ++x;
+    return x;
+}
+
+// Fills the four-neighbour region of (x, y), span by span: each span is scanned
+// once and seeds the rows above and below it, and only where it overhangs its
+// parent span is the parent's row scanned again. A pixel taken into the region
+// is marked by clearing its alpha byte (an RGB32 pixel is otherwise always
+// opaque), so no separate visited map is needed; the marks become the fill
+// colour once the region is complete.
+template <TFillStyle style>
+void fillRegion(const Surface& surface, int x, int y, QRgb target, QRgb fill)
+{
+    struct Scan {
+        int x1;
+        int x2;
+        int y;
+        int dy; // the row scanned next from here: y + dy
+    };
+    struct Run {
+        int y;
+        int x0;
+        int x1; // exclusive
+    };
+    const QRgb mark = fill & 0x00FFFFFF;
+    const int width = surface.width();
+    const auto open = [target](QRgb p) { return !stopsFill<style>(p, target); };
+    std::vector<Scan> scans{{x, x, y, 1}, {x, x, y - 1, -1}};
+    std::vector<Run> runs;
+    while (!scans.empty()) {
+        auto [x1, x2, sy, dy] = scans.back();
+        scans.pop_back();
+        if (sy < 0 || sy >= surface.height())
+            continue;
+        QRgb* row = surface.row(sy);
+        int start = x1;
+        if (open(row[start])) {
+            while (start > 0 && open(row[start - 1]))
+                row[--start] = mark;
+            if (start < x1)
+                scans.push_back({start, x1 - 1, sy - dy, -dy});
+        }
+        while (x1 <= x2) {
+            const int end = runEnd<style>(row, x1, width, target);
+            std::fill(row + x1, row + end, mark);
+            x1 = end;
+            if (x1 > start) {
+                runs.push_back({sy, start, x1});
+                scans.push_back({start, x1 - 1, sy + dy, dy});
+            }
+            if (x1 - 1 > x2)
+                scans.push_back({x2 + 1, x1 - 1, sy - dy, -dy});
+            ++x1;
+            while (x1 < x2 && !open(row[x1]))
+                ++x1;
+            start = x1;
+        }
+    }
+    for (const Run& run : runs)
+        std::fill(surface.row(run.y) + run.x0, surface.row(run.y) + run.x1, fill);
+}
+
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
 // bitmap's pixels as black or white.
 class SourceReader {
@@ -407,45 +503,16 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     if (!surface.contains(x, y))
         return;
     const QRgb target = rgbOf(color);
-    const auto fillable = [&](int px, int py) {
-        const bool isTarget = (surface.get(px, py) | 0xFF000000) == target;
-        return style == fsBorder ? !isTarget : isTarget;
-    };
-    if (!fillable(x, y))
-        return;
     const QRgb fill = rgbOf(Brush.Color);
-    const int w = surface.width();
-    std::vector<bool> done(static_cast<std::size_t>(w) * surface.height(), false);
-    const auto open = [&](int px, int py) {
-        return !done[static_cast<std::size_t>(py) * w + px] && fillable(px, py);
-    };
-    std::vector<TPoint> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const TPoint seed = seeds.back();
-        seeds.pop_back();
-        if (!open(seed.X, seed.Y))
-            continue;
-        int x0 = seed.X;
-        int x1 = seed.X;
-        while (x0 > 0 && open(x0 - 1, seed.Y))
-            --x0;
-        while (x1 + 1 < w && open(x1 + 1, seed.Y))
-            ++x1;
-        for (int px = x0; px <= x1; ++px) {
-            done[static_cast<std::size_t>(seed.Y) * w + px] = true;
-            surface.row(seed.Y)[px] = fill;
-        }
-        for (int ny : {seed.Y - 1, seed.Y + 1}) {
-            if (ny < 0 || ny >= surface.height())
-                continue;
-            bool inRun = false;
-            for (int px = x0; px <= x1; ++px) {
-                const bool o = open(px, ny);
-                if (o && !inRun)
-                    seeds.push_back({px, ny});
-                inRun = o;
-            }
-        }
+    const QRgb seed = surface.get(x, y);
+    if (style == fsBorder) {
+        if (stopsFill<fsBorder>(seed, target))
+            return;
+        fillRegion<fsBorder>(surface, x, y, target, fill);
+    } else {
+        if (stopsFill<fsSurface>(seed, target))
+            return;
+        fillRegion<fsSurface>(surface, x, y, target, fill);
     }
     m_bitmap->changed();
 }
