@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -160,12 +159,53 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
     walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
 }
 
-// Angle of (x, y) seen from (cx, cy), counter-clockwise on screen, in [0, 2 pi).
-double screenAngle(double cx, double cy, double x, double y)
-{
-    const double a = std::atan2(cy - y, x - cx);
-    return a < 0 ? a + 2 * std::numbers::pi : a;
-}
+// The directions from an ellipse's centre that an arc covers: counter-clockwise
+// on screen from the start ray to the end ray, both rays included; the same ray
+// twice covers the whole ellipse. Coordinates are doubled to integers, so the
+// cross products are exact (for coordinates within +-2^24, far beyond any
+// picture) and no angle is computed.
+class ArcSector {
+public:
+    ArcSector(double doubledCx, double doubledCy, TPoint from, TPoint to)
+        : m_cx(doubledCx), m_cy(doubledCy), m_start(direction(from)), m_end(direction(to)),
+          m_turn(cross(m_start, m_end)),
+          m_whole(m_turn == 0 && m_start.x * m_end.x + m_start.y * m_end.y > 0)
+    {
+    }
+
+    bool contains(TPoint p) const
+    {
+        if (m_whole)
+            return true;
+        const Direction v = direction(p);
+        if (m_turn > 0)
+            return cross(m_start, v) >= 0 && cross(v, m_end) >= 0;
+        if (m_turn < 0)
+            return !(cross(m_end, v) > 0 && cross(v, m_start) > 0);
+        return cross(m_start, v) >= 0;
+    }
+
+private:
+    // Doubled, with y pointing up so that counter-clockwise on screen is positive.
+    struct Direction {
+        double x;
+        double y;
+    };
+    static double cross(Direction a, Direction b) { return a.x * b.y - a.y * b.x; }
+    // The centre itself points along the x axis.
+    Direction direction(TPoint p) const
+    {
+        const Direction d{2.0 * p.X - m_cx, m_cy - 2.0 * p.Y};
+        return d.x == 0 && d.y == 0 ? Direction{1, 0} : d;
+    }
+
+    double m_cx;
+    double m_cy;
+    Direction m_start;
+    Direction m_end;
+    double m_turn;
+    bool m_whole;
+};
 
 // Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
 // rows y1..y2-1: the union of one point per column and one per row on each
@@ -478,22 +518,13 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const int bottom = std::max(y1, y2);
     if (right <= left || bottom <= top)
         return;
-    const double cx = (left + right - 1) / 2.0;
-    const double cy = (top + bottom - 1) / 2.0;
-    const double start = screenAngle(cx, cy, x3, y3);
-    double sweep = screenAngle(cx, cy, x4, y4) - start;
-    if (sweep <= 0)
-        sweep += 2 * std::numbers::pi;
+    const ArcSector sector(double(left) + right - 1, double(top) + bottom - 1, {x3, y3}, {x4, y4});
     const Surface surface(m_bitmap->m_image);
     const QRgb colour = rgbOf(Pen.Color);
     const PenDot dot(surface, std::max(Pen.Width, 1), colour);
-    for (const TPoint& p : ellipseOutline(left, top, right, bottom)) {
-        double offset = screenAngle(cx, cy, p.X, p.Y) - start;
-        if (offset < 0)
-            offset += 2 * std::numbers::pi;
-        if (offset <= sweep + 1e-12)
+    for (const TPoint& p : ellipseOutline(left, top, right, bottom))
+        if (sector.contains(p))
             dot.stamp(p.X, p.Y);
-    }
     m_bitmap->changed();
 }
 
