@@ -13,14 +13,10 @@ constexpr TColor greyStep = 1052688;
 } // namespace
 
 CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::CylinderPage>()), fsize(fsize), fontDialog(new QFontDialog(this))
+    : QWidget(parent), ui(std::make_unique<Ui::CylinderPage>()), fsize(fsize)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel1);
-    fontDialog->setObjectName(QStringLiteral("Font1"));
-    // The dialog must be the same widget on every desktop, so that its outcome
-    // (a font, or none) is all that varies.
-    fontDialog->setOption(QFontDialog::DontUseNativeDialog);
     connectHandlers();
 }
 
@@ -35,6 +31,18 @@ QScrollBar* CylinderPage::csb() const { return ui->csb; }
 QSize CylinderPage::copySize() const
 {
     return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
+}
+
+QFontDialog* CylinderPage::fontDialog()
+{
+    if (!m_fontDialog) {
+        m_fontDialog = new QFontDialog(this);
+        m_fontDialog->setObjectName(QStringLiteral("Font1"));
+        // The same dialog on every desktop, so that its outcome (a font, or
+        // none) is all that varies.
+        m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
+    }
+    return m_fontDialog;
 }
 
 void CylinderPage::connectHandlers()
@@ -168,9 +176,10 @@ void CylinderPage::cbChange()
 // the dialog's font (the dialog has no colour, so the number colour stays).
 void CylinderPage::FontbtClick()
 {
-    fontDialog->setCurrentFont(Font1.toQFont());
-    if (fontDialog->exec() == QDialog::Accepted)
-        Font1 = TFont::fromQFont(fontDialog->selectedFont(), Font1.Color);
+    QFontDialog* dialog = fontDialog();
+    dialog->setCurrentFont(Font1.toQFont());
+    if (dialog->exec() == QDialog::Accepted)
+        Font1 = TFont::fromQFont(dialog->selectedFont(), Font1.Color);
     ui->minim->Canvas().Font = Font1;
     fsize.setFont(Font1);
     redraw();

@@ -60,11 +60,13 @@ private slots:
 
 private:
     void connectHandlers();
+    // The font dialog, made on first use: listing the fonts costs start-up time.
+    QFontDialog* fontDialog();
     void redraw();
     // Writes "prefix" followed by the value into the label.
     static void showValue(QLabel* label, const QString& prefix, int value);
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;
-    QFontDialog* fontDialog;
+    QFontDialog* m_fontDialog = nullptr;
 };

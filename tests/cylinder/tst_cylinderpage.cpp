@@ -235,6 +235,20 @@ void CylinderPageTest::barCaptions()
     QCOMPARE(picture.at(10, 50), clBlack);
 }
 
+// The bars take the keyboard: page keys step by the large change, the
+// vertical arrows by 1.
+void CylinderPageTest::keyboardStepsBars()
+{
+    QTest::keyClick(bar("cwidthsb"), Qt::Key_PageUp);
+    QCOMPARE(label("cwidthlb")->text(), QStringLiteral("Cylinder Width: 99"));
+    QTest::keyClick(bar("chighsb"), Qt::Key_PageDown);
+    QCOMPARE(label("chighlb")->text(), QStringLiteral("Cylinder Height: 160"));
+    QTest::keyClick(bar("minsb"), Qt::Key_Down);
+    QCOMPARE(bar("minsb")->value(), 96);
+    QCOMPARE(m_redraws->count(), 3);
+    QVERIFY(bar("csb")->focusPolicy() & Qt::TabFocus);
+}
+
 void CylinderPageTest::listsAndBoxRedraw_data()
 {
     QTest::addColumn<QString>("name");

@@ -32,6 +32,7 @@ private slots:
     void tabOrder();
     void barCaptions_data();
     void barCaptions();
+    void keyboardStepsBars();
     void listsAndBoxRedraw_data();
     void listsAndBoxRedraw();
     void listIndexFromCodeRaisesNothing();
