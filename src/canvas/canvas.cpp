@@ -240,53 +240,45 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
     return points;
 }
 
-// All ones if a pixel stops a fill: it is marked as taken already (its alpha
-// byte cleared), or it is a border pixel (fsBorder) or not of the surface's
-// colour (fsSurface). Masks rather than booleans let the compiler test a block
-// of pixels with vector compares.
+// A four-neighbour flood fill, span by span: each span is scanned once and
+// seeds the rows above and below it, and only where it overhangs its parent
+// span is the parent's row scanned again. Every pixel is read about once and
+// written once, in long runs that the compiler vectorises: a picture's liquid is
+// tens of thousands of pixels.
 template <TFillStyle style>
-unsigned stopsFill(QRgb p, QRgb target)
-{
-    const unsigned marked = (p >> 24) == 0 ? ~0u : 0u;
-    const unsigned other = ((p | 0xFF000000) == target) == (style == fsBorder) ? ~0u : 0u;
-    return marked | other;
-}
+class SpanFill {
+public:
+    // fsBorder spreads up to pixels of `target`, fsSurface over them; a surface
+    // fill must not have the surface's own colour, or it would never end.
+    SpanFill(const Surface& surface, QRgb target, QRgb fill)
+        : m_surface(surface), m_target(target), m_fill(fill), m_rowRuns(surface.height(), -1)
+    {
+        Q_ASSERT(style == fsBorder || fill != target);
+    }
 
-constexpr int fillBlock = 16;
+    // Whether the pixel can join the region. A surface fill's own pixels leave
+    // the surface; a border fill's pixels look like any pixel of the fill
+    // colour, so those are looked up among the runs filled so far.
+    bool open(const QRgb* row, int y, int x) const
+    {
+        const QRgb p = row[x] | 0xFF000000;
+        if (style == fsSurface)
+            return p == m_target;
+        return p != m_target && (p != m_fill || !taken(y, x));
+    }
 
-// Whether any of `fillBlock` pixels from p stops a fill. The test has no early
-// exit, so it vectorises; kept out of line because GCC stops vectorising it once
-// it is inlined into the fill's loops.
-template <TFillStyle style>
-[[gnu::noinline]] bool blockStopsFill(const QRgb* p, QRgb target)
-{
-    unsigned stop = 0;
-    for (int i = 0; i < fillBlock; ++i)
-        stop |= stopsFill<style>(p[i], target);
-    return stop != 0;
-}
+    void fill(int x, int y)
+    {
+        m_scans = {{x, x, y, 1}, {x, x, y - 1, -1}};
+        while (!m_scans.empty()) {
+            const Scan scan = m_scans.back();
+            m_scans.pop_back();
+            if (scan.y >= 0 && scan.y < m_surface.height())
+                fillRow(scan);
+        }
+    }
 
-// The end (exclusive) of the run of fillable pixels of `row` from x, at most
-// `limit`; a picture's liquid is tens of thousands of pixels in long runs.
-template <TFillStyle style>
-int runEnd(const QRgb* row, int x, int limit, QRgb target)
-{
-    while (x + fillBlock <= limit && !blockStopsFill<style>(row + x, target))
-        x += fillBlock;
-    while (x < limit && !stopsFill<style>(row[x], target))
-        ++x;
-    return x;
-}
-
-// Fills the four-neighbour region of (x, y), span by span: each span is scanned
-// once and seeds the rows above and below it, and only where it overhangs its
-// parent span is the parent's row scanned again. A pixel taken into the region
-// is marked by clearing its alpha byte (an RGB32 pixel is otherwise always
-// opaque), so no separate visited map is needed; the marks become the fill
-// colour once the region is complete.
-template <TFillStyle style>
-void fillRegion(const Surface& surface, int x, int y, QRgb target, QRgb fill)
-{
+private:
     struct Scan {
         int x1;
         int x2;
@@ -294,47 +286,84 @@ void fillRegion(const Surface& surface, int x, int y, QRgb target, QRgb fill)
         int dy; // the row scanned next from here: y + dy
     };
     struct Run {
-        int y;
         int x0;
         int x1; // exclusive
+        int next; // the row's previous run, or -1
     };
-    const QRgb mark = fill & 0x00FFFFFF;
-    const int width = surface.width();
-    const auto open = [target](QRgb p) { return !stopsFill<style>(p, target); };
-    std::vector<Scan> scans{{x, x, y, 1}, {x, x, y - 1, -1}};
-    std::vector<Run> runs;
-    while (!scans.empty()) {
-        auto [x1, x2, sy, dy] = scans.back();
-        scans.pop_back();
-        if (sy < 0 || sy >= surface.height())
-            continue;
-        QRgb* row = surface.row(sy);
+
+    static constexpr int block = 16;
+
+    // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
+    void fillRow(Scan scan)
+    {
+        QRgb* row = m_surface.row(scan.y);
+        int x1 = scan.x1;
         int start = x1;
-        if (open(row[start])) {
-            while (start > 0 && open(row[start - 1]))
-                row[--start] = mark;
+        if (open(row, scan.y, start)) {
+            while (start > 0 && open(row, scan.y, start - 1))
+                --start;
             if (start < x1)
-                scans.push_back({start, x1 - 1, sy - dy, -dy});
+                m_scans.push_back({start, x1 - 1, scan.y - scan.dy, -scan.dy});
         }
-        while (x1 <= x2) {
-            const int end = runEnd<style>(row, x1, width, target);
-            std::fill(row + x1, row + end, mark);
-            x1 = end;
+        while (x1 <= scan.x2) {
+            x1 = runEnd(row, scan.y, x1);
             if (x1 > start) {
-                runs.push_back({sy, start, x1});
-                scans.push_back({start, x1 - 1, sy + dy, dy});
+                std::fill(row + start, row + x1, m_fill);
+                m_runs.push_back({start, x1, m_rowRuns[scan.y]});
+                m_rowRuns[scan.y] = static_cast<int>(m_runs.size()) - 1;
+                m_scans.push_back({start, x1 - 1, scan.y + scan.dy, scan.dy});
             }
-            if (x1 - 1 > x2)
-                scans.push_back({x2 + 1, x1 - 1, sy - dy, -dy});
+            if (x1 - 1 > scan.x2)
+                m_scans.push_back({scan.x2 + 1, x1 - 1, scan.y - scan.dy, -scan.dy});
             ++x1;
-            while (x1 < x2 && !open(row[x1]))
+            while (x1 < scan.x2 && !open(row, scan.y, x1))
                 ++x1;
             start = x1;
         }
     }
-    for (const Run& run : runs)
-        std::fill(surface.row(run.y) + run.x0, surface.row(run.y) + run.x1, fill);
-}
+
+    // The end (exclusive) of the run of open pixels from x.
+    int runEnd(const QRgb* row, int y, int x) const
+    {
+        const int width = m_surface.width();
+        while (x + block <= width && !blockMayStop(row + x, m_target, m_fill))
+            x += block;
+        while (x < width && open(row, y, x))
+            ++x;
+        return x;
+    }
+
+    // Whether one of `block` pixels might stop the fill. No early exit, so it
+    // vectorises; kept out of line because GCC stops vectorising it once it is
+    // inlined into the fill's loops.
+    [[gnu::noinline]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    {
+        unsigned stop = 0;
+        for (int i = 0; i < block; ++i) {
+            const QRgb q = p[i] | 0xFF000000;
+            if constexpr (style == fsSurface)
+                stop |= q != target ? ~0u : 0u;
+            else
+                stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
+        }
+        return stop != 0;
+    }
+
+    bool taken(int y, int x) const
+    {
+        for (int i = m_rowRuns[y]; i >= 0; i = m_runs[i].next)
+            if (x >= m_runs[i].x0 && x < m_runs[i].x1)
+                return true;
+        return false;
+    }
+
+    const Surface& m_surface;
+    QRgb m_target;
+    QRgb m_fill;
+    std::vector<Scan> m_scans;
+    std::vector<Run> m_runs;
+    std::vector<int> m_rowRuns; // per row, its last run filled, or -1
+};
 
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
 // bitmap's pixels as black or white.
@@ -535,15 +564,19 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
         return;
     const QRgb target = rgbOf(color);
     const QRgb fill = rgbOf(Brush.Color);
-    const QRgb seed = surface.get(x, y);
     if (style == fsBorder) {
-        if (stopsFill<fsBorder>(seed, target))
+        SpanFill<fsBorder> region(surface, target, fill);
+        if (!region.open(surface.row(y), y, x))
             return;
-        fillRegion<fsBorder>(surface, x, y, target, fill);
+        region.fill(x, y);
     } else {
-        if (stopsFill<fsSurface>(seed, target))
+        // A surface filled with its own colour stays as it is.
+        if (fill == target)
             return;
-        fillRegion<fsSurface>(surface, x, y, target, fill);
+        SpanFill<fsSurface> region(surface, target, fill);
+        if (!region.open(surface.row(y), y, x))
+            return;
+        region.fill(x, y);
     }
     m_bitmap->changed();
 }
