@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -160,12 +159,53 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
     walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
 }
 
-// Angle of (x, y) seen from (cx, cy), counter-clockwise on screen, in [0, 2 pi).
-double screenAngle(double cx, double cy, double x, double y)
-{
-    const double a = std::atan2(cy - y, x - cx);
-    return a < 0 ? a + 2 * std::numbers::pi : a;
-}
+// The directions from an ellipse's centre that an arc covers: counter-clockwise
+// on screen from the start ray to the end ray, both rays included; the same ray
+// twice covers the whole ellipse. Coordinates are doubled to integers, so the
+// cross products are exact (for coordinates within +-2^24, far beyond any
+// picture) and no angle is computed.
+class ArcSector {
+public:
+    ArcSector(double doubledCx, double doubledCy, TPoint from, TPoint to)
+        : m_cx(doubledCx), m_cy(doubledCy), m_start(direction(from)), m_end(direction(to)),
+          m_turn(cross(m_start, m_end)),
+          m_whole(m_turn == 0 && m_start.x * m_end.x + m_start.y * m_end.y > 0)
+    {
+    }
+
+    bool contains(TPoint p) const
+    {
+        if (m_whole)
+            return true;
+        const Direction v = direction(p);
+        if (m_turn > 0)
+            return cross(m_start, v) >= 0 && cross(v, m_end) >= 0;
+        if (m_turn < 0)
+            return !(cross(m_end, v) > 0 && cross(v, m_start) > 0);
+        return cross(m_start, v) >= 0;
+    }
+
+private:
+    // Doubled, with y pointing up so that counter-clockwise on screen is positive.
+    struct Direction {
+        double x;
+        double y;
+    };
+    static double cross(Direction a, Direction b) { return a.x * b.y - a.y * b.x; }
+    // The centre itself points along the x axis.
+    Direction direction(TPoint p) const
+    {
+        const Direction d{2.0 * p.X - m_cx, m_cy - 2.0 * p.Y};
+        return d.x == 0 && d.y == 0 ? Direction{1, 0} : d;
+    }
+
+    double m_cx;
+    double m_cy;
+    Direction m_start;
+    Direction m_end;
+    double m_turn;
+    bool m_whole;
+};
 
 // Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
 // rows y1..y2-1: the union of one point per column and one per row on each
@@ -199,6 +239,131 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
     }
     return points;
 }
+
+// A four-neighbour flood fill, span by span: each span is scanned once and
+// seeds the rows above and below it, and only where it overhangs its parent
+// span is the parent's row scanned again. Every pixel is read about once and
+// written once, in long runs that the compiler vectorises: a picture's liquid is
+// tens of thousands of pixels.
+template <TFillStyle style>
+class SpanFill {
+public:
+    // fsBorder spreads up to pixels of `target`, fsSurface over them; a surface
+    // fill must not have the surface's own colour, or it would never end.
+    SpanFill(const Surface& surface, QRgb target, QRgb fill)
+        : m_surface(surface), m_target(target), m_fill(fill), m_rowRuns(surface.height(), -1)
+    {
+        Q_ASSERT(style == fsBorder || fill != target);
+    }
+
+    // Whether the pixel can join the region. A surface fill's own pixels leave
+    // the surface; a border fill's pixels look like any pixel of the fill
+    // colour, so those are looked up among the runs filled so far.
+    bool open(const QRgb* row, int y, int x) const
+    {
+        const QRgb p = row[x] | 0xFF000000;
+        if (style == fsSurface)
+            return p == m_target;
+        return p != m_target && (p != m_fill || !taken(y, x));
+    }
+
+    void fill(int x, int y)
+    {
+        m_scans = {{x, x, y, 1}, {x, x, y - 1, -1}};
+        while (!m_scans.empty()) {
+            const Scan scan = m_scans.back();
+            m_scans.pop_back();
+            if (scan.y >= 0 && scan.y < m_surface.height())
+                fillRow(scan);
+        }
+    }
+
+private:
+    struct Scan {
+        int x1;
+        int x2;
+        int y;
+        int dy; // the row scanned next from here: y + dy
+    };
+    struct Run {
+        int x0;
+        int x1; // exclusive
+        int next; // the row's previous run, or -1
+    };
+
+    static constexpr int block = 16;
+
+    // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
+    void fillRow(Scan scan)
+    {
+        QRgb* row = m_surface.row(scan.y);
+        int x1 = scan.x1;
+        int start = x1;
+        if (open(row, scan.y, start)) {
+            while (start > 0 && open(row, scan.y, start - 1))
+                --start;
+            if (start < x1)
+                m_scans.push_back({start, x1 - 1, scan.y - scan.dy, -scan.dy});
+        }
+        while (x1 <= scan.x2) {
+            x1 = runEnd(row, scan.y, x1);
+            if (x1 > start) {
+                std::fill(row + start, row + x1, m_fill);
+                m_runs.push_back({start, x1, m_rowRuns[scan.y]});
+                m_rowRuns[scan.y] = static_cast<int>(m_runs.size()) - 1;
+                m_scans.push_back({start, x1 - 1, scan.y + scan.dy, scan.dy});
+            }
+            if (x1 - 1 > scan.x2)
+                m_scans.push_back({scan.x2 + 1, x1 - 1, scan.y - scan.dy, -scan.dy});
+            ++x1;
+            while (x1 < scan.x2 && !open(row, scan.y, x1))
+                ++x1;
+            start = x1;
+        }
+    }
+
+    // The end (exclusive) of the run of open pixels from x.
+    int runEnd(const QRgb* row, int y, int x) const
+    {
+        const int width = m_surface.width();
+        while (x + block <= width && !blockMayStop(row + x, m_target, m_fill))
+            x += block;
+        while (x < width && open(row, y, x))
+            ++x;
+        return x;
+    }
+
+    // Whether one of `block` pixels might stop the fill. No early exit, so it
+    // vectorises; kept out of line because GCC stops vectorising it once it is
+    // inlined into the fill's loops.
+    [[gnu::noinline]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    {
+        unsigned stop = 0;
+        for (int i = 0; i < block; ++i) {
+            const QRgb q = p[i] | 0xFF000000;
+            if constexpr (style == fsSurface)
+                stop |= q != target ? ~0u : 0u;
+            else
+                stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
+        }
+        return stop != 0;
+    }
+
+    bool taken(int y, int x) const
+    {
+        for (int i = m_rowRuns[y]; i >= 0; i = m_runs[i].next)
+            if (x >= m_runs[i].x0 && x < m_runs[i].x1)
+                return true;
+        return false;
+    }
+
+    const Surface& m_surface;
+    QRgb m_target;
+    QRgb m_fill;
+    std::vector<Scan> m_scans;
+    std::vector<Run> m_runs;
+    std::vector<int> m_rowRuns; // per row, its last run filled, or -1
+};
 
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
 // bitmap's pixels as black or white.
@@ -390,22 +555,13 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const int bottom = std::max(y1, y2);
     if (right <= left || bottom <= top)
         return;
-    const double cx = (left + right - 1) / 2.0;
-    const double cy = (top + bottom - 1) / 2.0;
-    const double start = screenAngle(cx, cy, x3, y3);
-    double sweep = screenAngle(cx, cy, x4, y4) - start;
-    if (sweep <= 0)
-        sweep += 2 * std::numbers::pi;
+    const ArcSector sector(double(left) + right - 1, double(top) + bottom - 1, {x3, y3}, {x4, y4});
     const Surface surface(m_bitmap->m_image);
     const QRgb colour = rgbOf(Pen.Color);
     const PenDot dot(surface, std::max(Pen.Width, 1), colour);
-    for (const TPoint& p : ellipseOutline(left, top, right, bottom)) {
-        double offset = screenAngle(cx, cy, p.X, p.Y) - start;
-        if (offset < 0)
-            offset += 2 * std::numbers::pi;
-        if (offset <= sweep + 1e-12)
+    for (const TPoint& p : ellipseOutline(left, top, right, bottom))
+        if (sector.contains(p))
             dot.stamp(p.X, p.Y);
-    }
     m_bitmap->changed();
 }
 
@@ -415,45 +571,20 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     if (!surface.contains(x, y))
         return;
     const QRgb target = rgbOf(color);
-    const auto fillable = [&](int px, int py) {
-        const bool isTarget = (surface.get(px, py) | 0xFF000000) == target;
-        return style == fsBorder ? !isTarget : isTarget;
-    };
-    if (!fillable(x, y))
-        return;
     const QRgb fill = rgbOf(Brush.Color);
-    const int w = surface.width();
-    std::vector<bool> done(static_cast<std::size_t>(w) * surface.height(), false);
-    const auto open = [&](int px, int py) {
-        return !done[static_cast<std::size_t>(py) * w + px] && fillable(px, py);
-    };
-    std::vector<TPoint> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const TPoint seed = seeds.back();
-        seeds.pop_back();
-        if (!open(seed.X, seed.Y))
-            continue;
-        int x0 = seed.X;
-        int x1 = seed.X;
-        while (x0 > 0 && open(x0 - 1, seed.Y))
-            --x0;
-        while (x1 + 1 < w && open(x1 + 1, seed.Y))
-            ++x1;
-        for (int px = x0; px <= x1; ++px) {
-            done[static_cast<std::size_t>(seed.Y) * w + px] = true;
-            surface.row(seed.Y)[px] = fill;
-        }
-        for (int ny : {seed.Y - 1, seed.Y + 1}) {
-            if (ny < 0 || ny >= surface.height())
-                continue;
-            bool inRun = false;
-            for (int px = x0; px <= x1; ++px) {
-                const bool o = open(px, ny);
-                if (o && !inRun)
-                    seeds.push_back({px, ny});
-                inRun = o;
-            }
-        }
+    if (style == fsBorder) {
+        SpanFill<fsBorder> region(surface, target, fill);
+        if (!region.open(surface.row(y), y, x))
+            return;
+        region.fill(x, y);
+    } else {
+        // A surface filled with its own colour stays as it is.
+        if (fill == target)
+            return;
+        SpanFill<fsSurface> region(surface, target, fill);
+        if (!region.open(surface.row(y), y, x))
+            return;
+        region.fill(x, y);
     }
     m_bitmap->changed();
 }

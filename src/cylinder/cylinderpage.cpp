@@ -1,37 +1,206 @@
 #include "cylinderpage.h"
 
-#include "controls/timage.h"
+#include "cylinderrenderer.h"
+#include "ui_cylinderpage.h"
 
-#include <QPushButton>
-#include <QScrollBar>
+#include "controls/framing.h"
 
-// Placeholder until the cylinder page's form lands.
+#include <QFontDialog>
+
 namespace {
-QPushButton* drawButton = nullptr;
-QPushButton* copyButton = nullptr;
-TImage* image = nullptr;
-TImage* swatch = nullptr;
-QScrollBar* colourBar = nullptr;
-}
+// One grey step of the liquid colour: 0x10 in each of blue, green and red.
+constexpr TColor greyStep = 1052688;
+} // namespace
 
-CylinderPage::CylinderPage(TextMeasure&, QWidget* parent) : QWidget(parent)
+CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::CylinderPage>()), fsize(fsize)
 {
-    drawButton = new QPushButton(QStringLiteral("cdrawbt"), this);
-    drawButton->setVisible(false);
-    copyButton = new QPushButton(QStringLiteral("&Copy"), this);
-    image = new TImage(this);
-    image->setGeometry(43, 11, 219, 307);
-    swatch = new TImage(this);
-    swatch->setGeometry(408, 224, 25, 25);
-    colourBar = new QScrollBar(Qt::Horizontal, this);
-    colourBar->setRange(0, 15);
-    colourBar->setValue(11);
+    ui->setupUi(this);
+    makeFramePanel(ui->Panel1);
+    connectHandlers();
 }
 
 CylinderPage::~CylinderPage() = default;
-QAbstractButton* CylinderPage::cdrawbt() const { return drawButton; }
-QAbstractButton* CylinderPage::Copybt() const { return copyButton; }
-TImage* CylinderPage::minim() const { return image; }
-TImage* CylinderPage::sim() const { return swatch; }
-QScrollBar* CylinderPage::csb() const { return colourBar; }
-QSize CylinderPage::copySize() const { return {120, 170}; }
+
+QAbstractButton* CylinderPage::cdrawbt() const { return ui->cdrawbt; }
+QAbstractButton* CylinderPage::Copybt() const { return ui->Copybt; }
+TImage* CylinderPage::minim() const { return ui->minim; }
+TImage* CylinderPage::sim() const { return ui->sim; }
+QScrollBar* CylinderPage::csb() const { return ui->csb; }
+
+QSize CylinderPage::copySize() const
+{
+    return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
+}
+
+QFontDialog* CylinderPage::fontDialog()
+{
+    if (!m_fontDialog) {
+        m_fontDialog = new QFontDialog(this);
+        m_fontDialog->setObjectName(QStringLiteral("Font1"));
+        // The same dialog on every desktop, so that its outcome (a font, or
+        // none) is all that varies.
+        m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
+    }
+    return m_fontDialog;
+}
+
+void CylinderPage::connectHandlers()
+{
+    const auto onChange = [this](QScrollBar* bar, void (CylinderPage::*handler)()) {
+        connect(bar, &QScrollBar::valueChanged, this, handler);
+    };
+    onChange(ui->cwidthsb, &CylinderPage::cwidthsbChange);
+    onChange(ui->chighsb, &CylinderPage::chighsbChange);
+    onChange(ui->majgsb, &CylinderPage::majgsbChange);
+    onChange(ui->mingsb, &CylinderPage::mingsbChange);
+    onChange(ui->majssb, &CylinderPage::majssbChange);
+    onChange(ui->minssb, &CylinderPage::minssbChange);
+    onChange(ui->minsb, &CylinderPage::minsbChange);
+    onChange(ui->Startsb, &CylinderPage::StartsbChange);
+    onChange(ui->csb, &CylinderPage::csbChange);
+    connect(ui->scb, &QComboBox::activated, this, &CylinderPage::scbChange);
+    connect(ui->asccb, &QComboBox::activated, this, &CylinderPage::asccbChange);
+    connect(ui->cb, &QComboBox::activated, this, &CylinderPage::cbChange);
+    connect(ui->showmcb, &QCheckBox::toggled, this, &CylinderPage::showmcbClick);
+    connect(ui->Fontbt, &QPushButton::clicked, this, &CylinderPage::FontbtClick);
+    connect(ui->cdrawbt, &QPushButton::clicked, this, &CylinderPage::cdrawbtClick);
+}
+
+void CylinderPage::showValue(QLabel* label, const QString& prefix, int value)
+{
+    label->setText(prefix + QString::number(value));
+}
+
+void CylinderPage::redraw()
+{
+    ui->cdrawbt->click();
+}
+
+void CylinderPage::cwidthsbChange()
+{
+    showValue(ui->cwidthlb, QStringLiteral("Cylinder Width: "), ui->cwidthsb->value());
+    redraw();
+}
+
+// The level bar never reaches above the cylinder: lowering its maximum pulls
+// the level down first, with its own redraw.
+void CylinderPage::chighsbChange()
+{
+    const int height = ui->chighsb->value();
+    showValue(ui->chighlb, QStringLiteral("Cylinder Height: "), height);
+    ui->minsb->setMaximum(height - 20);
+    if (ui->cb->currentIndex() == 1)
+        gridorigin = height - 10;
+    redraw();
+}
+
+void CylinderPage::majgsbChange()
+{
+    showValue(ui->majglb, QStringLiteral("Number of Grids: "), ui->majgsb->value());
+    redraw();
+}
+
+// The first major tick lies within the first major interval.
+void CylinderPage::mingsbChange()
+{
+    const int minors = ui->mingsb->value();
+    showValue(ui->minglb, QStringLiteral("Minor Grids: "), minors);
+    ui->majssb->setMaximum(minors);
+    redraw();
+}
+
+void CylinderPage::majssbChange()
+{
+    showValue(ui->majslb, QStringLiteral("Major Grid Starts at: "), ui->majssb->value());
+    redraw();
+}
+
+void CylinderPage::minssbChange()
+{
+    showValue(ui->minslb, QStringLiteral("Liquicurve size: "), ui->minssb->value());
+    redraw();
+}
+
+void CylinderPage::minsbChange()
+{
+    redraw();
+}
+
+void CylinderPage::StartsbChange()
+{
+    showValue(ui->Startlb, QStringLiteral("Grid Value: "), ui->Startsb->value());
+    redraw();
+}
+
+void CylinderPage::scbChange()
+{
+    redraw();
+}
+
+void CylinderPage::asccbChange()
+{
+    redraw();
+}
+
+// The swatch's brush keeps the liquid colour for the redraw to read.
+void CylinderPage::csbChange()
+{
+    TCanvas& swatch = ui->sim->Canvas();
+    swatch.Brush.Color = static_cast<TColor>(ui->csb->value()) * greyStep;
+    swatch.Rectangle(0, 0, ui->sim->width(), ui->sim->height());
+    redraw();
+}
+
+// Hiding the level bar keeps its position for when the liquid comes back.
+void CylinderPage::showmcbClick()
+{
+    ui->minsb->setVisible(ui->showmcb->isChecked());
+    redraw();
+}
+
+// Bottom numbering starts on the cylinder's lowest tick row and runs upward.
+void CylinderPage::cbChange()
+{
+    if (ui->cb->currentIndex() != 0) {
+        gridorigin = ui->chighsb->value() - 10;
+        griddir = -1;
+    } else {
+        gridorigin = 0;
+        griddir = 1;
+    }
+    redraw();
+}
+
+// Cancel keeps the current font; either way the picture and the measurer take
+// the dialog's font (the dialog has no colour, so the number colour stays).
+void CylinderPage::FontbtClick()
+{
+    QFontDialog* dialog = fontDialog();
+    dialog->setCurrentFont(Font1.toQFont());
+    if (dialog->exec() == QDialog::Accepted)
+        Font1 = TFont::fromQFont(dialog->selectedFont(), Font1.Color);
+    ui->minim->Canvas().Font = Font1;
+    fsize.setFont(Font1);
+    redraw();
+}
+
+void CylinderPage::cdrawbtClick()
+{
+    CylinderInputs in;
+    in.W = ui->cwidthsb->value();
+    in.H = ui->chighsb->value();
+    in.G = ui->majgsb->value();
+    in.m = ui->mingsb->value();
+    in.S = ui->majssb->value();
+    in.R = ui->minssb->value();
+    in.L = ui->minsb->value();
+    in.V = ui->Startsb->value();
+    in.incIndex = ui->scb->currentIndex();
+    in.B = ui->asccb->currentIndex();
+    in.showLiquid = ui->showmcb->isChecked();
+    in.C = ui->sim->Canvas().Brush.Color;
+    in.O = gridorigin;
+    in.D = griddir;
+    drawCylinder(in, ui->minim->Canvas(), fsize);
+}

@@ -4,30 +4,69 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
+class QFontDialog;
+class QLabel;
 class QScrollBar;
 class TImage;
 
+namespace Ui {
+class CylinderPage;
+}
+
 // The cylinder page: its controls, their handlers, the swatch, the number font
-// and the redraw command.
+// and the redraw command. Nothing is drawn until cdrawbt is clicked.
 class CylinderPage : public QWidget {
     Q_OBJECT
 public:
-    // `fsize` carries the number font; the page sets its font.
+    // `fsize` carries the number font; the page sets its font when one is chosen.
     explicit CylinderPage(TextMeasure& fsize, QWidget* parent = nullptr);
     ~CylinderPage() override;
 
+    // Its click is the redraw command; never shown.
     QAbstractButton* cdrawbt() const;
     QAbstractButton* Copybt() const;
     TImage* minim() const;
     // The size of a whole-picture copy: the cylinder and a 10-pixel margin each side.
     QSize copySize() const;
+    // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
 
-    // The font dialog's current font.
+    // The font dialog's current font, which is also the number font.
     TFont Font1;
     // Row offset of the first tick from row 15, and the direction of the ticks.
     int gridorigin = 0;
     int griddir = 1;
+
+private slots:
+    void cwidthsbChange();
+    void chighsbChange();
+    void majgsbChange();
+    void mingsbChange();
+    void majssbChange();
+    void minssbChange();
+    void minsbChange();
+    void StartsbChange();
+    void scbChange();
+    void asccbChange();
+    void csbChange();
+    void showmcbClick();
+    void cbChange();
+    void FontbtClick();
+    void cdrawbtClick();
+
+private:
+    void connectHandlers();
+    // The font dialog, made on first use: listing the fonts costs start-up time.
+    QFontDialog* fontDialog();
+    void redraw();
+    // Writes "prefix" followed by the value into the label.
+    static void showValue(QLabel* label, const QString& prefix, int value);
+
+    std::unique_ptr<Ui::CylinderPage> ui;
+    TextMeasure& fsize;
+    QFontDialog* m_fontDialog = nullptr;
 };

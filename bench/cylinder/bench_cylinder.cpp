@@ -1,0 +1,63 @@
+// The cylinder redraw against the floor of clearing its bitmap, and one
+// settings change with its redraw on a constructed page.
+
+#include "controls/framing.h"
+#include "controls/timage.h"
+#include "cylinder/cylinderpage.h"
+#include "cylinder/cylinderrenderer.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr CylinderInputs heaviest{.W = 180, .H = 280, .G = 50, .R = 30, .L = 0};
+
+// A bitmap of the page image's size with the number font on its canvas.
+struct Picture {
+    Picture() { bitmap.Canvas().Font = windowFont(); }
+    TBitmap bitmap{219, 307};
+    TextMeasure fsize{windowFont()};
+};
+
+void clearFloor(benchmark::State& state)
+{
+    Picture picture;
+    TCanvas& canvas = picture.bitmap.Canvas();
+    canvas.Pen.Color = clWhite;
+    for (auto _ : state) {
+        canvas.Rectangle(0, 0, 219, 307);
+        benchmark::DoNotOptimize(picture.bitmap.image().constBits());
+    }
+}
+BENCHMARK(clearFloor);
+
+void cylinder(benchmark::State& state, const CylinderInputs& in)
+{
+    Picture picture;
+    for (auto _ : state) {
+        drawCylinder(in, picture.bitmap.Canvas(), picture.fsize);
+        benchmark::DoNotOptimize(picture.bitmap.image().constBits());
+    }
+}
+BENCHMARK_CAPTURE(cylinder, defaults, CylinderInputs{});
+BENCHMARK_CAPTURE(cylinder, heaviest, heaviest);
+
+// chighsbChange with its redraw, as a user's step on the height bar runs it.
+void heightStep(benchmark::State& state)
+{
+    TextMeasure fsize(windowFont());
+    CylinderPage page(fsize);
+    page.minim()->Canvas().Font = windowFont();
+    auto* height = page.findChild<QScrollBar*>(QStringLiteral("chighsb"));
+    int value = 150;
+    for (auto _ : state) {
+        value = value == 150 ? 151 : 150;
+        height->setValue(value);
+    }
+}
+BENCHMARK(heightStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "canvas/canvas.h"
+#include "canvas/textmeasure.h"
+
+// Everything that shapes one cylinder picture, in pixels unless stated.
+struct CylinderInputs {
+    int W = 100; // cylinder width: walls on columns 10 and W + 9
+    int H = 150; // cylinder height: picture rows 10 to H + 9
+    int G = 10; // number of grid intervals (G + 1 ticks), at least 1
+    int m = 10; // minor intervals per major interval, at least 1
+    int S = 1; // index of the first major tick (tick 1 is the first drawn)
+    int R = 10; // meniscus radius
+    int L = 95; // liquid level: the flat surface lies on row L + 20
+    int V = 40; // number written at the first major tick
+    int incIndex = 2; // step between numbers: 0 gives 1, 1 gives 5, any other 10
+    int B = 0; // numbering kind: 0 cylinder (numbers fall from V), 1 burette (rise)
+    bool showLiquid = true; // draw the liquid and its meniscus
+    TColor C = 11579568; // liquid colour
+    int O = 0; // row offset of tick 1 from row 15
+    int D = 1; // +1: ticks run downward from tick 1, -1: upward
+};
+
+// The step between successive numbers for an increment list index.
+int numberIncrement(int incIndex);
+
+// The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
+// nearest (H - 10) / G, the product taken exactly.
+int tickRow(const CylinderInputs& in, int k);
+
+// Repaints the whole canvas with the cylinder: walls, liquid and meniscus, ticks
+// and numbers in the canvas font, measured by `fsize` (which carries that font).
+// Leaves a black pen and a solid white brush; never changes the font.
+void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize);
