@@ -3,7 +3,6 @@
 #include "balance/balancerenderer.h"
 #include "controls/framing.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 

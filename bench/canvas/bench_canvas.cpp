@@ -2,7 +2,6 @@
 // squeezed from 450 columns into 447.
 #include "canvas/canvas.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 

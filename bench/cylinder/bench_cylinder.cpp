@@ -6,7 +6,6 @@
 #include "cylinder/cylinderpage.h"
 #include "cylinder/cylinderrenderer.h"
 
-#include <QApplication>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 #include "controls/framing.h"
 #include "ruler/rulerrenderer.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
