@@ -5,12 +5,14 @@
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
+#include "ruler/rulerrenderer.h"
 
 #include <QtTest>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -73,6 +75,7 @@ private slots:
     void balanceSurvivesPageSwitches();
     void activatedOncePerRun();
     void randomChangesKeepPicturesCurrent();
+    void numberFontMovesRulerNumbersAtItsNextRedraw();
 
 private:
     std::unique_ptr<TScalec> window;
@@ -243,6 +246,31 @@ void TestWindow::randomChangesKeepPicturesCurrent()
         QVERIFY2(pictureOf(page.image) == shown,
                  qPrintable(QStringLiteral("seed %1, step %2: the picture lagged behind its controls").arg(seed).arg(step)));
     }
+}
+
+// The font chosen on the cylinder page places the ruler's numbers too, from
+// the ruler's next redraw on; the ruler still draws them in its canvas font.
+void TestWindow::numberFontMovesRulerNumbersAtItsNextRedraw()
+{
+    const QImage before = pictureOf(window->rulerPage->rulerim());
+    window->TabbedNotebook1->setCurrentIndex(1);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 24, QFont::Bold));
+        dialog->accept();
+    });
+    window->cylinderPage->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
+    const TFont chosen = window->cylinderPage->Font1;
+    QCOMPARE(chosen.Height, -32);
+    QCOMPARE(pictureOf(window->rulerPage->rulerim()), before);
+
+    window->TabbedNotebook1->setCurrentIndex(0);
+    TBitmap expected(579, 147);
+    drawRuler(RulerInputs{}, expected.Canvas(), TextMeasure(chosen));
+    QCOMPARE(pictureOf(window->rulerPage->rulerim()), expected.image());
+    QVERIFY(pictureOf(window->rulerPage->rulerim()) != before);
+    QCOMPARE(window->rulerPage->rulerim()->Canvas().Font, TFont{});
 }
 
 QTEST_MAIN(TestWindow)

@@ -127,6 +127,9 @@ void TestWindowCopy::copySizeFollowsSettings_data()
     QTest::newRow("ruler back to largest") << 0 << QStringList{"rwsb=50", "rhsb=50", "rwsb=550", "rhsb=100"}
                                            << QSize(570, 120);
     QTest::newRow("ruler between") << 0 << QStringList{"rwsb=315", "rhsb=73"} << QSize(335, 93);
+    QTest::newRow("cylinder at start") << 1 << QStringList{} << QSize(120, 170);
+    QTest::newRow("cylinder smallest") << 1 << QStringList{"cwidthsb=10", "chighsb=100"} << QSize(30, 120);
+    QTest::newRow("cylinder largest") << 1 << QStringList{"cwidthsb=180", "chighsb=280"} << QSize(200, 300);
     QTest::newRow("balance at start") << 2 << QStringList{} << QSize(592, 225);
     QTest::newRow("balance, riders moved") << 2 << QStringList{"bigsb=5", "midsb=10", "smsb=1000"} << QSize(592, 225);
 }
