@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot: screenshot.sh [OUTPUT.png] (docs/screenshot.png
-# by default). Starts the program from build/ (built first if missing) under a
+# Takes the README's screenshot: screenshot.sh [OUTPUT.png [PAGE-LETTER]]
+# (docs/screenshot.png of the cylinder page, letter g, by default; r is the
+# ruler, t the balance). Starts the program from build/ (built first if missing) under a
 # private Xvfb, waits for the main window and for the About window that comes
 # up at start to close itself, captures the screen with ImageMagick and crops
 # it to the main window.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=$(realpath -m "${1:-$root/docs/screenshot.png}")
+page=${2:-g}
 program=$root/build/src/app/pondaril
 
 "$root/scripts/setup.sh" || exit 1
@@ -29,6 +31,7 @@ e2e_start_x
 e2e_start_program "$program"
 e2e_wait_main_window
 e2e_wait_until_input_ready
+xdotool key --clearmodifiers "alt+$page"
 # Let the last repaint reach the screen; a late About window means try again.
 sleep 1
 e2e_poll 15 e2e_about_gone || e2e_fail "the About window did not close"
