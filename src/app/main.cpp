@@ -1,7 +1,4 @@
-#include "tscalec.h"
-
-#include "about/taboutboxp.h"
-#include "about/tlicensefrm.h"
+#include "program.h"
 
 #include <QApplication>
 
@@ -29,14 +26,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pondaril Create"));
-    registerFontSubstitutions();
-
-    TScalec window;
-    Taboutboxp aboutboxp;
-    Tlicensefrm licensefrm;
-    aboutboxp.setAgreementViewer(&licensefrm);
-    window.setAboutBox(&aboutboxp);
-    window.show();
+    prepareApplication();
+    Program program;
+    program.window.show();
     return QApplication::exec();
 }

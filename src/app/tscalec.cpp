@@ -128,9 +128,10 @@ bool TScalec::event(QEvent* event)
 {
     // The window becomes the program's active window once per run, when it is
     // first shown: modal windows hand the focus back without a new activation.
-    // The first showing counts as well, for desktops without a window manager,
-    // which never activate a window.
-    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Show;
+    // The first paint counts as well, for desktops without a window manager,
+    // which never activate a window; the About window then follows the first
+    // picture of the main window.
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::Paint;
     if (activation && !m_activated) {
         m_activated = true;
         QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
