@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,12 +41,22 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard(
     buildNotebook();
     buildCopying();
     setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    centreOnScreen();
 
     FormCreate();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
 }
 
 TScalec::~TScalec() = default;
+
+void TScalec::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed = geometry();
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
 
 void TScalec::buildMenus()
 {

@@ -66,6 +66,8 @@ private:
     void buildMenus();
     void buildNotebook();
     void buildCopying();
+    // Places the window in the middle of the screen, where it first shows.
+    void centreOnScreen();
     void FormCreate();
     void FormActivate();
 

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,6 +100,9 @@ void TestWindow::frame()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(254, 253, 199));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(std::abs(window->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(std::abs(window->geometry().center().y() - screen.center().y()) <= 1);
     const QFont font = window->font();
     QCOMPARE(font.pixelSize(), 16);
     QCOMPARE(font.weight(), QFont::Bold);
