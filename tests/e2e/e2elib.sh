@@ -17,6 +17,10 @@ e2e_fail()
     if [ -n "$MAIN_WINDOW" ] && e2e_about_showing; then
         echo "note: an About window is open and blocks the main window" >&2
     fi
+    if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        echo "note: the X server has ended; its output:" >&2
+        tail -n 20 "$E2E_TMP/xvfb.log" >&2
+    fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "---- program output ----" >&2
         tail -n 40 "$E2E_TMP/program.log" >&2
@@ -58,14 +62,39 @@ e2e_require_tools()
     ((${#missing[@]} == 0)) || e2e_fail "not installed: ${missing[*]} (scripts/setup.sh installs them)"
 }
 
-# Starts Xvfb on a display it picks itself, so that tests can run side by side.
+# True once a client reaches the X server on `display`.
+e2e_x_answers() { DISPLAY=$1 xwininfo -root >/dev/null 2>&1; }
+
+# Starts Xvfb on a display it picks itself and waits until clients reach it;
+# on failure the server is stopped again and its output is in xvfb.log.
+e2e_try_start_x()
+{
+    rm -f "$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    if e2e_poll 20 test -s "$E2E_TMP/display" && e2e_poll 10 e2e_x_answers ":$(cat "$E2E_TMP/display")"; then
+        return 0
+    fi
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
+    return 1
+}
+
+# Starts a private X server, so that tests can run side by side. Other X
+# servers starting and stopping on the machine can take a display from under a
+# new one, so a server that does not answer is replaced, twice at the most.
 e2e_start_x()
 {
     e2e_require_tools Xvfb xdotool xwininfo import compare
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    e2e_poll 20 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start within 20 s: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(cat "$E2E_TMP/display")"
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_try_start_x && break
+        echo "note: X server attempt $attempt did not answer: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    done
+    [ -n "$E2E_XVFB_PID" ] || e2e_fail "no X server answered in 3 attempts"
+    DISPLAY=":$(cat "$E2E_TMP/display")"
+    export DISPLAY
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -104,6 +133,10 @@ e2e_about_window() { e2e_titled_windows | grep -vx "$MAIN_WINDOW" | head -n 1; }
 e2e_about_showing() { [ -n "$(e2e_about_window)" ]; }
 e2e_about_gone() { ! e2e_about_showing; }
 
+# True once `condition...` holds or the program has ended, which stops a wait
+# for something that will never come.
+e2e_seen_or_ended() { "$@" || e2e_program_ended; }
+
 e2e_find_main_window()
 {
     local window
@@ -115,10 +148,9 @@ e2e_find_main_window()
 # gives it the keyboard focus (there is no window manager to do that).
 e2e_wait_main_window()
 {
-    e2e_poll 30 e2e_find_main_window || {
-        e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
-        e2e_fail "no window titled \"Pondaril\" appeared within 30 s"
-    }
+    e2e_poll 30 e2e_seen_or_ended e2e_find_main_window
+    e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
+    [ -n "$MAIN_WINDOW" ] || e2e_fail "no window titled \"Pondaril\" appeared within 30 s"
     # With no window manager the keyboard returns to the window under the
     # pointer when a modal window closes: keep the pointer over the main window.
     xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
@@ -145,10 +177,9 @@ e2e_refocus_main_window()
 # when the main window is focused again.
 e2e_wait_until_input_ready()
 {
-    e2e_poll 30 e2e_about_showing || {
-        e2e_program_alive || e2e_fail "the program ended before its About window came up"
-        e2e_fail "no About window came up within 30 s of the main window"
-    }
+    e2e_poll 30 e2e_seen_or_ended e2e_about_showing
+    e2e_program_alive || e2e_fail "the program ended before its About window came up"
+    e2e_about_showing || e2e_fail "no About window came up within 30 s of the main window"
     e2e_step "About window $(e2e_about_window) is up; waiting for it to close itself"
     e2e_poll 30 e2e_about_gone || e2e_fail "the About window was still open 30 s after it came up"
     e2e_refocus_main_window
