@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests, sourced by each test script: a private
 # X server, the real program under it, and ways to find and wait for its
 # windows. Every failing step says what it waited for and what it saw.
@@ -16,6 +17,10 @@ e2e_fail()
     if [ -n "$MAIN_WINDOW" ] && e2e_about_showing; then
         echo "note: an About window is open and blocks the main window" >&2
     fi
+    if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        echo "note: the X server has ended; its output:" >&2
+        tail -n 20 "$E2E_TMP/xvfb.log" >&2
+    fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "---- program output ----" >&2
         tail -n 40 "$E2E_TMP/program.log" >&2
@@ -32,26 +37,64 @@ e2e_cleanup()
 }
 trap e2e_cleanup EXIT
 
-# Polls `condition...` every tenth of a second for up to `seconds`.
+# Milliseconds since the epoch, from bash's own clock: no process to start.
+e2e_now_ms() { local now=${EPOCHREALTIME//[!0-9]/}; echo $((now / 1000)); }
+
+# Runs `condition...` every tenth of a second until it succeeds, for up to
+# `seconds` of real time however long each try takes; it runs once more at the end.
 e2e_poll()
 {
     local seconds=$1; shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
+    local deadline=$(($(e2e_now_ms) + seconds * 1000))
+    until "$@"; do
+        (($(e2e_now_ms) < deadline)) || return 1
         sleep 0.1
     done
+}
+
+# Fails at once, naming every tool on the list that is not installed.
+e2e_require_tools()
+{
+    local tool missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    ((${#missing[@]} == 0)) || e2e_fail "not installed: ${missing[*]} (scripts/setup.sh installs them)"
+}
+
+# True once a client reaches the X server on `display`.
+e2e_x_answers() { DISPLAY=$1 xwininfo -root >/dev/null 2>&1; }
+
+# Starts Xvfb on a display it picks itself and waits until clients reach it;
+# on failure the server is stopped again and its output is in xvfb.log.
+e2e_try_start_x()
+{
+    rm -f "$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    if e2e_poll 20 test -s "$E2E_TMP/display" && e2e_poll 10 e2e_x_answers ":$(cat "$E2E_TMP/display")"; then
+        return 0
+    fi
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
     return 1
 }
 
-# Starts Xvfb on a display it picks itself, so that tests can run side by side.
+# Starts a private X server, so that tests can run side by side. Other X
+# servers starting and stopping on the machine can take a display from under a
+# new one, so a server that does not answer is replaced, twice at the most.
 e2e_start_x()
 {
-    command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (run scripts/setup.sh)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    e2e_poll 10 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(cat "$E2E_TMP/display")"
+    e2e_require_tools Xvfb xdotool xwininfo import compare
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_try_start_x && break
+        echo "note: X server attempt $attempt did not answer: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    done
+    [ -n "$E2E_XVFB_PID" ] || e2e_fail "no X server answered in 3 attempts"
+    DISPLAY=":$(cat "$E2E_TMP/display")"
+    export DISPLAY
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -90,6 +133,10 @@ e2e_about_window() { e2e_titled_windows | grep -vx "$MAIN_WINDOW" | head -n 1; }
 e2e_about_showing() { [ -n "$(e2e_about_window)" ]; }
 e2e_about_gone() { ! e2e_about_showing; }
 
+# True once `condition...` holds or the program has ended, which stops a wait
+# for something that will never come.
+e2e_seen_or_ended() { "$@" || e2e_program_ended; }
+
 e2e_find_main_window()
 {
     local window
@@ -101,10 +148,9 @@ e2e_find_main_window()
 # gives it the keyboard focus (there is no window manager to do that).
 e2e_wait_main_window()
 {
-    e2e_poll 20 e2e_find_main_window || {
-        e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
-        e2e_fail "no window titled \"Pondaril\" appeared within 20 s"
-    }
+    e2e_poll 30 e2e_seen_or_ended e2e_find_main_window
+    e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
+    [ -n "$MAIN_WINDOW" ] || e2e_fail "no window titled \"Pondaril\" appeared within 30 s"
     # With no window manager the keyboard returns to the window under the
     # pointer when a modal window closes: keep the pointer over the main window.
     xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
@@ -112,21 +158,33 @@ e2e_wait_main_window()
     e2e_step "main window $MAIN_WINDOW is up"
 }
 
+# Takes the keyboard focus away from the main window and gives it back. As the
+# About window closes, the program may move the focus to the main window while
+# it still counts as blocked; it then never takes that window for active and
+# ignores its shortcuts, and focusing a window that has the focus already
+# changes nothing. A real change of focus makes it notice.
+e2e_refocus_main_window()
+{
+    local root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    xdotool windowfocus --sync "$root" windowfocus --sync "$MAIN_WINDOW" \
+        || e2e_fail "could not focus the main window again"
+}
+
 # The About window comes up by itself, modally, once the main window is first
-# activated, and closes itself after four seconds; until then the main window
-# takes no input. Waits through it if it comes, and makes sure it does not
-# come back when the main window is focused again.
+# shown, and closes itself after four seconds; until then the main window takes
+# no input. Waits for it to come and go, and makes sure it does not come back
+# when the main window is focused again.
 e2e_wait_until_input_ready()
 {
-    if e2e_poll 3 e2e_about_showing; then
-        e2e_step "About window $(e2e_about_window) is up; waiting for it to close itself"
-        e2e_poll 15 e2e_about_gone || e2e_fail "the About window was still open 15 s after it came up"
-        xdotool windowfocus --sync "$MAIN_WINDOW" || e2e_fail "could not focus the main window again"
-        if e2e_poll 2 e2e_about_showing; then
-            e2e_fail "the About window came up a second time when the main window was focused again"
-        fi
-    else
-        e2e_step "no About window at start"
+    e2e_poll 30 e2e_seen_or_ended e2e_about_showing
+    e2e_program_alive || e2e_fail "the program ended before its About window came up"
+    e2e_about_showing || e2e_fail "no About window came up within 30 s of the main window"
+    e2e_step "About window $(e2e_about_window) is up; waiting for it to close itself"
+    e2e_poll 30 e2e_about_gone || e2e_fail "the About window was still open 30 s after it came up"
+    e2e_refocus_main_window
+    if e2e_poll 2 e2e_about_showing; then
+        e2e_fail "the About window came up a second time when the main window was focused again"
     fi
     e2e_program_alive || e2e_fail "the program ended while starting up"
 }
@@ -134,15 +192,26 @@ e2e_wait_until_input_ready()
 # Captures the main window's current picture to `file` (PNG).
 e2e_capture_main_window() { import -window "$MAIN_WINDOW" "$1" 2>>"$E2E_TMP/import.log"; }
 
+# Captures the whole screen to `file` (binary PPM, 8 bits a channel).
+e2e_capture_screen() { import -silent -window root -depth 8 "ppm:$1" 2>>"$E2E_TMP/import.log"; }
+
+# Reads the clipboard's picture as PNG into `file`; fails while no picture is there.
+e2e_clipboard_png() { xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null; }
+
+# True while no program owns the clipboard, so nothing can be pasted from it.
+e2e_clipboard_empty() { ! xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1; }
+
 # Number of pixels that differ between two pictures of the same size.
 e2e_pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }
 
-# True once the program shows a pop-up menu (a menu opened from the menu bar).
+# True once the program shows a pop-up menu, opened from the menu bar or by a
+# click. Menus are the program's only override-redirect windows (it has no
+# tool tips); their window type is no guide, as a context menu says "normal".
 e2e_popup_menu_showing()
 {
     local window
     for window in $(xdotool search --onlyvisible --classname '^pondaril$' 2>/dev/null); do
-        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && return 0
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
 }
@@ -151,7 +220,7 @@ e2e_popup_menu_showing()
 e2e_open_file_menu()
 {
     xdotool key --clearmodifiers alt+f
-    e2e_poll 5 e2e_popup_menu_showing || e2e_fail "Alt+F opened no menu within 5 s"
+    e2e_poll 20 e2e_popup_menu_showing || e2e_fail "Alt+F opened no menu within 20 s"
 }
 
 # Waits up to `seconds` for the program to end; returns its exit status in EXIT_STATUS.

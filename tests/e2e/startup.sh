@@ -25,6 +25,7 @@ page_matches()
     capture_page "$E2E_TMP/now.png" && [ "$(e2e_pixels_differing "$1" "$E2E_TMP/now.png")" = 0 ]
 }
 
+e2e_require_tools convert
 e2e_start_x
 e2e_start_program "$program"
 e2e_wait_main_window
@@ -33,18 +34,18 @@ e2e_wait_until_input_ready
 e2e_step "Alt+R selects the ruler page"
 capture_page "$E2E_TMP/balance.png" || e2e_fail "could not capture the main window"
 xdotool key --clearmodifiers alt+r
-e2e_poll 5 page_differs_from "$E2E_TMP/balance.png" \
-    || e2e_fail "the page area looked the same 5 s after Alt+R: the ruler page did not come to the front"
+e2e_poll 20 page_differs_from "$E2E_TMP/balance.png" \
+    || e2e_fail "the page area looked the same 20 s after Alt+R: the ruler page did not come to the front"
 e2e_program_alive || e2e_fail "the program ended after Alt+R"
 
 e2e_step "Alt+T brings the balance page back unchanged"
 xdotool key --clearmodifiers alt+t
-e2e_poll 5 page_matches "$E2E_TMP/balance.png" \
+e2e_poll 20 page_matches "$E2E_TMP/balance.png" \
     || e2e_fail "after Alt+T the page area still differed from the balance page at start-up in $(e2e_pixels_differing "$E2E_TMP/balance.png" "$E2E_TMP/now.png") pixels"
 
 e2e_step "File > Exit ends the program"
 e2e_open_file_menu
 xdotool key x
-e2e_wait_program_end 5 || e2e_fail "the program was still running 5 s after File > Exit"
+e2e_wait_program_end 20 || e2e_fail "the program was still running 20 s after File > Exit"
 [ "$EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $EXIT_STATUS after File > Exit"
 echo "PASS: start-up, page selection and File > Exit"
