@@ -3,8 +3,8 @@
 #include "ui_tlicensefrm.h"
 
 #include "canvas/canvas.h"
+#include "canvas/graduation.h"
 
-#include <cmath>
 
 namespace {
 constexpr QSize clientSize(488, 287);
@@ -44,9 +44,8 @@ void Tlicensefrm::updwnsbChange()
     TImage* textim = ui->textim;
     TImage* partim = ui->partim;
     const double step = static_cast<double>(textim->height() - partim->height()) / textimTag;
-    // The product of the position and the stored step, exact before truncation:
-    // 20 x 11.85 gives 236, one row less than 237.
-    const int y = static_cast<int>(std::trunc(static_cast<long double>(ui->updwnsb->value()) * step));
+    // The stored step lies below 11.85: position 20 gives row 236, not 237.
+    const int y = truncatedProduct(step, ui->updwnsb->value());
     TCanvas& canvas = partim->Canvas();
     canvas.CopyMode = SRCCOPY;
     canvas.CopyRect(Rect(0, 0, partim->width(), partim->height()), textim->Canvas(),

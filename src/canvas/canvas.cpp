@@ -436,6 +436,12 @@ void copyUnscaled(const Surface& surface, const TRect& dest, const QImage& sourc
     }
 }
 
+// The rectangle between two corners given in either order.
+TRect boundingRect(int x1, int y1, int x2, int y2)
+{
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
 } // namespace
 
 TBitmap::TBitmap() = default;
@@ -521,10 +527,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    const int left = std::min(x1, x2);
-    const int right = std::max(x1, x2);
-    const int top = std::min(y1, y2);
-    const int bottom = std::max(y1, y2);
+    const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
     const Surface surface(m_bitmap->m_image);
@@ -549,10 +552,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    const int left = std::min(x1, x2);
-    const int right = std::max(x1, x2);
-    const int top = std::min(y1, y2);
-    const int bottom = std::max(y1, y2);
+    const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
     const ArcSector sector(double(left) + right - 1, double(top) + bottom - 1, {x3, y3}, {x4, y4});

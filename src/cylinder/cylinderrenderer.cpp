@@ -1,6 +1,7 @@
 #include "cylinderrenderer.h"
 
-#include <cmath>
+#include "canvas/graduation.h"
+
 #include <cstdlib>
 
 namespace {
@@ -77,25 +78,10 @@ void drawGraduations(const CylinderInputs& in, TCanvas& canvas, const TextMeasur
 
 } // namespace
 
-int numberIncrement(int incIndex)
-{
-    switch (incIndex) {
-    case 0:
-        return 1;
-    case 1:
-        return 5;
-    default:
-        return 10;
-    }
-}
-
 int tickRow(const CylinderInputs& in, int k)
 {
     const double pitch = static_cast<double>(in.H - 10) / in.G;
-    // long double's 64-bit significand (x86-64) holds the double times a small
-    // integer exactly, so a product just under a whole number stays under it.
-    const long double offset = static_cast<long double>(pitch) * (in.D * (k - 1));
-    return static_cast<int>(std::trunc(offset)) + in.O + 15;
+    return truncatedProduct(pitch, in.D * (k - 1)) + in.O + 15;
 }
 
 void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)

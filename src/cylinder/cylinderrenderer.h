@@ -21,9 +21,6 @@ struct CylinderInputs {
     int D = 1; // +1: ticks run downward from tick 1, -1: upward
 };
 
-// The step between successive numbers for an increment list index.
-int numberIncrement(int incIndex);
-
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.
 int tickRow(const CylinderInputs& in, int k);

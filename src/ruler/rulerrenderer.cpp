@@ -1,15 +1,11 @@
 #include "rulerrenderer.h"
 
-#include <limits>
+#include "canvas/graduation.h"
 
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
 constexpr int tickInset = 5; // the first tick stands this far right of the body's left end
-
-// Long double products of an integer up to 100 (7 bits) and a double (53 bits)
-// are exact only with a significand of at least 60 bits.
-static_assert(std::numeric_limits<long double>::digits >= 64, "tick offsets need an exact product");
 
 bool divides(int m, int d)
 {
@@ -28,18 +24,6 @@ int tickLength(const RulerInputs& in, int k)
     if (divides(4, d))
         return 30;
     return divides(2, d) ? 25 : 20;
-}
-
-int numberIncrement(int incrementIndex)
-{
-    switch (incrementIndex) {
-    case 0:
-        return 1;
-    case 1:
-        return 5;
-    default:
-        return 10;
-    }
 }
 
 void line(TCanvas& canvas, int x0, int y0, int x1, int y1)
@@ -120,8 +104,7 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 
 int tickOffset(int k, double step)
 {
-    // The long double product is exact (see the static_assert), so it is truncated without a rounding first.
-    return static_cast<int>(static_cast<long double>(k - 1) * static_cast<long double>(step));
+    return truncatedProduct(step, k - 1);
 }
 
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
