@@ -78,6 +78,7 @@ private slots:
     void floodFillBorder_data();
     void floodFillBorder();
     void floodFillSurface();
+    void floodFillBorderWithTheInsideColour();
 
     void textOpaqueCoversLine();
     void textClearKeepsLine();
@@ -414,6 +415,27 @@ void TestCanvas::floodFillSurface()
     canvas.Brush.Color = clWhite;
     canvas.FloodFill(0, 0, clWhite, fsSurface);
     QCOMPARE(pixelsOf(bitmap, clWhite).size(), std::size_t(400 - 72));
+}
+
+// A brush of the colour the region already has: the fill must still end, and
+// a region that holds that colour in patches is filled whole.
+void TestCanvas::floodFillBorderWithTheInsideColour()
+{
+    TBitmap bitmap(30, 30);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Style = bsClear;
+    canvas.Rectangle(2, 2, 28, 28);
+    canvas.Pen.Color = clRed;
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(25, 10);
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clRed;
+    canvas.FloodFill(10, 20, clBlack, fsBorder);
+    for (int y = 3; y < 27; ++y)
+        for (int x = 3; x < 27; ++x)
+            QCOMPARE(bitmap.pixel(x, y), clRed);
+    QCOMPARE(bitmap.pixel(1, 1), clWhite);
+    QCOMPARE(bitmap.pixel(2, 15), clBlack);
 }
 
 void TestCanvas::textOpaqueCoversLine()
