@@ -3,6 +3,7 @@
 #include "cylinderrenderer.h"
 #include "ui_cylinderpage.h"
 
+#include "controls/caption.h"
 #include "controls/framing.h"
 
 #include <QFontDialog>
@@ -65,11 +66,6 @@ void CylinderPage::connectHandlers()
     connect(ui->showmcb, &QCheckBox::toggled, this, &CylinderPage::showmcbClick);
     connect(ui->Fontbt, &QPushButton::clicked, this, &CylinderPage::FontbtClick);
     connect(ui->cdrawbt, &QPushButton::clicked, this, &CylinderPage::cdrawbtClick);
-}
-
-void CylinderPage::showValue(QLabel* label, const QString& prefix, int value)
-{
-    label->setText(prefix + QString::number(value));
 }
 
 void CylinderPage::redraw()

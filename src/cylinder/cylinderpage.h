@@ -8,7 +8,6 @@
 
 class QAbstractButton;
 class QFontDialog;
-class QLabel;
 class QScrollBar;
 class TImage;
 
@@ -64,7 +63,6 @@ private:
     QFontDialog* fontDialog();
     void redraw();
     // Writes "prefix" followed by the value into the label.
-    static void showValue(QLabel* label, const QString& prefix, int value);
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

@@ -1,19 +1,9 @@
 #include "rulerpage.h"
 
+#include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "ui_rulerpage.h"
-
-namespace {
-
-// A caption is its prefix and the value. The labels are laid out wide enough
-// for every caption in the window font.
-void setCaption(QLabel* label, const char* prefix, int value)
-{
-    label->setText(QLatin1String(prefix) + QString::number(value));
-}
-
-} // namespace
 
 RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::RulerPage>()), m_fsize(fsize)
@@ -75,7 +65,7 @@ void RulerPage::redraw()
 void RulerPage::rwsbChange()
 {
     const int length = ui->rwsb->value();
-    setCaption(ui->rwlb, "Ruler Length: ", length);
+    showValue(ui->rwlb, "Ruler Length: ", length);
     // A marker beyond the new end is clamped, which redraws once on its own.
     ui->rlensb->setMaximum(length);
     redraw();
@@ -83,20 +73,20 @@ void RulerPage::rwsbChange()
 
 void RulerPage::rhsbChange()
 {
-    setCaption(ui->rhlb, "Ruler Height: ", ui->rhsb->value());
+    showValue(ui->rhlb, "Ruler Height: ", ui->rhsb->value());
     redraw();
 }
 
 void RulerPage::rngsbChange()
 {
-    setCaption(ui->rnglb, "Number of Grids: ", ui->rngsb->value());
+    showValue(ui->rnglb, "Number of Grids: ", ui->rngsb->value());
     redraw();
 }
 
 void RulerPage::rminsbChange()
 {
     const int minorGrids = ui->rminsb->value();
-    setCaption(ui->rminlb, "Minor Grids: ", minorGrids);
+    showValue(ui->rminlb, "Minor Grids: ", minorGrids);
     // A first major tick beyond the new count is clamped, which runs rmajsbChange.
     ui->rmajsb->setMaximum(minorGrids);
     redraw();
@@ -104,13 +94,13 @@ void RulerPage::rminsbChange()
 
 void RulerPage::rmajsbChange()
 {
-    setCaption(ui->rmajlb, "Major Grid Starts at: ", ui->rmajsb->value());
+    showValue(ui->rmajlb, "Major Grid Starts at: ", ui->rmajsb->value());
     redraw();
 }
 
 void RulerPage::rstartsbChange()
 {
-    setCaption(ui->rstartlb, "Grid Value: ", ui->rstartsb->value());
+    showValue(ui->rstartlb, "Grid Value: ", ui->rstartsb->value());
     redraw();
 }
 
