@@ -4,7 +4,6 @@
 
 Program::Program()
 {
-    aboutboxp.setAgreementViewer(&licensefrm);
     window.setAboutBox(&aboutboxp);
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "about/taboutboxp.h"
-#include "about/tlicensefrm.h"
 #include "tscalec.h"
 
-// The program's three windows, created in their order and living for the run:
-// the main window, the About window and the agreement viewer. Construct it
-// once the application object exists; show `window` to start.
+// The program's windows, living for the run: the main window and the About
+// window, which makes the agreement viewer when it is first asked for.
+// Construct it once the application object exists; show `window` to start.
 struct Program {
     Program();
 
     TScalec window;
     Taboutboxp aboutboxp;
-    Tlicensefrm licensefrm;
 };
 
 // The application-wide settings made before any window: its title and the

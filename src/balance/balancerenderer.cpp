@@ -1,5 +1,7 @@
 #include "balancerenderer.h"
 
+#include "canvas/outline.h"
+
 namespace {
 
 constexpr int graduationStart = 25; // x of every beam's "0"
@@ -100,7 +102,7 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
     canvas.Rectangle(0, 0, W, H);
     canvas.Pen.Color = clBlack;
     for (int beam = 0; beam < 3; ++beam)
-        canvas.Rectangle(10, beamTop(beam), W - 10, beamBottom(beam));
+        outlineOnClear(canvas, 10, beamTop(beam), W - 10, beamBottom(beam));
 
     drawNumberedBeam(canvas, templb, u, 0, 5, 200, 100);
     drawNumberedBeam(canvas, templb, u, 1, 10, 100, 10);

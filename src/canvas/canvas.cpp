@@ -44,14 +44,40 @@ public:
         x0 = std::max(x0, 0);
         x1 = std::min(x1, m_width);
         if (x0 < x1)
-            std::fill(row(y) + x0, row(y) + x1, c);
+            fillRun(row(y) + x0, x1 - x0, c);
     }
-    // Columns x0..x1-1 of rows y0..y1-1.
+    // Columns x0..x1-1 of rows y0..y1-1. Rows that span the whole bitmap lie
+    // end to end in memory and are filled as one run.
     void block(int x0, int y0, int x1, int y1, QRgb c) const
     {
-        for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
-            span(x0, x1, y, c);
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, m_width);
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, m_height);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        if (x1 - x0 == m_stride) {
+            fillRun(row(y0), static_cast<std::ptrdiff_t>(y1 - y0) * m_stride, c);
+            return;
+        }
+        for (int y = y0; y < y1; ++y)
+            fillRun(row(y) + x0, x1 - x0, c);
     }
+    // Rows y0..y1-1 of column x, clipped once rather than pixel by pixel.
+    void column(int x, int y0, int y1, QRgb c) const
+    {
+        if (x < 0 || x >= m_width)
+            return;
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, m_height);
+        QRgb* p = y0 < y1 ? row(y0) + x : nullptr;
+        for (int y = y0; y < y1; ++y, p += m_stride)
+            *p = c;
+    }
+
+    // The one writer of solid runs: the compiler turns it into vector stores of
+    // several pixels each, so a long run costs what a memset of it costs.
+    static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c) { std::fill_n(first, count, c); }
 
 private:
     QRgb* m_bits;
@@ -136,13 +162,11 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
     const QRgb colour = rgbOf(pen.Color);
     if (pen.Width <= 1) {
         if (x0 == x1 && y0 != y1) {
-            // The common case of the pictures' ticks: a vertical run.
-            const int step = y1 > y0 ? 1 : -1;
-            if (x0 < 0 || x0 >= surface.width())
-                return;
-            for (int y = y0; y != y1; y += step)
-                if (y >= 0 && y < surface.height())
-                    surface.row(y)[x0] = colour;
+            // The common case of the pictures' ticks: a vertical run, end pixel excluded.
+            if (y1 > y0)
+                surface.column(x0, y0, y1, colour);
+            else
+                surface.column(x0, y1 + 1, y0 + 1, colour);
             return;
         }
         if (y0 == y1) {
@@ -308,7 +332,7 @@ private:
         while (x1 <= scan.x2) {
             x1 = runEnd(row, scan.y, x1);
             if (x1 > start) {
-                std::fill(row + start, row + x1, m_fill);
+                Surface::fillRun(row + start, x1 - start, m_fill);
                 m_runs.push_back({start, x1, m_rowRuns[scan.y]});
                 m_rowRuns[scan.y] = static_cast<int>(m_runs.size()) - 1;
                 m_scans.push_back({start, x1 - 1, scan.y + scan.dy, scan.dy});
@@ -531,14 +555,21 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (right <= left || bottom <= top)
         return;
     const Surface surface(m_bitmap->m_image);
-    if (Brush.Style == bsSolid)
+    const bool filled = Brush.Style == bsSolid;
+    if (Pen.Width <= 1 && filled && rgbOf(Pen.Color) == rgbOf(Brush.Color)) {
+        // Outline and inside alike: one block, as a picture's clear is.
+        surface.block(left, top, right, bottom, rgbOf(Brush.Color));
+        m_bitmap->changed();
+        return;
+    }
+    if (filled)
         surface.block(left + 1, top + 1, right - 1, bottom - 1, rgbOf(Brush.Color));
     if (Pen.Width <= 1) {
         const QRgb pen = rgbOf(Pen.Color);
         surface.span(left, right, top, pen);
         surface.span(left, right, bottom - 1, pen);
-        surface.block(left, top, left + 1, bottom, pen);
-        surface.block(right - 1, top, right, bottom, pen);
+        surface.column(left, top, bottom, pen);
+        surface.column(right - 1, top, bottom, pen);
     } else {
         const TPoint corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
         for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 #include "cylinderrenderer.h"
 
 #include "canvas/graduation.h"
+#include "canvas/outline.h"
 
 #include <cstdlib>
 
@@ -88,7 +89,7 @@ void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& 
 {
     clearPicture(canvas);
     canvas.Pen.Color = clBlack;
-    canvas.Rectangle(10, 10, in.W + 10, in.H + 10);
+    outlineOnClear(canvas, 10, 10, in.W + 10, in.H + 10);
     if (in.showLiquid)
         drawLiquid(in, canvas);
     openEnds(in, canvas);
