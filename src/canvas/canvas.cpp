@@ -75,11 +75,26 @@ public:
             *p = c;
     }
 
-    // The one writer of solid runs: the compiler turns it into vector stores of
-    // several pixels each, so a long run costs what a memset of it costs.
-    static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c) { std::fill_n(first, count, c); }
+    // The one writer of solid runs, in vector stores of several pixels each, so
+    // that a long run costs what a memset of it costs. Short runs (a glyph's
+    // stroke, a tick) stay inline.
+    static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c)
+    {
+        if (count < longRun)
+            std::fill_n(first, count, c);
+        else
+            fillLongRun(first, count, c);
+    }
 
 private:
+    static constexpr std::ptrdiff_t longRun = 64;
+    // The widest stores the processor has, chosen once when the program loads.
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static void fillLongRun(QRgb* first,
+                                                                                       std::ptrdiff_t count, QRgb c)
+    {
+        std::fill_n(first, count, c);
+    }
+
     QRgb* m_bits;
     std::ptrdiff_t m_stride;
     int m_width;
@@ -315,7 +330,9 @@ private:
         int next; // the row's previous run, or -1
     };
 
-    static constexpr int block = 16;
+    // A run is scanned in long blocks, its end found in short ones, then pixel by pixel.
+    static constexpr int longBlock = 32;
+    static constexpr int shortBlock = 4;
 
     // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
     void fillRow(Scan scan)
@@ -350,8 +367,10 @@ private:
     int runEnd(const QRgb* row, int y, int x) const
     {
         const int width = m_surface.width();
-        while (x + block <= width && !blockMayStop(row + x, m_target, m_fill))
-            x += block;
+        while (x + longBlock <= width && !blockMayStop<longBlock>(row + x, m_target, m_fill))
+            x += longBlock;
+        while (x + shortBlock <= width && !blockMayStop<shortBlock>(row + x, m_target, m_fill))
+            x += shortBlock;
         while (x < width && open(row, y, x))
             ++x;
         return x;
@@ -360,7 +379,8 @@ private:
     // Whether one of `block` pixels might stop the fill. No early exit, so it
     // vectorises; kept out of line because GCC stops vectorising it once it is
     // inlined into the fill's loops.
-    [[gnu::noinline]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    template <int block>
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
     {
         unsigned stop = 0;
         for (int i = 0; i < block; ++i) {
