@@ -4,7 +4,10 @@
 
 Program::Program()
 {
-    window.setAboutBox(&aboutboxp);
+    window.setAboutBox([this] {
+        aboutboxp = std::make_unique<Taboutboxp>();
+        return aboutboxp.get();
+    });
 }
 
 void prepareApplication()

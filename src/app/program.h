@@ -3,14 +3,17 @@
 #include "about/taboutboxp.h"
 #include "tscalec.h"
 
-// The program's windows, living for the run: the main window and the About
-// window, which makes the agreement viewer when it is first asked for.
-// Construct it once the application object exists; show `window` to start.
+#include <memory>
+
+// The program's windows, living for the run: the main window, and the About
+// window that it makes when it first shows it, after its own first paint (the
+// About window in turn makes the agreement viewer when that is first asked
+// for). Construct it once the application object exists; show `window` to start.
 struct Program {
     Program();
 
     TScalec window;
-    Taboutboxp aboutboxp;
+    std::unique_ptr<Taboutboxp> aboutboxp;
 };
 
 // The application-wide settings made before any window: its title and the

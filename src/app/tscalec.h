@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class BalancePage;
 class CylinderPage;
 class QAction;
@@ -43,8 +45,10 @@ public:
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
 
-    // The About window that the first activation and "About" show; not owned.
-    void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
+    // Makes the About window that the first activation and "About" show, when
+    // it is first needed: after the first paint, which does not need it. The
+    // window it returns is not owned.
+    void setAboutBox(std::function<Taboutboxp*()> makeAboutBox) { m_makeAboutBox = std::move(makeAboutBox); }
 
 signals:
     // Raised once, when the window first becomes the program's active window.
@@ -73,6 +77,10 @@ private:
 
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
+    // The About window, made on first use; null without a maker.
+    Taboutboxp* aboutBox();
+
+    std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     bool m_activated = false;
 };
