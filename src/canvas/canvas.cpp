@@ -132,6 +132,14 @@ public:
         for (const Row& r : m_rows)
             m_surface.span(x + r.x0, x + r.x1, y + r.dy, m_colour);
     }
+    // Every stamp along the axis-parallel path from (x0, y0) to (x1, y1), both
+    // ends included and x0 <= x1, y0 <= y1: each row of the dot sweeps one
+    // rectangle, so the union is a few block fills instead of a stamp per pixel.
+    void sweep(int x0, int y0, int x1, int y1) const
+    {
+        for (const Row& r : m_rows)
+            m_surface.block(x0 + r.x0, y0 + r.dy, x1 + r.x1, y1 + r.dy + 1, m_colour);
+    }
 
 private:
     struct Row {
@@ -195,7 +203,10 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
         return;
     }
     const PenDot dot(surface, pen.Width, colour);
-    walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
+    if (x0 == x1 || y0 == y1)
+        dot.sweep(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    else
+        walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
 }
 
 // The directions from an ellipse's centre that an arc covers: counter-clockwise

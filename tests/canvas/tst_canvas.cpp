@@ -113,6 +113,8 @@ private slots:
     void verticalLineClipsAtEdges_data();
     void verticalLineClipsAtEdges();
     void widePenCoversEndAndIsCentred();
+    void widePenAlongAnAxisIsItsDotAtEveryPixel_data();
+    void widePenAlongAnAxisIsItsDotAtEveryPixel();
 
     void arcLowerLeftQuarter();
     void arcSameRayDrawsWholeEllipse();
@@ -420,6 +422,46 @@ void TestCanvas::widePenCoversEndAndIsCentred()
     QCOMPARE(columns, 2);
     for (const Pixel& p : drawn)
         QVERIFY(std::abs(p.first - 15) <= 1 && p.second >= 4 && p.second <= 21);
+}
+
+void TestCanvas::widePenAlongAnAxisIsItsDotAtEveryPixel_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("2 down") << 2 << QPoint(9, 3) << QPoint(9, 15);
+    QTest::newRow("2 up") << 2 << QPoint(9, 15) << QPoint(9, 3);
+    QTest::newRow("3 right") << 3 << QPoint(2, 8) << QPoint(17, 8);
+    QTest::newRow("4 left") << 4 << QPoint(17, 8) << QPoint(2, 8);
+    QTest::newRow("5 down through both edges") << 5 << QPoint(0, -6) << QPoint(0, 30);
+    QTest::newRow("6 right past the right edge") << 6 << QPoint(12, 19) << QPoint(40, 19);
+    QTest::newRow("3 one point") << 3 << QPoint(6, 6) << QPoint(6, 6);
+}
+
+// A wide pen along a row or a column covers what its dot, stamped at every
+// pixel of the path ends included, covers: a one-point polygon stamps one dot.
+void TestCanvas::widePenAlongAnAxisIsItsDotAtEveryPixel()
+{
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    TBitmap line(20, 20);
+    TCanvas& canvas = line.Canvas();
+    canvas.Pen.Width = width;
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+
+    TBitmap dots(20, 20);
+    dots.Canvas().Pen.Width = width;
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from;; p += step) {
+        const TPoint point[] = {{p.x(), p.y()}};
+        dots.Canvas().Polygon(point);
+        if (p == to)
+            break;
+    }
+    QVERIFY(!inked(dots).empty());
+    QCOMPARE(inked(line), inked(dots));
 }
 
 void TestCanvas::arcLowerLeftQuarter()
