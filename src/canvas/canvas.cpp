@@ -263,6 +263,7 @@ private:
 std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 {
     std::vector<TPoint> points;
+    points.reserve(2 * static_cast<std::size_t>(x2 - x1) + 2 * static_cast<std::size_t>(y2 - y1));
     const double a = (x2 - x1 - 1) / 2.0;
     const double b = (y2 - y1 - 1) / 2.0;
     const double cx = x1 + a;
