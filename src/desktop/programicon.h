@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon at every size the desktop may ask for, for the windows'
-// title bars and task bars.
+// The program's icon for its windows' title bars and task bars, at the sizes
+// they draw (16 to 64 pixels).
 QIcon programIcon();

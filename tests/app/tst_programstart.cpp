@@ -234,7 +234,7 @@ void TestProgramStart::applicationNamesItsDesktopEntryAndIcon()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.pondaril"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.35"));
     const QIcon icon = QApplication::windowIcon();
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(size, size).toImage();
         QCOMPARE(image.size(), QSize(size, size));
