@@ -16,6 +16,6 @@ struct Program {
     std::unique_ptr<Taboutboxp> aboutboxp;
 };
 
-// The application-wide settings made before any window: its title and the
-// stand-in faces of the fonts the windows name.
+// The application-wide settings made before any window: its title, version,
+// desktop entry and icon, and the stand-in faces of the fonts the windows name.
 void prepareApplication();
