@@ -342,7 +342,7 @@ private:
         int next; // the row's previous run, or -1
     };
 
-    // A run is scanned in long blocks, its end found in short ones, then pixel by pixel.
+    // A run is filled in long blocks, its end found in short ones, then pixel by pixel.
     static constexpr int longBlock = 32;
     static constexpr int shortBlock = 4;
 
@@ -359,9 +359,10 @@ private:
                 m_scans.push_back({start, x1 - 1, scan.y - scan.dy, -scan.dy});
         }
         while (x1 <= scan.x2) {
-            x1 = runEnd(row, scan.y, x1);
+            const int from = x1;
+            x1 = fillRunFrom(row, scan.y, from);
             if (x1 > start) {
-                Surface::fillRun(row + start, x1 - start, m_fill);
+                Surface::fillRun(row + start, from - start, m_fill);
                 m_runs.push_back({start, x1, m_rowRuns[scan.y]});
                 m_rowRuns[scan.y] = static_cast<int>(m_runs.size()) - 1;
                 m_scans.push_back({start, x1 - 1, scan.y + scan.dy, scan.dy});
@@ -375,24 +376,40 @@ private:
         }
     }
 
-    // The end (exclusive) of the run of open pixels from x.
-    int runEnd(const QRgb* row, int y, int x) const
+    // Fills the run of open pixels from x and returns its end (exclusive).
+    int fillRunFrom(QRgb* row, int y, int x) const
     {
         const int width = m_surface.width();
-        while (x + longBlock <= width && !blockMayStop<longBlock>(row + x, m_target, m_fill))
-            x += longBlock;
-        while (x + shortBlock <= width && !blockMayStop<shortBlock>(row + x, m_target, m_fill))
-            x += shortBlock;
-        while (x < width && open(row, y, x))
-            ++x;
+        const int filled = fillOpenBlocks(row, x, width, m_target, m_fill);
+        int end = filled;
+        while (end + shortBlock <= width && !blockMayStop<shortBlock>(row + end, m_target, m_fill))
+            end += shortBlock;
+        while (end < width && open(row, y, end))
+            ++end;
+        Surface::fillRun(row + filled, end - filled, m_fill);
+        return end;
+    }
+
+    // Fills long blocks from x while none of a block's pixels might stop the
+    // fill, and returns where it stopped: each block is tested and written in
+    // one pass, with the processor's widest compares and stores.
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static int fillOpenBlocks(QRgb* row, int x, int width,
+                                                                                         QRgb target, QRgb fill)
+    {
+        for (; x + longBlock <= width; x += longBlock) {
+            QRgb* p = row + x;
+            if (mayStop<longBlock>(p, target, fill))
+                break;
+            for (int i = 0; i < longBlock; ++i)
+                p[i] = fill;
+        }
         return x;
     }
 
     // Whether one of `block` pixels might stop the fill. No early exit, so it
-    // vectorises; kept out of line because GCC stops vectorising it once it is
-    // inlined into the fill's loops.
+    // vectorises.
     template <int block>
-    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    static bool mayStop(const QRgb* p, QRgb target, QRgb fill)
     {
         unsigned stop = 0;
         for (int i = 0; i < block; ++i) {
@@ -403,6 +420,14 @@ private:
                 stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
         }
         return stop != 0;
+    }
+
+    // The same test out of line: GCC stops vectorising it once it is inlined
+    // into the fill's scalar loops.
+    template <int block>
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    {
+        return mayStop<block>(p, target, fill);
     }
 
     bool taken(int y, int x) const
