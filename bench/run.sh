@@ -34,7 +34,10 @@ run_bench()
 {
     local name=$1 program=$2; shift 2
     echo "running $name" >&2
-    "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    # Repetitions of the program's benchmarks run interleaved in random order,
+    # so that a change in the machine's load weighs on a ratio's both sides.
+    "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
         --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" >/dev/null
 }
 
