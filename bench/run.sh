@@ -17,10 +17,14 @@ repetitions=${BENCH_REPETITIONS:-10}
 
 "$root/scripts/build.sh" "${build#"$root"/}" -DPONDARIL_BENCHMARKS=ON >/dev/null
 
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
-export XDG_RUNTIME_DIR=$results/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The run's results stay in the build folder: `bench/table.py FOLDER` prints
+# their tables again.
+results=$build/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 
 echo "## Machine"
 echo
@@ -63,7 +67,7 @@ if [ -z "${DISPLAY:-}" ]; then
     # A private X server; it writes its display number once it accepts clients.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$results/display" 2>/dev/null &
     xvfb=$!
-    trap 'kill "$xvfb" 2>/dev/null; rm -rf "$results"' EXIT
+    trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
     for _ in $(seq 100); do
         [ -s "$results/display" ] && break
         sleep 0.1

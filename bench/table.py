@@ -22,14 +22,22 @@ REDRAW_TARGETS = {
 PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235")]
 
 
+FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
+
+
+def listed(run):
+    """The floors first, then the other benchmarks by name."""
+    return (FLOORS.index(run) if run in FLOORS else len(FLOORS), run)
+
+
 def medians(path, clock):
-    """run name -> (seconds, counters) of the median aggregate."""
+    """run name -> (seconds, counters) of the median aggregate, in listing order."""
     result = {}
     for entry in json.loads(path.read_text())["benchmarks"]:
         if entry.get("aggregate_name") == "median":
             counters = {k: v for k, v in entry.items() if k == "peak_rss_KiB"}
             result[entry["run_name"]] = (entry[clock] * UNIT[entry["time_unit"]], counters)
-    return result
+    return dict(sorted(result.items(), key=lambda item: listed(item[0])))
 
 
 def duration(seconds):
@@ -84,7 +92,7 @@ def startup_table(folder):
         bare, bare_counters = children["minimal"]
         text = children["minimal_text"][0]
         bare_rss = bare_counters["peak_rss_KiB"]
-        for child, (seconds, counters) in children.items():
+        for child, (seconds, counters) in sorted(children.items()):
             rss = counters["peak_rss_KiB"]
             print(f"| {platform} | {child} | {duration(seconds)} | {seconds / bare:.2f} | {seconds / text:.2f} |"
                   f" {rss / 1024:.1f} MiB | {rss / bare_rss:.2f} |")
