@@ -3,6 +3,7 @@
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
+#include "controls/tscrollbar.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 #include "ruler/rulerrenderer.h"
@@ -58,6 +59,15 @@ void changeSomething(QWidget* page, QRandomGenerator& random)
     }
 }
 
+// The page of the window that holds the control named `name`.
+int pageHolding(const TScalec& window, const QString& name)
+{
+    for (int page = 0; page < window.TabbedNotebook1->count(); ++page)
+        if (window.TabbedNotebook1->widget(page)->findChild<QWidget*>(name))
+            return page;
+    qFatal("no control %s on any page", qPrintable(name));
+}
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -77,8 +87,14 @@ private slots:
     void activatedOncePerRun();
     void randomChangesKeepPicturesCurrent();
     void numberFontMovesRulerNumbersAtItsNextRedraw();
+    void everyBarIsAProjectBar();
+    void barKeys_data();
+    void barKeys();
 
 private:
+    template <class Widget = QWidget>
+    Widget* control(const QString& name) const;
+
     std::unique_ptr<TScalec> window;
 };
 
@@ -90,6 +106,15 @@ void TestWindow::init()
 void TestWindow::cleanup()
 {
     window.reset();
+}
+
+template <class Widget>
+Widget* TestWindow::control(const QString& name) const
+{
+    auto* found = window->findChild<Widget*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
 }
 
 void TestWindow::frame()
@@ -275,6 +300,64 @@ void TestWindow::numberFontMovesRulerNumbersAtItsNextRedraw()
     QCOMPARE(pictureOf(window->rulerPage->rulerim()), expected.image());
     QVERIFY(pictureOf(window->rulerPage->rulerim()) != before);
     QCOMPARE(window->rulerPage->rulerim()->Canvas().Font, TFont{});
+}
+
+void TestWindow::everyBarIsAProjectBar()
+{
+    // The pages' own bars, not those inside the lists' drop-downs.
+    for (int page = 0; page < window->TabbedNotebook1->count(); ++page) {
+        const auto bars = window->TabbedNotebook1->widget(page)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!bars.isEmpty());
+        for (QScrollBar* bar : bars)
+            QVERIFY2(qobject_cast<TScrollBar*>(bar), qPrintable(bar->objectName()));
+    }
+}
+
+void TestWindow::barKeys_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    struct Bar {
+        const char* name;
+        int start, largeChange, minimum, maximum;
+    };
+    // One bar of each orientation on every page; the cylinder's level bar is its only vertical one.
+    const Bar bars[] = {
+        {"rngsb", 50, 5, 2, 100},
+        {"chighsb", 150, 10, 100, 280},
+        {"minsb", 95, 1, 0, 130},
+        {"smsb", 500, 10, 0, 1000},
+    };
+    for (const Bar& bar : bars) {
+        const auto row = [&](const char* key, Qt::Key code, int expected) {
+            QTest::addRow("%s %s", bar.name, key) << bar.name << bar.start << int(code) << expected;
+        };
+        row("Left", Qt::Key_Left, bar.start - 1);
+        row("Right", Qt::Key_Right, bar.start + 1);
+        row("Up", Qt::Key_Up, bar.start - 1);
+        row("Down", Qt::Key_Down, bar.start + 1);
+        row("Page Up", Qt::Key_PageUp, bar.start - bar.largeChange);
+        row("Page Down", Qt::Key_PageDown, bar.start + bar.largeChange);
+        row("Home", Qt::Key_Home, bar.minimum);
+        row("End", Qt::Key_End, bar.maximum);
+    }
+}
+
+void TestWindow::barKeys()
+{
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, bar));
+    auto* scrollBar = control<QScrollBar>(bar);
+    scrollBar->setValue(start);
+    QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+    QTest::keyClick(scrollBar, Qt::Key(key));
+    QCOMPARE(scrollBar->value(), expected);
+    QCOMPARE(changes.count(), 1);
 }
 
 QTEST_MAIN(TestWindow)
