@@ -18,6 +18,7 @@ CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel1);
+    fitToText({ui->cwidthlb, ui->chighlb, ui->majglb, ui->minglb, ui->majslb, ui->minslb, ui->Startlb});
     connectHandlers();
 }
 

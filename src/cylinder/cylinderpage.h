@@ -62,7 +62,6 @@ private:
     // The font dialog, made on first use: listing the fonts costs start-up time.
     QFontDialog* fontDialog();
     void redraw();
-    // Writes "prefix" followed by the value into the label.
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

@@ -11,6 +11,7 @@ RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     ui->setupUi(this);
     makeFramePanel(ui->Panel2);
     ui->plotrbt->setVisible(false);
+    fitToText({ui->rwlb, ui->rhlb, ui->rnglb, ui->rminlb, ui->rmajlb, ui->rstartlb});
     connectHandlers();
 }
 

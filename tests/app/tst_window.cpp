@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -90,10 +91,14 @@ private slots:
     void everyBarIsAProjectBar();
     void barKeys_data();
     void barKeys();
+    void valueCaptionsFit_data();
+    void valueCaptionsFit();
 
 private:
     template <class Widget = QWidget>
     Widget* control(const QString& name) const;
+    // Runs "bar=value" (sets a scroll bar) or "button" (clicks it) on the window's controls.
+    void runStep(const QString& step);
 
     std::unique_ptr<TScalec> window;
 };
@@ -115,6 +120,15 @@ Widget* TestWindow::control(const QString& name) const
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+void TestWindow::runStep(const QString& step)
+{
+    const QStringList parts = step.split(QLatin1Char('='));
+    if (parts.size() == 2)
+        control<QScrollBar>(parts[0])->setValue(parts[1].toInt());
+    else
+        control<QAbstractButton>(step)->click();
 }
 
 void TestWindow::frame()
@@ -358,6 +372,84 @@ void TestWindow::barKeys()
     QTest::keyClick(scrollBar, Qt::Key(key));
     QCOMPARE(scrollBar->value(), expected);
     QCOMPARE(changes.count(), 1);
+}
+
+void TestWindow::valueCaptionsFit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const QStringList& steps, const char* label, const char* caption) {
+        QTest::newRow(name) << steps << label << caption;
+    };
+    // Ruler
+    row("rwlb at 50", {"rwsb=50"}, "rwlb", "Ruler Length: 50");
+    row("rwlb at 550", {"rwsb=549", "rwsb=550"}, "rwlb", "Ruler Length: 550");
+    row("rhlb at 50", {"rhsb=50"}, "rhlb", "Ruler Height: 50");
+    row("rhlb at 100", {"rhsb=99", "rhsb=100"}, "rhlb", "Ruler Height: 100");
+    row("rnglb at 2", {"rngsb=2"}, "rnglb", "Number of Grids: 2");
+    row("rnglb at 100", {"rngsb=99", "rngsb=100"}, "rnglb", "Number of Grids: 100");
+    row("rminlb at 2", {"rminsb=2"}, "rminlb", "Minor Grids: 2");
+    row("rminlb at 10", {"rminsb=9", "rminsb=10"}, "rminlb", "Minor Grids: 10");
+    row("rminlb inch", {"irb"}, "rminlb", "Minor Grids: 16");
+    row("rmajlb at 1", {"rmajsb=2", "rmajsb=1"}, "rmajlb", "Major Grid Starts at: 1");
+    row("rmajlb at 10", {"rminsb=9", "rminsb=10", "rmajsb=10"}, "rmajlb", "Major Grid Starts at: 10");
+    row("rstartlb at 0", {"rstartsb=1", "rstartsb=0"}, "rstartlb", "Grid Value: 0");
+    row("rstartlb at 100", {"rstartsb=100"}, "rstartlb", "Grid Value: 100");
+    // Cylinder
+    row("cwidthlb at 10", {"cwidthsb=10"}, "cwidthlb", "Cylinder Width: 10");
+    row("cwidthlb at 180", {"cwidthsb=180"}, "cwidthlb", "Cylinder Width: 180");
+    row("chighlb at 100", {"chighsb=100"}, "chighlb", "Cylinder Height: 100");
+    row("chighlb at 280", {"chighsb=280"}, "chighlb", "Cylinder Height: 280");
+    row("majglb at 2", {"majgsb=2"}, "majglb", "Number of Grids: 2");
+    row("majglb at 50", {"majgsb=50"}, "majglb", "Number of Grids: 50");
+    row("minglb at 2", {"mingsb=2"}, "minglb", "Minor Grids: 2");
+    row("minglb at 10", {"mingsb=9", "mingsb=10"}, "minglb", "Minor Grids: 10");
+    row("majslb at 1", {"majssb=2", "majssb=1"}, "majslb", "Major Grid Starts at: 1");
+    row("majslb at 10", {"mingsb=9", "mingsb=10", "majssb=10"}, "majslb", "Major Grid Starts at: 10");
+    row("minslb at 1", {"minssb=1"}, "minslb", "Liquicurve size: 1");
+    row("minslb at 30", {"minssb=30"}, "minslb", "Liquicurve size: 30");
+    row("Startlb at 0", {"Startsb=0"}, "Startlb", "Grid Value: 0");
+    row("Startlb at 100", {"Startsb=100"}, "Startlb", "Grid Value: 100");
+    // Balance
+    row("biglb at 0", {"bigsb=1", "bigsb=0"}, "biglb", "0 g");
+    row("biglb at 5", {"bigsb=5"}, "biglb", "500 g");
+    row("midlb at 0", {"midsb=0"}, "midlb", "0 g");
+    row("midlb at 10", {"midsb=10"}, "midlb", "100 g");
+    row("smlb at 0", {"smsb=1", "smsb=0"}, "smlb", "0.00 g");
+    row("smlb at 1000", {"smsb=1000"}, "smlb", "10.00 g");
+    row("totaltblb empty", {"midsb=0"}, "totaltblb", "Total is 0.00 g");
+    row("totaltblb full", {"bigsb=5", "midsb=10", "smsb=1000"}, "totaltblb", "Total is 610.00 g");
+}
+
+// A label that shows a setting holds its whole caption, at both ends of its
+// control's range and at every value between.
+void TestWindow::valueCaptionsFit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, label));
+    auto* shown = control<QLabel>(label);
+    const auto fits = [shown] {
+        const QString text = shown->text();
+        const QFontMetricsF metrics(shown->font());
+        const qreal needed = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+        return needed <= shown->contentsRect().width();
+    };
+    for (const QString& step : steps)
+        runStep(step);
+    QCOMPARE(shown->text(), caption);
+    QVERIFY2(fits(), qPrintable(QStringLiteral("\"%1\" is clipped at %2 pixels").arg(caption).arg(shown->width())));
+
+    const QStringList lastStep = steps.last().split(QLatin1Char('='));
+    if (lastStep.size() != 2)
+        return;
+    auto* bar = control<QScrollBar>(lastStep[0]);
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QVERIFY2(fits(), qPrintable(QStringLiteral("\"%1\" is clipped at %2 pixels").arg(shown->text()).arg(shown->width())));
+    }
 }
 
 QTEST_MAIN(TestWindow)
