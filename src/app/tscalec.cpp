@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -148,6 +150,33 @@ bool TScalec::event(QEvent* event)
         QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
+}
+
+// A page's underlined letter selects it with Alt (the notebook's own shortcut)
+// or alone, once the focused control has passed the key on: buttons, boxes
+// and scroll bars take no typed characters, while a list searches its items
+// with them and keeps the letter.
+void TScalec::keyPressEvent(QKeyEvent* event)
+{
+    if (selectPageByLetter(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TScalec::selectPageByLetter(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const QKeySequence typed(Qt::ALT | Qt::Key(event.key()));
+    for (int page = 0; page < TabbedNotebook1->count(); ++page) {
+        if (QKeySequence::mnemonic(TabbedNotebook1->tabText(page)) == typed) {
+            TabbedNotebook1->setCurrentIndex(page);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TScalec::FormActivate()

@@ -61,6 +61,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Keys the focused control does not take arrive here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenus();
@@ -68,6 +70,8 @@ private:
     void buildCopying();
     // Places the window in the middle of the screen, where it first shows.
     void centreOnScreen();
+    // Selects the page whose caption underlines the letter typed; false if none does.
+    bool selectPageByLetter(const QKeyEvent& event);
     void FormCreate();
     void FormActivate();
 

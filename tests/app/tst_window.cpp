@@ -93,6 +93,8 @@ private slots:
     void barKeys();
     void valueCaptionsFit_data();
     void valueCaptionsFit();
+    void pageLetterAlone_data();
+    void pageLetterAlone();
 
 private:
     template <class Widget = QWidget>
@@ -450,6 +452,48 @@ void TestWindow::valueCaptionsFit()
         bar->setValue(value);
         QVERIFY2(fits(), qPrintable(QStringLiteral("\"%1\" is clipped at %2 pixels").arg(shown->text()).arg(shown->width())));
     }
+}
+
+void TestWindow::pageLetterAlone_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("page");
+    const auto row = [](const char* name, const char* focus, Qt::Key key, Qt::KeyboardModifiers modifiers, int page) {
+        QTest::newRow(name) << focus << int(key) << int(modifiers) << page;
+    };
+    row("t on a button", "copyrbt", Qt::Key_T, Qt::NoModifier, 2);
+    row("g on a button", "copytbbt", Qt::Key_G, Qt::NoModifier, 1);
+    row("r on a scroll bar", "chighsb", Qt::Key_R, Qt::NoModifier, 0);
+    row("t on a vertical scroll bar", "minsb", Qt::Key_T, Qt::NoModifier, 2);
+    row("g on a check box", "Shows", Qt::Key_G, Qt::NoModifier, 1);
+    row("T with Shift on a radio button", "irb", Qt::Key_T, Qt::ShiftModifier, 2);
+    row("t with Alt on a list", "smcb", Qt::Key_T, Qt::AltModifier, 2);
+    // A list takes typed letters to search its items, and keeps them.
+    row("t on a list", "cb", Qt::Key_T, Qt::NoModifier, 1);
+    row("r on a list", "smcb", Qt::Key_R, Qt::NoModifier, 0);
+    // Letters no caption underlines, and the letters with Ctrl, select nothing.
+    row("x on a button", "copyrbt", Qt::Key_X, Qt::NoModifier, 0);
+    row("Ctrl+T on a button", "copyrbt", Qt::Key_T, Qt::ControlModifier, 0);
+}
+
+// The key goes to the window as the keyboard sends it, reaching the focused control first.
+void TestWindow::pageLetterAlone()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, page);
+    auto* target = control(focus);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, focus));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->TabbedNotebook1->currentIndex(), page);
 }
 
 QTEST_MAIN(TestWindow)
