@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -25,6 +28,30 @@ namespace {
 
 constexpr QSize clientSize(623, 409);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
+
+// The pages' coordinates count from here in the notebook, below the row of tabs.
+constexpr QPoint pageOrigin(4, 30);
+constexpr int pageMargin = 4; // right and bottom, as on the left
+
+// The widget style in use, but with the notebook's pages at pageOrigin
+// whatever the style's own pane; a style whose tabs reach lower than that
+// keeps the pages below its tabs.
+class NotebookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_TabWidgetTabContents)
+            return rect;
+        const QRect notebook = option->rect;
+        QRect pages(notebook.topLeft() + pageOrigin,
+                    notebook.bottomRight() - QPoint(pageMargin, pageMargin));
+        pages.setTop(std::max(pages.top(), rect.top()));
+        return pages;
+    }
+};
 
 } // namespace
 
@@ -82,6 +109,9 @@ void TScalec::buildNotebook()
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    auto* style = new NotebookStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(TabbedNotebook1);
+    TabbedNotebook1->setStyle(style);
     TFont tabFont;
     tabFont.Color = clBtnText;
     TabbedNotebook1->tabBar()->setFont(tabFont.toQFont());

@@ -95,6 +95,8 @@ private slots:
     void valueCaptionsFit();
     void pageLetterAlone_data();
     void pageLetterAlone();
+    void pageOrigin_data();
+    void pageOrigin();
 
 private:
     template <class Widget = QWidget>
@@ -494,6 +496,28 @@ void TestWindow::pageLetterAlone()
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(window->TabbedNotebook1->currentIndex(), page);
+}
+
+void TestWindow::pageOrigin_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("ruler") << 0;
+    QTest::newRow("cylinder") << 1;
+    QTest::newRow("balance") << 2;
+}
+
+// The layout's coordinates count from (4, 30) in the notebook, below its tabs.
+void TestWindow::pageOrigin()
+{
+    QFETCH(int, page);
+    window->show();
+    window->TabbedNotebook1->setCurrentIndex(page);
+    QWidget* shown = window->TabbedNotebook1->currentWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(shown->mapTo(window->TabbedNotebook1, QPoint(0, 0)), QPoint(4, 30));
+    QCOMPARE(shown->size(), QSize(601, 359));
+    const QRect tabs = window->TabbedNotebook1->tabBar()->geometry();
+    QVERIFY2(tabs.bottom() < 30, "the tabs reach into the page");
 }
 
 QTEST_MAIN(TestWindow)
