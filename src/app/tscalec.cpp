@@ -61,7 +61,7 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard(
     setWindowTitle(QStringLiteral("Pondaril"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont().toQFont());
+    setFont(windowFont().toControlFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(windowColour));
     setPalette(pal);
@@ -114,7 +114,7 @@ void TScalec::buildNotebook()
     TabbedNotebook1->setStyle(style);
     TFont tabFont;
     tabFont.Color = clBtnText;
-    TabbedNotebook1->tabBar()->setFont(tabFont.toQFont());
+    TabbedNotebook1->tabBar()->setFont(tabFont.toControlFont());
 
     rulerPage = new RulerPage(m_fsize);
     cylinderPage = new CylinderPage(m_fsize);

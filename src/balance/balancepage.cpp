@@ -1,6 +1,7 @@
 #include "balancepage.h"
 
 #include "balancerenderer.h"
+#include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "ui_balancepage.h"
@@ -27,6 +28,7 @@ BalancePage::BalancePage(QWidget* parent)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel3);
+    fitOnFontChange(this, [this] { fitToText({ui->Label4, ui->Shows}); });
     // Handlers are attached only once every control holds its design value.
     for (QScrollBar* bar : {ui->bigsb, ui->midsb, ui->smsb})
         connect(bar, &QScrollBar::valueChanged, this, &BalancePage::bigsbChange);

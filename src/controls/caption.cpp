@@ -1,18 +1,101 @@
 #include "caption.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollBar>
 
-void fitToText(QLabel* label)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class FontChangeWatch : public QObject {
+public:
+    FontChangeWatch(QWidget* page, std::function<void()> fit) : QObject(page), m_fit(std::move(fit))
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_fit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fit;
+};
+
+// A wrapped text keeps its lines by widening, up to its parent's right edge;
+// only a text that needs more lines even there grows in height.
+void fitWrapped(QLabel* label)
 {
-    const int needed = label->sizeHint().width();
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    if (label->heightForWidth(label->width()) <= label->height())
+        return;
+    const int widest = label->parentWidget() ? label->parentWidget()->width() - label->x() : label->width();
+    for (int width = label->width() + 1; width <= widest; ++width) {
+        if (label->heightForWidth(width) <= label->height()) {
+            label->resize(width, label->height());
+            return;
+        }
+    }
+    label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
-void fitToText(std::initializer_list<QLabel*> labels)
+} // namespace
+
+void fitToText(QWidget* control)
 {
-    for (QLabel* label : labels)
-        fitToText(label);
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+        fitWrapped(label);
+        return;
+    }
+    const int needed = control->sizeHint().width();
+    if (needed > control->width())
+        control->resize(needed, control->height());
+}
+
+void fitToText(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        fitToText(control);
+}
+
+void fitToWidestValue(QLabel* label, const QString& prefix, int lowest, int highest)
+{
+    const QFontMetricsF metrics(label->font());
+    qreal widest = 0;
+    for (int value = lowest; value <= highest; ++value)
+        widest = std::max(widest, metrics.horizontalAdvance(prefix + QString::number(value)));
+    const QMargins margins = label->contentsMargins();
+    const int needed = int(std::ceil(widest)) + margins.left() + margins.right() + 2 * label->margin();
+    if (needed > label->width())
+        label->resize(needed, label->height());
+    fitToText(label);
+}
+
+void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* bar)
+{
+    fitToWidestValue(label, prefix, bar->minimum(), bar->maximum());
+}
+
+void clearOf(const QWidget* control, QWidget* neighbour)
+{
+    const int overlap = control->geometry().right() + 1 - neighbour->x();
+    if (overlap <= 0)
+        return;
+    const int room = neighbour->parentWidget() ? neighbour->parentWidget()->width() - neighbour->geometry().right() - 1
+                                               : overlap;
+    neighbour->move(neighbour->x() + std::min(overlap, std::max(room, 0)), neighbour->y());
+}
+
+void fitOnFontChange(QWidget* page, std::function<void()> fit)
+{
+    fit();
+    new FontChangeWatch(page, std::move(fit));
 }
 
 void showValue(QLabel* label, const QString& prefix, int value)

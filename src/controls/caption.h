@@ -2,14 +2,33 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QLabel;
+class QScrollBar;
+class QWidget;
 
-// Widens a label that shows a setting to its whole text when the text is wider
-// than the label; its height and position stay, and it never narrows.
-void fitToText(QLabel* label);
-void fitToText(std::initializer_list<QLabel*> labels);
+// Widens a control whose caption is its content (a label, a check box, a radio
+// button) to the whole caption when the caption is wider than the control; a
+// label that wraps its text grows in height instead. Its position stays, and
+// it never shrinks.
+void fitToText(QWidget* control);
+void fitToText(std::initializer_list<QWidget*> controls);
+
+// Widens a label that shows a setting to the widest caption it can show:
+// `prefix` followed by any value from `lowest` to `highest`.
+void fitToWidestValue(QLabel* label, const QString& prefix, int lowest, int highest);
+// The same over the whole range of `bar`.
+void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* bar);
+
+// Moves `neighbour` right, as far as its parent has room, until `control` no
+// longer runs into it.
+void clearOf(const QWidget* control, QWidget* neighbour);
+
+// Runs `fit` now and again whenever `page`'s font changes, as it does when the
+// page joins its window and takes the window's font.
+void fitOnFontChange(QWidget* page, std::function<void()> fit);
 
 // A caption that shows a setting: its fixed prefix and the value in decimal,
 // never clipped by the label.

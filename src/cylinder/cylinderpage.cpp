@@ -9,6 +9,15 @@
 #include <QFontDialog>
 
 namespace {
+// The captions of the settings, each followed by its value.
+constexpr char widthCaption[] = "Cylinder Width: ";
+constexpr char heightCaption[] = "Cylinder Height: ";
+constexpr char gridsCaption[] = "Number of Grids: ";
+constexpr char minorsCaption[] = "Minor Grids: ";
+constexpr char majorStartCaption[] = "Major Grid Starts at: ";
+constexpr char meniscusCaption[] = "Liquicurve size: ";
+constexpr char gridValueCaption[] = "Grid Value: ";
+
 // One grey step of the liquid colour: 0x10 in each of blue, green and red.
 constexpr TColor greyStep = 1052688;
 } // namespace
@@ -18,7 +27,7 @@ CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel1);
-    fitToText({ui->cwidthlb, ui->chighlb, ui->majglb, ui->minglb, ui->majslb, ui->minslb, ui->Startlb});
+    fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
 }
 
@@ -69,6 +78,24 @@ void CylinderPage::connectHandlers()
     connect(ui->cdrawbt, &QPushButton::clicked, this, &CylinderPage::cdrawbtClick);
 }
 
+// Each label is as wide as the widest caption its control can give it, and a
+// control that a caption would run into moves right to make room, once for
+// the page's font rather than while the user moves a bar.
+void CylinderPage::fitCaptions()
+{
+    fitToWidestValue(ui->cwidthlb, widthCaption, ui->cwidthsb);
+    fitToWidestValue(ui->chighlb, heightCaption, ui->chighsb);
+    fitToWidestValue(ui->majglb, gridsCaption, ui->majgsb);
+    fitToWidestValue(ui->minglb, minorsCaption, ui->mingsb);
+    // The first major tick can go as far as the largest minor count.
+    fitToWidestValue(ui->majslb, majorStartCaption, ui->majssb->minimum(), ui->mingsb->maximum());
+    fitToWidestValue(ui->minslb, meniscusCaption, ui->minssb);
+    fitToWidestValue(ui->Startlb, gridValueCaption, ui->Startsb);
+    fitToText({ui->Label1, ui->Label2, ui->showmcb});
+    clearOf(ui->Startlb, ui->Startsb);
+    clearOf(ui->showmcb, ui->asccb);
+}
+
 void CylinderPage::redraw()
 {
     ui->cdrawbt->click();
@@ -76,7 +103,7 @@ void CylinderPage::redraw()
 
 void CylinderPage::cwidthsbChange()
 {
-    showValue(ui->cwidthlb, QStringLiteral("Cylinder Width: "), ui->cwidthsb->value());
+    showValue(ui->cwidthlb, widthCaption, ui->cwidthsb->value());
     redraw();
 }
 
@@ -85,7 +112,7 @@ void CylinderPage::cwidthsbChange()
 void CylinderPage::chighsbChange()
 {
     const int height = ui->chighsb->value();
-    showValue(ui->chighlb, QStringLiteral("Cylinder Height: "), height);
+    showValue(ui->chighlb, heightCaption, height);
     ui->minsb->setMaximum(height - 20);
     if (ui->cb->currentIndex() == 1)
         gridorigin = height - 10;
@@ -94,7 +121,7 @@ void CylinderPage::chighsbChange()
 
 void CylinderPage::majgsbChange()
 {
-    showValue(ui->majglb, QStringLiteral("Number of Grids: "), ui->majgsb->value());
+    showValue(ui->majglb, gridsCaption, ui->majgsb->value());
     redraw();
 }
 
@@ -102,20 +129,20 @@ void CylinderPage::majgsbChange()
 void CylinderPage::mingsbChange()
 {
     const int minors = ui->mingsb->value();
-    showValue(ui->minglb, QStringLiteral("Minor Grids: "), minors);
+    showValue(ui->minglb, minorsCaption, minors);
     ui->majssb->setMaximum(minors);
     redraw();
 }
 
 void CylinderPage::majssbChange()
 {
-    showValue(ui->majslb, QStringLiteral("Major Grid Starts at: "), ui->majssb->value());
+    showValue(ui->majslb, majorStartCaption, ui->majssb->value());
     redraw();
 }
 
 void CylinderPage::minssbChange()
 {
-    showValue(ui->minslb, QStringLiteral("Liquicurve size: "), ui->minssb->value());
+    showValue(ui->minslb, meniscusCaption, ui->minssb->value());
     redraw();
 }
 
@@ -126,7 +153,7 @@ void CylinderPage::minsbChange()
 
 void CylinderPage::StartsbChange()
 {
-    showValue(ui->Startlb, QStringLiteral("Grid Value: "), ui->Startsb->value());
+    showValue(ui->Startlb, gridValueCaption, ui->Startsb->value());
     redraw();
 }
 

@@ -59,6 +59,8 @@ private slots:
 
 private:
     void connectHandlers();
+    // Fits the captions to the page's font, making room where one outgrows its place.
+    void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.
     QFontDialog* fontDialog();
     void redraw();

@@ -33,6 +33,8 @@ public:
 
 private:
     void connectHandlers();
+    // Fits the captions to the page's font.
+    void fitCaptions();
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.

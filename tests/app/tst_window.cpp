@@ -60,6 +60,15 @@ void changeSomething(QWidget* page, QRandomGenerator& random)
     }
 }
 
+// One row per page of the notebook, by its index.
+void addPageRows()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("ruler") << 0;
+    QTest::newRow("cylinder") << 1;
+    QTest::newRow("balance") << 2;
+}
+
 // The page of the window that holds the control named `name`.
 int pageHolding(const TScalec& window, const QString& name)
 {
@@ -95,6 +104,8 @@ private slots:
     void valueCaptionsFit();
     void pageLetterAlone_data();
     void pageLetterAlone();
+    void captionsWholeAndUncovered_data();
+    void captionsWholeAndUncovered();
     void pageOrigin_data();
     void pageOrigin();
 
@@ -498,12 +509,43 @@ void TestWindow::pageLetterAlone()
     QCOMPARE(window->TabbedNotebook1->currentIndex(), page);
 }
 
+void TestWindow::captionsWholeAndUncovered_data()
+{
+    addPageRows();
+}
+
+// In the window's font every caption beside a control (labels, check boxes,
+// radio buttons) shows whole: its text fits its control, stays on the page,
+// and no control drawn over it covers it.
+void TestWindow::captionsWholeAndUncovered()
+{
+    QFETCH(int, page);
+    window->show();
+    window->TabbedNotebook1->setCurrentIndex(page);
+    QWidget* shown = window->TabbedNotebook1->currentWidget();
+    const QList<QWidget*> controls = shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* caption = controls[i];
+        auto* label = qobject_cast<QLabel*>(caption);
+        if (!caption->isVisible() || !(label || qobject_cast<QCheckBox*>(caption) || qobject_cast<QRadioButton*>(caption)))
+            continue;
+        const QString name = caption->objectName();
+        const bool wraps = label && label->wordWrap();
+        const QRect text(caption->pos(), wraps ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : QSize(caption->sizeHint().width(), caption->height()));
+        QVERIFY2(text.width() <= caption->width(), qPrintable(name + QStringLiteral(" is too narrow for its text")));
+        QVERIFY2(text.height() <= caption->height(), qPrintable(name + QStringLiteral(" is too low for its lines")));
+        QVERIFY2(text.right() < shown->width(), qPrintable(name + QStringLiteral(" runs off the page")));
+        // Controls made later are drawn over it.
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[j]->isVisible() || !controls[j]->geometry().intersects(text),
+                     qPrintable(name + QStringLiteral(" is covered by ") + controls[j]->objectName()));
+    }
+}
+
 void TestWindow::pageOrigin_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::newRow("ruler") << 0;
-    QTest::newRow("cylinder") << 1;
-    QTest::newRow("balance") << 2;
+    addPageRows();
 }
 
 // The layout's coordinates count from (4, 30) in the notebook, below its tabs.
