@@ -5,8 +5,8 @@
 
 #include "controls/caption.h"
 #include "controls/framing.h"
+#include "controls/tfontdialog.h"
 
-#include <QFontDialog>
 
 namespace {
 // The captions of the settings, each followed by its value.
@@ -44,14 +44,11 @@ QSize CylinderPage::copySize() const
     return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
 }
 
-QFontDialog* CylinderPage::fontDialog()
+TFontDialog* CylinderPage::fontDialog()
 {
     if (!m_fontDialog) {
-        m_fontDialog = new QFontDialog(this);
+        m_fontDialog = new TFontDialog(this);
         m_fontDialog->setObjectName(QStringLiteral("Font1"));
-        // The same dialog on every desktop, so that its outcome (a font, or
-        // none) is all that varies.
-        m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
     }
     return m_fontDialog;
 }
@@ -197,13 +194,13 @@ void CylinderPage::cbChange()
 }
 
 // Cancel keeps the current font; either way the picture and the measurer take
-// the dialog's font (the dialog has no colour, so the number colour stays).
+// the dialog's font, colour included.
 void CylinderPage::FontbtClick()
 {
-    QFontDialog* dialog = fontDialog();
-    dialog->setCurrentFont(Font1.toQFont());
+    TFontDialog* dialog = fontDialog();
+    dialog->setChosenFont(Font1);
     if (dialog->exec() == QDialog::Accepted)
-        Font1 = TFont::fromQFont(dialog->selectedFont(), Font1.Color);
+        Font1 = dialog->chosenFont();
     ui->minim->Canvas().Font = Font1;
     fsize.setFont(Font1);
     redraw();

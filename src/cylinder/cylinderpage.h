@@ -7,8 +7,8 @@
 #include <memory>
 
 class QAbstractButton;
-class QFontDialog;
 class QScrollBar;
+class TFontDialog;
 class TImage;
 
 namespace Ui {
@@ -62,10 +62,10 @@ private:
     // Fits the captions to the page's font, making room where one outgrows its place.
     void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.
-    QFontDialog* fontDialog();
+    TFontDialog* fontDialog();
     void redraw();
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;
-    QFontDialog* m_fontDialog = nullptr;
+    TFontDialog* m_fontDialog = nullptr;
 };
