@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "canvas/textmeasure.h"
@@ -106,6 +107,7 @@ private slots:
     void pageLetterAlone();
     void captionsWholeAndUncovered_data();
     void captionsWholeAndUncovered();
+    void viewerStacksOverAboutWindow();
     void pageOrigin_data();
     void pageOrigin();
 
@@ -541,6 +543,40 @@ void TestWindow::captionsWholeAndUncovered()
             QVERIFY2(!controls[j]->isVisible() || !controls[j]->geometry().intersects(text),
                      qPrintable(name + QStringLiteral(" is covered by ") + controls[j]->objectName()));
     }
+}
+
+// Opened from the About window, the agreement viewer is its child and modal
+// over it: the About window takes no click until the viewer has closed.
+void TestWindow::viewerStacksOverAboutWindow()
+{
+    Program program;
+    Taboutboxp& about = program.aboutboxp;
+    Tlicensefrm& viewer = program.licensefrm;
+    QCOMPARE(viewer.parentWidget(), &about);
+    QVERIFY(viewer.isWindow());
+    about.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto clickOn = [&about](const char* name) {
+        QWidget* target = about.findChild<QWidget*>(QString::fromLatin1(name));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, target->mapTo(&about, target->rect().center()));
+    };
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(QApplication::activeModalWidget(), &viewer);
+        QCOMPARE(viewer.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(viewer.windowHandle()->transientParent(), about.windowHandle());
+        clickOn("Panel2"); // the background, which closes the About window when it takes clicks
+        QVERIFY(about.isVisible());
+        checked = true;
+        viewer.findChild<QAbstractButton*>(QStringLiteral("okbt2"))->click();
+    });
+    clickOn("Licenselb");
+    QVERIFY(checked);
+    QVERIFY(!viewer.isVisible());
+    QVERIFY(about.isVisible());
+    clickOn("Panel2");
+    QVERIFY(!about.isVisible());
 }
 
 void TestWindow::pageOrigin_data()
