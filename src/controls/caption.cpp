@@ -101,5 +101,4 @@ void fitOnFontChange(QWidget* page, std::function<void()> fit)
 void showValue(QLabel* label, const QString& prefix, int value)
 {
     label->setText(prefix + QString::number(value));
-    fitToText(label);
 }

@@ -30,6 +30,7 @@ void clearOf(const QWidget* control, QWidget* neighbour);
 // page joins its window and takes the window's font.
 void fitOnFontChange(QWidget* page, std::function<void()> fit);
 
-// A caption that shows a setting: its fixed prefix and the value in decimal,
-// never clipped by the label.
+// A caption that shows a setting: its fixed prefix and the value in decimal.
+// The label was fitted to the widest of them beforehand (fitToWidestValue),
+// so a step of a bar measures no text.
 void showValue(QLabel* label, const QString& prefix, int value);
