@@ -116,9 +116,10 @@ void TScalec::buildNotebook()
     tabFont.Color = clBtnText;
     TabbedNotebook1->tabBar()->setFont(tabFont.toControlFont());
 
-    rulerPage = new RulerPage(m_fsize);
-    cylinderPage = new CylinderPage(m_fsize);
-    balancePage = new BalancePage();
+    // Made inside the notebook, the pages fit their captions to the window's font at once.
+    rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
+    cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
+    balancePage = new BalancePage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +46,28 @@ void fitWrapped(QLabel* label)
     label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
+// The value from lowest to highest whose figures are widest. Figures do not
+// kern, so adding up their advances ranks the values without laying out a
+// caption for each.
+int widestValue(const QFontMetricsF& metrics, int lowest, int highest)
+{
+    qreal figure[10];
+    for (int digit = 0; digit < 10; ++digit)
+        figure[digit] = metrics.horizontalAdvance(QChar(u'0' + digit));
+    int widest = lowest;
+    qreal widestWidth = -1;
+    for (int value = lowest; value <= highest; ++value) {
+        qreal width = 0;
+        for (int rest = std::abs(value); rest > 0 || width == 0; rest /= 10)
+            width += figure[rest % 10];
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = value;
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 void fitToText(QWidget* control)
@@ -67,11 +90,10 @@ void fitToText(std::initializer_list<QWidget*> controls)
 void fitToWidestValue(QLabel* label, const QString& prefix, int lowest, int highest)
 {
     const QFontMetricsF metrics(label->font());
-    qreal widest = 0;
-    for (int value = lowest; value <= highest; ++value)
-        widest = std::max(widest, metrics.horizontalAdvance(prefix + QString::number(value)));
+    const QString widest = prefix + QString::number(widestValue(metrics, lowest, highest));
     const QMargins margins = label->contentsMargins();
-    const int needed = int(std::ceil(widest)) + margins.left() + margins.right() + 2 * label->margin();
+    const int needed = int(std::ceil(metrics.horizontalAdvance(widest))) + margins.left() + margins.right()
+        + 2 * label->margin();
     if (needed > label->width())
         label->resize(needed, label->height());
     fitToText(label);
