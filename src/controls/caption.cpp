@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -106,12 +105,11 @@ void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* ba
 
 void clearOf(const QWidget* control, QWidget* neighbour)
 {
-    const int overlap = control->geometry().right() + 1 - neighbour->x();
-    if (overlap <= 0)
+    QRect place = neighbour->geometry();
+    if (control->geometry().right() < place.left())
         return;
-    const int room = neighbour->parentWidget() ? neighbour->parentWidget()->width() - neighbour->geometry().right() - 1
-                                               : overlap;
-    neighbour->move(neighbour->x() + std::min(overlap, std::max(room, 0)), neighbour->y());
+    place.setLeft(control->geometry().right() + 1);
+    neighbour->setGeometry(place);
 }
 
 void fitOnFontChange(QWidget* page, std::function<void()> fit)

@@ -22,8 +22,8 @@ void fitToWidestValue(QLabel* label, const QString& prefix, int lowest, int high
 // The same over the whole range of `bar`.
 void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* bar);
 
-// Moves `neighbour` right, as far as its parent has room, until `control` no
-// longer runs into it.
+// Narrows `neighbour` from its left, keeping its right edge, until `control`
+// no longer runs into it; what lies further right stays clear.
 void clearOf(const QWidget* control, QWidget* neighbour);
 
 // Runs `fit` now and again whenever `page`'s font changes, as it does when the

@@ -76,8 +76,8 @@ void CylinderPage::connectHandlers()
 }
 
 // Each label is as wide as the widest caption its control can give it, and a
-// control that a caption would run into moves right to make room, once for
-// the page's font rather than while the user moves a bar.
+// control that a caption would run into gives way on its left, once for the
+// page's font rather than while the user moves a bar.
 void CylinderPage::fitCaptions()
 {
     fitToWidestValue(ui->cwidthlb, widthCaption, ui->cwidthsb);
