@@ -14,12 +14,6 @@ void setCaption(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
-// The two hundredths digits of a bottom-bar position, always both written.
-QString hundredths(int s)
-{
-    return QString::number((s % 100) / 10) + QString::number(s % 10);
-}
-
 } // namespace
 
 BalancePage::BalancePage(QWidget* parent)
@@ -62,6 +56,30 @@ QSize BalancePage::copySize() const
     return {ui->beamim->width(), ui->beamim->height() - 10};
 }
 
+void BalancePage::newRandomReading(const RandomSource& random)
+{
+    ui->Shows->setChecked(true);
+    // The three positions as the digits of one number, so that every setting
+    // of the riders is as likely as any other and the current one is left out.
+    const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
+    int settings = 1;
+    int current = 0;
+    for (QScrollBar* bar : bars) {
+        const int count = bar->maximum() - bar->minimum() + 1;
+        current = current * count + bar->value() - bar->minimum();
+        settings *= count;
+    }
+    int setting = randomOtherThan(random, 0, settings - 1, current);
+    std::array<int, 3> values{};
+    for (int i = 2; i >= 0; --i) {
+        const int count = bars[i]->maximum() - bars[i]->minimum() + 1;
+        values[i] = bars[i]->minimum() + setting % count;
+        setting /= count;
+    }
+    for (int i = 0; i < 3; ++i)
+        bars[i]->setValue(values[i]);
+}
+
 void BalancePage::bigsbChange()
 {
     const int b = ui->bigsb->value();
@@ -69,9 +87,8 @@ void BalancePage::bigsbChange()
     const int s = ui->smsb->value();
     setCaption(ui->biglb, QString::number(b * 100) + QStringLiteral(" g"));
     setCaption(ui->midlb, QString::number(m * 10) + QStringLiteral(" g"));
-    setCaption(ui->smlb, QString::number(s / 100) + QStringLiteral(".") + hundredths(s) + QStringLiteral(" g"));
-    setCaption(ui->totaltblb, QStringLiteral("Total is ") + QString::number(s / 100 + b * 100 + m * 10)
-                                  + QStringLiteral(".") + hundredths(s) + QStringLiteral(" g"));
+    setCaption(ui->smlb, massText(s));
+    setCaption(ui->totaltblb, QStringLiteral("Total is ") + massText(b * 10000 + m * 1000 + s));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
     riderpos = {b * 20, m * 10, s};
@@ -87,4 +104,5 @@ void BalancePage::plottbbtClick()
 {
     const BalanceInputs inputs{ui->Shows->isChecked(), riderpos};
     drawBalance(inputs, ui->beamim->Canvas(), templb);
+    emit readingChanged(balanceReading(inputs));
 }

@@ -131,12 +131,19 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 3);
+    QCOMPARE(file.size(), 6);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QVERIFY(file[1]->isSeparator());
-    QCOMPARE(file[2]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[2]->shortcut().isEmpty());
+    QCOMPARE(file[2], window->NewRandom1);
+    QCOMPARE(file[2]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[3], window->CopyAnswer1);
+    QCOMPARE(file[3]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(file[4]->isSeparator());
+    QCOMPARE(file[5]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[5]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
