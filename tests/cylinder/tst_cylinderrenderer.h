@@ -38,6 +38,8 @@ private slots:
     void wallsAndOpenEnds();
     void leavesBlackPenAndWhiteBrush();
     void redrawForgetsEarlierPicture();
+    void readings_data();
+    void readings();
 
 private:
     const TBitmap& draw(const CylinderInputs& in);

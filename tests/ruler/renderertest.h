@@ -22,4 +22,10 @@ private slots:
     void markerOff();
     void repaintsEveryPixel_data();
     void repaintsEveryPixel();
+    void readings_data();
+    void readings();
+    void markerOnMajorTickReadsItsNumber_data();
+    void markerOnMajorTickReadsItsNumber();
+    void markerSpanIsTheGraduations_data();
+    void markerSpanIsTheGraduations();
 };
