@@ -72,12 +72,13 @@ int Numbering::decimals() const
 
 QString decimalText(Fraction value, int decimals)
 {
-    const long long scale = powerOfTen(decimals);
-    const long long scaled = std::llabs(value.numerator) * scale;
+    const long long scaled = std::llabs(value.numerator) * powerOfTen(decimals);
     const long long rounded = (2 * scaled + value.denominator) / (2 * value.denominator);
-    QString text = value.numerator < 0 && rounded != 0 ? QStringLiteral("-") : QString();
-    text += QString::number(rounded / scale);
+    // The rounded digits, with a zero before the point at least, and the point put in.
+    QString text = QString::number(rounded).rightJustified(decimals + 1, QLatin1Char('0'));
     if (decimals > 0)
-        text += QLatin1Char('.') + QString::number(rounded % scale).rightJustified(decimals, QLatin1Char('0'));
+        text.insert(text.size() - decimals, QLatin1Char('.'));
+    if (value.numerator < 0 && rounded != 0)
+        text.prepend(QLatin1Char('-'));
     return text;
 }
