@@ -14,6 +14,11 @@ void setCaption(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+int positionCount(const QScrollBar* bar)
+{
+    return bar->maximum() - bar->minimum() + 1;
+}
+
 } // namespace
 
 BalancePage::BalancePage(QWidget* parent)
@@ -59,25 +64,23 @@ QSize BalancePage::copySize() const
 void BalancePage::newRandomReading(const RandomSource& random)
 {
     ui->Shows->setChecked(true);
-    // The three positions as the digits of one number, so that every setting
-    // of the riders is as likely as any other and the current one is left out.
+    // The three positions are the digits of one number, so that every setting
+    // of the riders is as likely as any other and the standing one is left out.
     const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
     int settings = 1;
-    int current = 0;
-    for (QScrollBar* bar : bars) {
-        const int count = bar->maximum() - bar->minimum() + 1;
-        current = current * count + bar->value() - bar->minimum();
-        settings *= count;
+    int standing = 0;
+    for (const QScrollBar* bar : bars) {
+        standing = standing * positionCount(bar) + bar->value() - bar->minimum();
+        settings *= positionCount(bar);
     }
-    int setting = randomOtherThan(random, 0, settings - 1, current);
-    std::array<int, 3> values{};
+    int rest = randomOtherThan(random, 0, settings - 1, standing);
+    std::array<int, 3> positions{};
     for (int i = 2; i >= 0; --i) {
-        const int count = bars[i]->maximum() - bars[i]->minimum() + 1;
-        values[i] = bars[i]->minimum() + setting % count;
-        setting /= count;
+        positions[i] = bars[i]->minimum() + rest % positionCount(bars[i]);
+        rest /= positionCount(bars[i]);
     }
     for (int i = 0; i < 3; ++i)
-        bars[i]->setValue(values[i]);
+        bars[i]->setValue(positions[i]);
 }
 
 void BalancePage::bigsbChange()

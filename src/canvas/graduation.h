@@ -37,8 +37,6 @@ constexpr bool isMajorTick(int k, int firstMajor, int minors)
 struct Fraction {
     long long numerator = 0;
     long long denominator = 1;
-
-    friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
 // The ticks of a graduated picture: `intervals` + 1 ticks spread over `span`
@@ -51,9 +49,9 @@ public:
     {
     }
 
-    // The double nearest span / intervals, as the picture spaces its ticks.
-    double pitch() const { return m_pitch; }
-    // A negative i counts the other way: offset(-i) is -offset(i).
+    // Tick i's offset: the exact product of i and the double nearest
+    // span / intervals, truncated. A negative i counts the other way:
+    // offset(-i) is -offset(i).
     int offset(int i) const { return truncatedProduct(m_pitch, i); }
 
     // Where the pixel `at` pixels from the first tick lies, counted in ticks

@@ -58,8 +58,10 @@ void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickEnd, int y, i
     canvas.TextOut(tickEnd + 8 - extent.width(), y - extent.height() / 2, text);
 }
 
-// The numbers before they are shown as absolute values: the cylinder's fall
-// from V the way the ticks run, the burette's from -V.
+// The numbers as signed values in the order of the ticks, before the picture
+// shows them without a sign: from V on a cylinder, from -V on a burette, each
+// major tick inc below the one before where the ticks run down the picture and
+// inc above it where they run up.
 Numbering signedNumbering(const CylinderInputs& in)
 {
     return {in.V * (1 - 2 * in.B), -in.D * numberIncrement(in.incIndex), in.m, in.S};
