@@ -428,3 +428,36 @@ void CylinderRendererTest::readings()
     QFETCH(QString, reading);
     QCOMPARE(cylinderReading(inputs), reading);
 }
+
+void CylinderRendererTest::readingFollowsTheLevel_data()
+{
+    QTest::addColumn<CylinderInputs>("inputs");
+    QTest::addColumn<bool>("fallsAsLevelSinks");
+    // A cylinder's numbers fall down its picture, whichever end they start at;
+    // a burette's rise. V 100 keeps every number of these pictures above zero.
+    const CylinderInputs cylinder{.G = 37, .m = 4, .V = 100};
+    const CylinderInputs burette{.G = 37, .m = 4, .V = 100, .B = 1};
+    QTest::newRow("cylinder, top") << cylinder << true;
+    QTest::newRow("cylinder, bottom") << fromBottom(cylinder) << true;
+    QTest::newRow("burette, top") << burette << false;
+    QTest::newRow("burette, bottom") << fromBottom(burette) << false;
+    QTest::newRow("G 3, tall") << CylinderInputs{.H = 280, .G = 3, .V = 100} << true;
+}
+
+// Row by row down the cylinder the reading never turns back: neighbours may
+// round alike, but none lies on the wrong side of the one before.
+void CylinderRendererTest::readingFollowsTheLevel()
+{
+    QFETCH(CylinderInputs, inputs);
+    QFETCH(bool, fallsAsLevelSinks);
+    const auto value = [&](int level) {
+        inputs.L = level;
+        return cylinderReading(inputs).mid(QStringLiteral("Liquid level reads ").size()).toDouble();
+    };
+    const int lowest = inputs.H - 20;
+    for (int level = 1; level <= lowest; ++level) {
+        const double step = value(level) - value(level - 1);
+        QVERIFY2(fallsAsLevelSinks ? step <= 0 : step >= 0, qPrintable(QStringLiteral("level %1").arg(level)));
+    }
+    QVERIFY(fallsAsLevelSinks ? value(lowest) < value(0) : value(lowest) > value(0));
+}

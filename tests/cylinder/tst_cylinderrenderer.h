@@ -40,6 +40,8 @@ private slots:
     void redrawForgetsEarlierPicture();
     void readings_data();
     void readings();
+    void readingFollowsTheLevel_data();
+    void readingFollowsTheLevel();
 
 private:
     const TBitmap& draw(const CylinderInputs& in);

@@ -407,6 +407,38 @@ void RendererTest::markerOnMajorTickReadsItsNumber()
     }
 }
 
+void RendererTest::readingRisesAlongTheRuler_data()
+{
+    QTest::addColumn<RulerInputs>("inputs");
+    QTest::newRow("start-up") << startup;
+    QTest::newRow("three ticks to a column: R 50, N 100") << RulerInputs{.length = 50};
+    QTest::newRow("R 50, N 15") << RulerInputs{.length = 50, .grids = 15};
+    QTest::newRow("R 550, N 2, M 2, by 1") << RulerInputs{.grids = 2, .minorGrids = 2, .incrementIndex = 0};
+    RulerInputs inchMarked = inch;
+    inchMarked.markerOn = true;
+    QTest::newRow("inch") << inchMarked;
+    QTest::newRow("S 5, V 100") << RulerInputs{.grids = 37, .firstMajor = 5, .startValue = 100};
+}
+
+// From the left end to the right end no column reads less than the one before
+// it (neighbours may round alike), and no reading is written as minus zero.
+void RendererTest::readingRisesAlongTheRuler()
+{
+    QFETCH(RulerInputs, inputs);
+    double previous = -1e9;
+    for (int p = 0; p <= inputs.length; ++p) {
+        inputs.markerPosition = p;
+        const QString reading = rulerReading(inputs);
+        QVERIFY2(reading.startsWith(QStringLiteral("Marker reads ")), qPrintable(reading));
+        const QString number = reading.mid(13);
+        bool isNumber = false;
+        const double value = number.toDouble(&isNumber);
+        QVERIFY2(isNumber && value >= previous, qPrintable(QStringLiteral("P %1: %2").arg(p).arg(reading)));
+        QVERIFY2(!number.startsWith(QStringLiteral("-0")) || value != 0, qPrintable(reading));
+        previous = value;
+    }
+}
+
 void RendererTest::markerSpanIsTheGraduations_data()
 {
     QTest::addColumn<RulerInputs>("inputs");

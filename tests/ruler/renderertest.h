@@ -26,6 +26,8 @@ private slots:
     void readings();
     void markerOnMajorTickReadsItsNumber_data();
     void markerOnMajorTickReadsItsNumber();
+    void readingRisesAlongTheRuler_data();
+    void readingRisesAlongTheRuler();
     void markerSpanIsTheGraduations_data();
     void markerSpanIsTheGraduations();
 };
