@@ -83,6 +83,7 @@ private slots:
     void statusBarStatesShowingPagesReading_data();
     void statusBarStatesShowingPagesReading();
     void statusBarFollowsEveryRedraw();
+    void menuHoverKeepsReading();
     void newRandomReading_data();
     void newRandomReading();
 
@@ -346,6 +347,18 @@ void TestWindow::statusBarFollowsEveryRedraw()
     QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
     window->TabbedNotebook1->setCurrentIndex(2);
     QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 70.00 g"));
+}
+
+// Hovering a menu item sends the window the item's (empty) status tip; the
+// reading stays in view.
+void TestWindow::menuHoverKeepsReading()
+{
+    window->show();
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(window.get(), &tip);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+    QVERIFY(window->readinglb->isVisible());
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 50.00 g"));
 }
 
 void TestWindow::newRandomReading_data()
