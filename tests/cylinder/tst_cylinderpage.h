@@ -51,6 +51,10 @@ private slots:
     void colourPickedColoursNumbers_data();
     void colourPickedColoursNumbers();
     void colourCancelledChangesNothing();
+    void readingAfterEveryRedraw();
+    void randomReading_data();
+    void randomReading();
+    void randomLevelsStayInTheCylinder();
 
 private:
     template <typename T>
