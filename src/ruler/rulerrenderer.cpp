@@ -110,7 +110,7 @@ int tickOffset(int k, double step)
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, canvas.bitmap().Width(), canvas.bitmap().Height());
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     drawBody(in, canvas);
     if (in.markerOn)
         drawMarker(in, canvas);
