@@ -83,8 +83,13 @@ void BalancePage::ShowsClick()
     ui->plottbbt->click();
 }
 
-void BalancePage::plottbbtClick()
+void BalancePage::drawPicture(TCanvas& canvas) const
 {
     const BalanceInputs inputs{ui->Shows->isChecked(), riderpos};
-    drawBalance(inputs, ui->beamim->Canvas(), templb);
+    drawBalance(inputs, canvas, templb);
+}
+
+void BalancePage::plottbbtClick()
+{
+    ui->beamim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
 }

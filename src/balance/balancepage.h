@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QScrollBar;
+class TCanvas;
 class TImage;
 
 namespace Ui {
@@ -30,6 +31,8 @@ public:
     QSize copySize() const;
     // The rider offsets (top, middle, bottom) stored by the last rider change.
     const std::array<int, 3>& riderOffsets() const { return riderpos; }
+    // Draws the picture of the current settings, as the redraw does, on any canvas.
+    void drawPicture(TCanvas& canvas) const;
 
 private:
     // Shared by the three rider bars: rewrites every readout and offset, then redraws.

@@ -183,6 +183,11 @@ void CylinderPage::FontbtClick()
 
 void CylinderPage::cdrawbtClick()
 {
+    ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+}
+
+void CylinderPage::drawPicture(TCanvas& canvas) const
+{
     CylinderInputs in;
     in.W = ui->cwidthsb->value();
     in.H = ui->chighsb->value();
@@ -198,5 +203,5 @@ void CylinderPage::cdrawbtClick()
     in.C = ui->sim->Canvas().Brush.Color;
     in.O = gridorigin;
     in.D = griddir;
-    drawCylinder(in, ui->minim->Canvas(), fsize);
+    drawCylinder(in, canvas, fsize);
 }

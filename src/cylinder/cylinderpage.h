@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QFontDialog;
 class QScrollBar;
+class TCanvas;
 class TImage;
 
 namespace Ui {
@@ -33,6 +34,9 @@ public:
     // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
+    // Draws the picture of the current settings, as the redraw does, on any
+    // canvas; the numbers are in the canvas's font.
+    void drawPicture(TCanvas& canvas) const;
 
     // The font dialog's current font, which is also the number font.
     TFont Font1;

@@ -162,7 +162,12 @@ RulerInputs RulerPage::currentInputs() const
     return in;
 }
 
+void RulerPage::drawPicture(TCanvas& canvas) const
+{
+    drawRuler(currentInputs(), canvas, m_fsize);
+}
+
 void RulerPage::plotrbtClick()
 {
-    drawRuler(currentInputs(), ui->rulerim->Canvas(), m_fsize);
+    ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
 }

@@ -30,6 +30,10 @@ public:
     TImage* rulerim() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
+    // The settings as the controls hold them at this moment.
+    RulerInputs currentInputs() const;
+    // Draws the picture of the current settings, as the redraw does, on any canvas.
+    void drawPicture(TCanvas& canvas) const;
 
 private:
     void connectHandlers();
@@ -50,8 +54,6 @@ private:
     // The redraw command: paints rulerim from the controls' current values.
     void plotrbtClick();
 
-    // The settings as the controls hold them at this moment.
-    RulerInputs currentInputs() const;
     void redraw();
 
     std::unique_ptr<Ui::RulerPage> ui;

@@ -85,9 +85,15 @@ void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickX, int tickLe
     canvas.TextOut(tickX + tickInset - extent.width() / 2, tickLength + margin - 2 - extent.height(), text);
 }
 
+// The column distance between two ticks, before truncation.
+double tickStep(const RulerInputs& in)
+{
+    return static_cast<double>(in.length - 2 * tickInset) / in.grids;
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
-    const double step = static_cast<double>(in.length - 2 * tickInset) / in.grids;
+    const double step = tickStep(in);
     int counter = 0;
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
@@ -105,6 +111,13 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 int tickOffset(int k, double step)
 {
     return truncatedProduct(step, k - 1);
+}
+
+double trueScalePixelsPerMetre(const RulerInputs& in)
+{
+    constexpr double metresPerInch = 0.0254;
+    const double majorDivision = in.minorGrids * tickStep(in);
+    return in.metric ? majorDivision * 100 : majorDivision / metresPerInch;
 }
 
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)

@@ -131,12 +131,23 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 3);
+    QCOMPARE(file.size(), 7);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(file[1]->isSeparator());
-    QCOMPARE(file[2]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[2]->shortcut().isEmpty());
+    QCOMPARE(file[1], window->CopyPrint1);
+    QCOMPARE(file[1]->text(), QStringLiteral("Copy for &Print"));
+    QCOMPARE(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(file[2], window->SavePicture1);
+    QCOMPARE(file[2]->text(), QStringLiteral("&Save Picture As..."));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(file[3]->isSeparator());
+    QCOMPARE(file[4], window->TrueScale1);
+    QCOMPARE(file[4]->text(), QStringLiteral("True-Scale Ruler"));
+    QVERIFY(file[4]->isCheckable());
+    QVERIFY(file[4]->isChecked());
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[6]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[6]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
