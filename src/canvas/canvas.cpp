@@ -92,7 +92,8 @@ public:
     }
 
 private:
-    const Surface& m_surface;
+    // A copy, so that the compiler keeps the row pointer and stride in registers.
+    Surface m_surface;
     int m_scale;
 };
 
@@ -733,20 +734,23 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const Surface surface(m_bitmap->m_image);
-    const Blocks blocks(surface, m_scale);
     FontFace& face = fontFace(Font);
-    const int width = face.width(text);
+    const TextGlyphs* glyphs = &face.glyphs(text);
+    const int width = glyphs->width;
     if (Brush.Style == bsSolid)
-        blocks.block(x, y, x + width, y + face.lineHeight(), rgbOf(Brush.Color));
-    const int baseline = face.ascent() * m_scale;
-    // The scaled face may push the picture's face out of the cache: nothing of
-    // it is used beyond this point.
-    FontFace& inkFace = m_scale == 1 ? face : fontFace(scaledFont(Font, m_scale));
-    const TextGlyphs& glyphs = inkFace.glyphs(text);
+        Blocks(surface, m_scale).block(x, y, x + width, y + glyphs->height, rgbOf(Brush.Color));
+    int top = y * m_scale;
+    if (m_scale != 1) {
+        // The scaled face may push the picture's face out of the cache: nothing
+        // of that face is used beyond its baseline.
+        const int baseline = face.ascent() * m_scale;
+        FontFace& scaledFace = fontFace(scaledFont(Font, m_scale));
+        glyphs = &scaledFace.glyphs(text);
+        top += baseline - scaledFace.ascent();
+    }
     const int left = x * m_scale;
-    const int top = y * m_scale + baseline - inkFace.ascent();
     const QRgb ink = rgbOf(Font.Color);
-    for (const TextGlyphs::Span& s : glyphs.spans)
+    for (const TextGlyphs::Span& s : glyphs->spans)
         surface.span(left + s.x0, left + s.x1, top + s.y, ink);
     PenPos = {x + width, y};
     m_bitmap->changed();
