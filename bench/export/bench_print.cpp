@@ -39,11 +39,24 @@ void BM_PageCopy(benchmark::State& state, int page, bool forPrint)
     state.counters["height"] = held.height();
 }
 
+// What a pasting client waits for beyond the copy: the PNG it asks for.
+void BM_PasteAsPng(benchmark::State& state, int page, bool forPrint)
+{
+    TScalec& scalec = window();
+    scalec.TabbedNotebook1->setCurrentIndex(page);
+    (forPrint ? scalec.CopyPrint1 : scalec.Copy1)->trigger();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")));
+}
+
 BENCHMARK_CAPTURE(BM_PageCopy, ruler_ordinary, 0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, cylinder_ordinary, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, balance_ordinary, 2, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, balance_print, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, balance_print, 2, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
