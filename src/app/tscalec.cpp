@@ -134,11 +134,14 @@ void TScalec::buildCopying()
     const auto screenResolution = [] { return screenPixelsPerMetre; };
     m_pictures = {{
         {rulerPage->rulerim(), [this] { return rulerPage->copySize(); },
-         {[this](TCanvas& canvas) { rulerPage->drawPicture(canvas); }, [this] { return rulerPixelsPerMetre(); }}},
+         {[this](TCanvas& canvas) { rulerPage->drawPicture(canvas); }, [this] { return rulerPixelsPerMetre(); }},
+         QStringLiteral("ruler.png")},
         {cylinderPage->minim(), [this] { return cylinderPage->copySize(); },
-         {[this](TCanvas& canvas) { cylinderPage->drawPicture(canvas); }, screenResolution}},
+         {[this](TCanvas& canvas) { cylinderPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("cylinder.png")},
         {balancePage->beamim(), [this] { return balancePage->copySize(); },
-         {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution}},
+         {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("balance.png")},
     }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
@@ -279,6 +282,7 @@ QFileDialog* TScalec::saveDialog()
 void TScalec::SavePicture1Click()
 {
     QFileDialog* dialog = saveDialog();
+    dialog->selectFile(shownPicture().fileName);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter ? printScale : 1);

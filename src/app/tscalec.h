@@ -91,6 +91,8 @@ private:
         TImage* image;
         std::function<QSize()> copySize;
         PictureRecipe recipe;
+        // The name the save dialog suggests.
+        QString fileName;
     };
     const PagePicture& shownPicture() const;
 

@@ -272,13 +272,16 @@ void TestSave::saveDialogPrintResolution()
     window.TabbedNotebook1->setCurrentIndex(0);
     QFileDialog* dialog = window.saveDialog();
     QCOMPARE(dialog->nameFilters().size(), 2);
+    QString suggested;
     QTimer::singleShot(0, dialog, [&] {
+        suggested = dialog->selectedFiles().value(0);
         dialog->setDirectory(folder->path());
         dialog->selectNameFilter(dialog->nameFilters().at(1));
         dialog->selectFile(QStringLiteral("worksheet"));
         static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, which checks the name
     });
     window.SavePicture1->trigger();
+    QVERIFY2(suggested.endsWith(QStringLiteral("/ruler.png")), qPrintable(suggested));
     QCOMPARE(clipboard.calls, 0);
     const QImage saved(folder->filePath(QStringLiteral("worksheet.png")));
     QCOMPARE(saved.size(), QSize(2280, 480));
