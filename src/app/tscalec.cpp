@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -39,7 +40,8 @@ void showSaveErrorBox(const QString& message)
 
 } // namespace
 
-TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont())
+TScalec::TScalec(QWidget* parent, RandomSource random)
+    : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
     showSaveError = showSaveErrorBox;
     setObjectName(QStringLiteral("Scalec"));
@@ -54,11 +56,14 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard(
     buildMenus();
     buildNotebook();
     buildCopying();
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    buildStatusBar();
+    setFixedSize(clientSize.width(),
+                 clientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     centreOnScreen();
 
     FormCreate();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::showReading);
 }
 
 TScalec::~TScalec() = default;
@@ -84,16 +89,28 @@ void TScalec::buildMenus()
     SavePicture1 = File1->addAction(QStringLiteral("&Save Picture As..."), this, &TScalec::SavePicture1Click);
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    File1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
     TrueScale1->setCheckable(true);
     TrueScale1->setChecked(true);
+    buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
     About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TScalec::buildAnswerItems()
+{
+    File1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    NewRandom1 = File1->addAction(QStringLiteral("&New Random Reading"), this, &TScalec::NewRandom1Click);
+    NewRandom1->setObjectName(QStringLiteral("NewRandom1"));
+    NewRandom1->setShortcut(QKeySequence(Qt::Key_F5));
+    CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
+    CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
+    CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
 
 void TScalec::buildNotebook()
@@ -156,6 +173,36 @@ void TScalec::buildCopying()
                                         m_pictures[2].recipe);
     for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
+}
+
+void TScalec::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    readinglb = new QLabel(bar);
+    readinglb->setObjectName(QStringLiteral("readinglb"));
+    // In line with the notebook's left edge.
+    readinglb->setContentsMargins(6, 0, 0, 0);
+    // A widget of the bar rather than its message, which a menu's hover clears.
+    bar->addWidget(readinglb, 1);
+    connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
+    connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
+    connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+}
+
+// A hidden page redraws too (the ruler's, as the balance page comes up): its
+// reading waits until its page shows.
+void TScalec::keepReading(int page, const QString& reading)
+{
+    m_readings[page] = reading;
+    if (TabbedNotebook1->currentIndex() == page)
+        showReading();
+}
+
+void TScalec::showReading()
+{
+    readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
 }
 
 void TScalec::FormCreate()
@@ -306,6 +353,28 @@ bool TScalec::savePicture(const QString& path, int scale)
     showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
+}
+
+void TScalec::NewRandom1Click()
+{
+    switch (TabbedNotebook1->currentIndex()) {
+    case 0:
+        rulerPage->newRandomReading(m_random);
+        break;
+    case 1:
+        cylinderPage->newRandomReading(m_random);
+        break;
+    case 2:
+        balancePage->newRandomReading(m_random);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScalec::CopyAnswer1Click()
+{
+    copier.copyText(readinglb->text());
 }
 
 void TScalec::Exit1Click()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 #include "export/dragselection.h"
 #include "export/picturecopier.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 
@@ -12,6 +14,7 @@ class BalancePage;
 class CylinderPage;
 class QAction;
 class QFileDialog;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class RulerPage;
@@ -23,7 +26,8 @@ class TImage;
 class TScalec : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TScalec(QWidget* parent = nullptr);
+    // New random readings draw their numbers from `random`.
+    explicit TScalec(QWidget* parent = nullptr, RandomSource random = systemRandom());
     ~TScalec() override;
 
     QTabWidget* TabbedNotebook1 = nullptr;
@@ -37,12 +41,16 @@ public:
     QAction* SavePicture1 = nullptr;
     // Checked: ruler copies carry the resolution that prints them true to scale.
     QAction* TrueScale1 = nullptr;
+    QAction* NewRandom1 = nullptr;
+    QAction* CopyAnswer1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
     // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
     QAction* CopyPrint2 = nullptr;
+    // The status bar's text: what the picture of the page showing reads.
+    QLabel* readinglb = nullptr;
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
@@ -79,6 +87,8 @@ public slots:
     void copytbbtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
+    void NewRandom1Click();
+    void CopyAnswer1Click();
     void Exit1Click();
     void About1Click();
 
@@ -99,6 +109,11 @@ private:
     void buildMenus();
     void buildNotebook();
     void buildCopying();
+    void buildAnswerItems();
+    // The status bar, which each page's redraw tells what its picture reads.
+    void buildStatusBar();
+    void keepReading(int page, const QString& reading);
+    void showReading();
     // Places the window in the middle of the screen, where it first shows.
     void centreOnScreen();
     void FormCreate();
@@ -109,5 +124,8 @@ private:
     std::array<PagePicture, 3> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     Taboutboxp* m_aboutbox = nullptr;
+    RandomSource m_random;
+    // The latest reading of each page's picture, by page index.
+    std::array<QString, 3> m_readings;
     bool m_activated = false;
 };

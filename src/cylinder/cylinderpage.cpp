@@ -34,6 +34,15 @@ QSize CylinderPage::copySize() const
     return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
 }
 
+// Every level the bar allows puts the surface between the first and the last
+// tick row.
+void CylinderPage::newRandomReading(const RandomSource& random)
+{
+    ui->showmcb->setChecked(true);
+    QScrollBar* level = ui->minsb;
+    level->setValue(randomOtherThan(random, level->minimum(), level->maximum(), level->value()));
+}
+
 QFontDialog* CylinderPage::fontDialog()
 {
     if (!m_fontDialog) {
@@ -184,9 +193,15 @@ void CylinderPage::FontbtClick()
 void CylinderPage::cdrawbtClick()
 {
     ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(cylinderReading(currentInputs()));
 }
 
 void CylinderPage::drawPicture(TCanvas& canvas) const
+{
+    drawCylinder(currentInputs(), canvas, fsize);
+}
+
+CylinderInputs CylinderPage::currentInputs() const
 {
     CylinderInputs in;
     in.W = ui->cwidthsb->value();
@@ -203,5 +218,5 @@ void CylinderPage::drawPicture(TCanvas& canvas) const
     in.C = ui->sim->Canvas().Brush.Color;
     in.O = gridorigin;
     in.D = griddir;
-    drawCylinder(in, canvas, fsize);
+    return in;
 }

@@ -39,10 +39,19 @@ bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, c
 
 bool PictureCopier::offerCopy()
 {
-    if (m_clipboard->setPicture(m_copyim.image()))
-        return true;
-    showError(cannotOpenClipboard);
-    return false;
+    return reported(m_clipboard->setPicture(m_copyim.image()));
+}
+
+bool PictureCopier::copyText(const QString& text)
+{
+    return reported(m_clipboard->setText(text));
+}
+
+bool PictureCopier::reported(bool copied)
+{
+    if (!copied)
+        showError(cannotOpenClipboard);
+    return copied;
 }
 
 void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, double pixelsPerMetre)

@@ -31,7 +31,7 @@ void takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& 
                         double pixelsPerMetre);
 
 // Carries pictures to the clipboard through one scratch bitmap, `copyim`,
-// which keeps the latest copy between copies.
+// which keeps the latest copy between copies; and the text of a reading.
 class PictureCopier {
 public:
     // Tells the user that a copy failed.
@@ -50,6 +50,9 @@ public:
     // copy is printScale times as wide and high as copyRect's and carries
     // printScale times the resolution, so it prints at the same size.
     bool copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect, double pixelsPerMetre);
+    // Puts `text` alone on the clipboard as plain text. False, after showError,
+    // when the clipboard refused it and kept what it held.
+    bool copyText(const QString& text);
 
     // The scratch bitmap: the picture of the latest copy.
     const TBitmap& copyim() const { return m_copyim; }
@@ -59,7 +62,10 @@ public:
     ErrorReport showError;
 
 private:
+    // Offers the scratch bitmap to the clipboard.
     bool offerCopy();
+    // Shows the error of a copy that failed; returns whether it succeeded.
+    bool reported(bool copied);
 
     TBitmap m_copyim;
     ClipboardSink* m_clipboard;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 #include "rulerrenderer.h"
 
 #include <QWidget>
@@ -34,6 +35,15 @@ public:
     RulerInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+
+    // Shows the marker and moves it through its bar to a new column drawn from
+    // `random`, between the first tick and the last: the bar's own handler
+    // redraws, as for the user's move.
+    void newRandomReading(const RandomSource& random);
+
+signals:
+    // After every redraw: what the new picture reads.
+    void readingChanged(const QString& reading);
 
 private:
     void connectHandlers();
