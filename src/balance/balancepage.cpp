@@ -105,9 +105,18 @@ void BalancePage::ShowsClick()
     ui->plottbbt->click();
 }
 
+BalanceInputs BalancePage::currentInputs() const
+{
+    return {ui->Shows->isChecked(), riderpos};
+}
+
+void BalancePage::drawPicture(TCanvas& canvas) const
+{
+    drawBalance(currentInputs(), canvas, templb);
+}
+
 void BalancePage::plottbbtClick()
 {
-    const BalanceInputs inputs{ui->Shows->isChecked(), riderpos};
-    drawBalance(inputs, ui->beamim->Canvas(), templb);
-    emit readingChanged(balanceReading(inputs));
+    ui->beamim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(balanceReading(currentInputs()));
 }

@@ -217,6 +217,17 @@ void CylinderPage::FontbtClick()
 
 void CylinderPage::cdrawbtClick()
 {
+    ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(cylinderReading(currentInputs()));
+}
+
+void CylinderPage::drawPicture(TCanvas& canvas) const
+{
+    drawCylinder(currentInputs(), canvas, fsize);
+}
+
+CylinderInputs CylinderPage::currentInputs() const
+{
     CylinderInputs in;
     in.W = ui->cwidthsb->value();
     in.H = ui->chighsb->value();
@@ -232,6 +243,5 @@ void CylinderPage::cdrawbtClick()
     in.C = ui->sim->Canvas().Brush.Color;
     in.O = gridorigin;
     in.D = griddir;
-    drawCylinder(in, ui->minim->Canvas(), fsize);
-    emit readingChanged(cylinderReading(in));
+    return in;
 }

@@ -9,6 +9,8 @@
 
 class QAbstractButton;
 class QScrollBar;
+class TCanvas;
+struct CylinderInputs;
 class TFontDialog;
 class TImage;
 
@@ -34,6 +36,9 @@ public:
     // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
+    // Draws the picture of the current settings, as the redraw does, on any
+    // canvas; the numbers are in the canvas's font.
+    void drawPicture(TCanvas& canvas) const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.
@@ -73,6 +78,8 @@ private:
     // The font dialog, made on first use: listing the fonts costs start-up time.
     TFontDialog* fontDialog();
     void redraw();
+    // The settings as the controls, the swatch and the grid origin hold them.
+    CylinderInputs currentInputs() const;
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

@@ -199,9 +199,13 @@ RulerInputs RulerPage::currentInputs() const
     return in;
 }
 
+void RulerPage::drawPicture(TCanvas& canvas) const
+{
+    drawRuler(currentInputs(), canvas, m_fsize);
+}
+
 void RulerPage::plotrbtClick()
 {
-    const RulerInputs in = currentInputs();
-    drawRuler(in, ui->rulerim->Canvas(), m_fsize);
-    emit readingChanged(rulerReading(in));
+    ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(rulerReading(currentInputs()));
 }
