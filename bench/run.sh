@@ -50,6 +50,7 @@ run_bench cylinder "$build/bench/cylinder/bench_cylinder"
 run_bench balance "$build/bench/balance/bench_balance"
 run_bench canvas "$build/bench/canvas/bench_canvas"
 run_bench copy "$build/bench/export/bench_copy"
+run_bench print "$build/bench/export/bench_print"
 
 startup_counts()
 {

@@ -114,6 +114,7 @@ def main():
     redraw_tables(folder)
     plain_table(folder, "canvas", "Agreement viewer scroll step")
     plain_table(folder, "copy", "Copy")
+    plain_table(folder, "print", "Copy and Copy for Print from the File menu")
     startup_table(folder)
 
 

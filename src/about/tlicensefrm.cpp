@@ -16,7 +16,7 @@ Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
-    setFont(TFont{QStringLiteral("System"), -13}.toQFont());
+    setFont(TFont{QStringLiteral("System"), -13}.toControlFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor::fromRgb(rgbOf(clWhite)));
     setPalette(white);

@@ -5,17 +5,27 @@
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
+#include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -24,15 +34,50 @@ namespace {
 constexpr QSize clientSize(623, 409);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
 
+// The pages' coordinates count from here in the notebook, below the row of tabs.
+constexpr QPoint pageOrigin(4, 30);
+constexpr int pageMargin = 4; // right and bottom, as on the left
+
+// The widget style in use, but with the notebook's pages at pageOrigin
+// whatever the style's own pane; a style whose tabs reach lower than that
+// keeps the pages below its tabs.
+class NotebookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_TabWidgetTabContents)
+            return rect;
+        const QRect notebook = option->rect;
+        QRect pages(notebook.topLeft() + pageOrigin,
+                    notebook.bottomRight() - QPoint(pageMargin, pageMargin));
+        pages.setTop(std::max(pages.top(), rect.top()));
+        return pages;
+    }
+};
+
+// The save dialog's two file types: the same PNG at two resolutions.
+const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
+const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
+
+void showSaveErrorBox(const QString& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+}
+
 } // namespace
 
-TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont())
+TScalec::TScalec(QWidget* parent, RandomSource random)
+    : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
+    showSaveError = showSaveErrorBox;
     setObjectName(QStringLiteral("Scalec"));
     setWindowTitle(QStringLiteral("Pondaril"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont().toQFont());
+    setFont(windowFont().toControlFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(windowColour));
     setPalette(pal);
@@ -40,11 +85,14 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard(
     buildMenus();
     buildNotebook();
     buildCopying();
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    buildStatusBar();
+    setFixedSize(clientSize.width(),
+                 clientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     centreOnScreen();
 
     FormCreate();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::showReading);
 }
 
 TScalec::~TScalec() = default;
@@ -64,11 +112,34 @@ void TScalec::buildMenus()
     Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyPrint1 = File1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint1->setObjectName(QStringLiteral("CopyPrint1"));
+    CopyPrint1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    SavePicture1 = File1->addAction(QStringLiteral("&Save Picture As..."), this, &TScalec::SavePicture1Click);
+    SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
+    SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    File1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
+    TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
+    TrueScale1->setCheckable(true);
+    TrueScale1->setChecked(true);
+    buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
     About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TScalec::buildAnswerItems()
+{
+    File1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    NewRandom1 = File1->addAction(QStringLiteral("&New Random Reading"), this, &TScalec::NewRandom1Click);
+    NewRandom1->setObjectName(QStringLiteral("NewRandom1"));
+    NewRandom1->setShortcut(QKeySequence(Qt::Key_F5));
+    CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
+    CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
+    CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
 
 void TScalec::buildNotebook()
@@ -80,13 +151,17 @@ void TScalec::buildNotebook()
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    auto* style = new NotebookStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(TabbedNotebook1);
+    TabbedNotebook1->setStyle(style);
     TFont tabFont;
     tabFont.Color = clBtnText;
-    TabbedNotebook1->tabBar()->setFont(tabFont.toQFont());
+    TabbedNotebook1->tabBar()->setFont(tabFont.toControlFont());
 
-    rulerPage = new RulerPage(m_fsize);
-    cylinderPage = new CylinderPage(m_fsize);
-    balancePage = new BalancePage();
+    // Made inside the notebook, the pages fit their captions to the window's font at once.
+    rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
+    cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
+    balancePage = new BalancePage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
@@ -102,16 +177,65 @@ void TScalec::buildCopying()
     // Shown in the menu; Qt matches it only while the menu is open, so it
     // never competes with the File menu's Ctrl+C.
     Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyPrint2 = copymenu1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint2->setObjectName(QStringLiteral("CopyPrint2"));
+    CopyPrint2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+    const auto screenResolution = [] { return screenPixelsPerMetre; };
+    m_pictures = {{
+        {rulerPage->rulerim(), [this] { return rulerPage->copySize(); },
+         {[this](TCanvas& canvas) { rulerPage->drawPicture(canvas); }, [this] { return rulerPixelsPerMetre(); }},
+         QStringLiteral("ruler.png")},
+        {cylinderPage->minim(), [this] { return cylinderPage->copySize(); },
+         {[this](TCanvas& canvas) { cylinderPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("cylinder.png")},
+        {balancePage->beamim(), [this] { return balancePage->copySize(); },
+         {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("balance.png")},
+    }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
 
-    rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier);
-    minimSelection = new DragSelection(cylinderPage->minim(), QStringLiteral("copysh1"), drag, copier);
-    beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier);
+    rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
+                                         m_pictures[0].recipe);
+    minimSelection = new DragSelection(cylinderPage->minim(), QStringLiteral("copysh1"), drag, copier,
+                                       m_pictures[1].recipe);
+    beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier,
+                                        m_pictures[2].recipe);
     for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
+}
+
+void TScalec::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    readinglb = new QLabel(bar);
+    readinglb->setObjectName(QStringLiteral("readinglb"));
+    // In line with the notebook's left edge.
+    readinglb->setContentsMargins(6, 0, 0, 0);
+    // A widget of the bar rather than its message, which a menu's hover clears.
+    bar->addWidget(readinglb, 1);
+    connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
+    connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
+    connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+}
+
+// A hidden page redraws too (the ruler's, as the balance page comes up): its
+// reading waits until its page shows.
+void TScalec::keepReading(int page, const QString& reading)
+{
+    m_readings[page] = reading;
+    if (TabbedNotebook1->currentIndex() == page)
+        showReading();
+}
+
+void TScalec::showReading()
+{
+    readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
 }
 
 void TScalec::FormCreate()
@@ -148,6 +272,33 @@ bool TScalec::event(QEvent* event)
         QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
+}
+
+// A page's underlined letter selects it with Alt (the notebook's own shortcut)
+// or alone, once the focused control has passed the key on: buttons, boxes
+// and scroll bars take no typed characters, while a list searches its items
+// with them and keeps the letter.
+void TScalec::keyPressEvent(QKeyEvent* event)
+{
+    if (selectPageByLetter(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TScalec::selectPageByLetter(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const QKeySequence typed(Qt::ALT | Qt::Key(event.key()));
+    for (int page = 0; page < TabbedNotebook1->count(); ++page) {
+        if (QKeySequence::mnemonic(TabbedNotebook1->tabText(page)) == typed) {
+            TabbedNotebook1->setCurrentIndex(page);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TScalec::FormActivate()
@@ -190,7 +341,7 @@ void TScalec::Copy1Click()
 
 void TScalec::copyrbtClick()
 {
-    copier.copy(rulerPage->rulerim()->Canvas(), rulerPage->copySize());
+    copier.copy(rulerPage->rulerim()->Canvas(), rulerPage->copySize(), rulerPixelsPerMetre());
 }
 
 void TScalec::CopybtClick()
@@ -201,6 +352,90 @@ void TScalec::CopybtClick()
 void TScalec::copytbbtClick()
 {
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
+}
+
+double TScalec::rulerPixelsPerMetre() const
+{
+    return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
+}
+
+const TScalec::PagePicture& TScalec::shownPicture() const
+{
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, 2)];
+}
+
+void TScalec::CopyPrint1Click()
+{
+    const PagePicture& picture = shownPicture();
+    const QSize size = picture.copySize();
+    copier.copyForPrint(picture.image->Canvas(), picture.recipe.paint, Rect(0, 0, size.width(), size.height()),
+                        picture.recipe.pixelsPerMetre());
+}
+
+QFileDialog* TScalec::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), QDir::homePath());
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        // The same dialog on every desktop, so that its two file types behave alike.
+        m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters({screenPngFilter, printPngFilter});
+        m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
+    }
+    return m_saveDialog;
+}
+
+void TScalec::SavePicture1Click()
+{
+    QFileDialog* dialog = saveDialog();
+    dialog->selectFile(shownPicture().fileName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
+}
+
+bool TScalec::savePicture(const QString& path, int scale)
+{
+    const PagePicture& picture = shownPicture();
+    const QSize size = picture.copySize();
+    const TRect rect = Rect(0, 0, size.width(), size.height());
+    TBitmap saved;
+    if (scale == 1)
+        takePicture(saved, picture.image->Canvas(), rect, picture.recipe.pixelsPerMetre());
+    else
+        takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
+                           picture.recipe.pixelsPerMetre());
+    const QString fileName = pngFileName(path);
+    const QString reason = savePng(saved.image(), fileName);
+    if (reason.isEmpty())
+        return true;
+    showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")
+                      .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void TScalec::NewRandom1Click()
+{
+    switch (TabbedNotebook1->currentIndex()) {
+    case 0:
+        rulerPage->newRandomReading(m_random);
+        break;
+    case 1:
+        cylinderPage->newRandomReading(m_random);
+        break;
+    case 2:
+        balancePage->newRandomReading(m_random);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScalec::CopyAnswer1Click()
+{
+    copier.copyText(readinglb->text());
 }
 
 void TScalec::Exit1Click()

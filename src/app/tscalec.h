@@ -1,27 +1,35 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 #include "export/dragselection.h"
 #include "export/picturecopier.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <array>
 
 #include <functional>
 
 class BalancePage;
 class CylinderPage;
 class QAction;
+class QFileDialog;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
+class TImage;
 
 // The main window: the notebook of the three pages, the menus and the start-up
 // state of the pages.
 class TScalec : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TScalec(QWidget* parent = nullptr);
+    // New random readings draw their numbers from `random`.
+    explicit TScalec(QWidget* parent = nullptr, RandomSource random = systemRandom());
     ~TScalec() override;
 
     QTabWidget* TabbedNotebook1 = nullptr;
@@ -31,11 +39,20 @@ public:
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
+    QAction* CopyPrint1 = nullptr;
+    QAction* SavePicture1 = nullptr;
+    // Checked: ruler copies carry the resolution that prints them true to scale.
+    QAction* TrueScale1 = nullptr;
+    QAction* NewRandom1 = nullptr;
+    QAction* CopyAnswer1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
-    // The pictures' pop-up menu, with its one item "Copy".
+    // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
+    QAction* CopyPrint2 = nullptr;
+    // The status bar's text: what the picture of the page showing reads.
+    QLabel* readinglb = nullptr;
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
@@ -50,6 +67,18 @@ public:
     // window it returns is not owned.
     void setAboutBox(std::function<Taboutboxp*()> makeAboutBox) { m_makeAboutBox = std::move(makeAboutBox); }
 
+    // The resolution of the ruler's copies: true scale while TrueScale1 is
+    // checked, the screen's otherwise.
+    double rulerPixelsPerMetre() const;
+    // The file dialog of "Save Picture As...", made on first use.
+    QFileDialog* saveDialog();
+    // Saves the showing page's picture, the rectangle a copy takes, as a PNG file
+    // at `path` (".png" appended if missing), drawn at `scale` times the screen's
+    // resolution. A failure is shown by showSaveError; nothing else changes.
+    bool savePicture(const QString& path, int scale);
+    // Called with the message when a save fails; shows an error box unless replaced.
+    PictureCopier::ErrorReport showSaveError;
+
 signals:
     // Raised once, when the window first becomes the program's active window.
     void activated();
@@ -60,18 +89,41 @@ public slots:
     void copyrbtClick();
     void CopybtClick();
     void copytbbtClick();
+    void CopyPrint1Click();
+    void SavePicture1Click();
+    void NewRandom1Click();
+    void CopyAnswer1Click();
     void Exit1Click();
     void About1Click();
 
 protected:
     bool event(QEvent* event) override;
+    // Keys the focused control does not take arrive here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A page's picture as copies and saves take it.
+    struct PagePicture {
+        TImage* image;
+        std::function<QSize()> copySize;
+        PictureRecipe recipe;
+        // The name the save dialog suggests.
+        QString fileName;
+    };
+    const PagePicture& shownPicture() const;
+
     void buildMenus();
     void buildNotebook();
     void buildCopying();
+    void buildAnswerItems();
+    // The status bar, which each page's redraw tells what its picture reads.
+    void buildStatusBar();
+    void keepReading(int page, const QString& reading);
+    void showReading();
     // Places the window in the middle of the screen, where it first shows.
     void centreOnScreen();
+    // Selects the page whose caption underlines the letter typed; false if none does.
+    bool selectPageByLetter(const QKeyEvent& event);
     void FormCreate();
     void FormActivate();
 
@@ -80,7 +132,12 @@ private:
     // The About window, made on first use; null without a maker.
     Taboutboxp* aboutBox();
 
+    std::array<PagePicture, 3> m_pictures;
+    QFileDialog* m_saveDialog = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
+    RandomSource m_random;
+    // The latest reading of each page's picture, by page index.
+    std::array<QString, 3> m_readings;
     bool m_activated = false;
 };

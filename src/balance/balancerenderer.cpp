@@ -93,8 +93,8 @@ void drawRiders(TCanvas& canvas, const std::array<int, 3>& riderpos, double u)
 
 void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure& templb)
 {
-    const int W = canvas.bitmap().Width();
-    const int H = canvas.bitmap().Height();
+    const int W = canvas.Width();
+    const int H = canvas.Height();
     // The graduations span W - 50 rounded down to tens; u is a thousandth of it.
     const int a = ((W - 50) / 10) * 10;
     const double u = a / 1000.0;
@@ -111,4 +111,18 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
     drawBottomBeam(canvas, templb, u);
     if (inputs.showRiders)
         drawRiders(canvas, inputs.riderpos, u);
+}
+
+QString massText(int hundredths)
+{
+    return QString::number(hundredths / 100) + QLatin1Char('.') + QString::number((hundredths % 100) / 10)
+           + QString::number(hundredths % 10) + QStringLiteral(" g");
+}
+
+QString balanceReading(const BalanceInputs& inputs)
+{
+    // One unit of offset is 5 g on the top beam, 1 g on the middle one and
+    // 0.01 g on the bottom one.
+    const std::array<int, 3>& offsets = inputs.riderpos;
+    return QStringLiteral("Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 #include "rulerrenderer.h"
 
 #include <QWidget>
@@ -30,9 +31,24 @@ public:
     TImage* rulerim() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
+    // The settings as the controls hold them at this moment.
+    RulerInputs currentInputs() const;
+    // Draws the picture of the current settings, as the redraw does, on any canvas.
+    void drawPicture(TCanvas& canvas) const;
+
+    // Shows the marker and moves it through its bar to a new column drawn from
+    // `random`, between the first tick and the last: the bar's own handler
+    // redraws, as for the user's move.
+    void newRandomReading(const RandomSource& random);
+
+signals:
+    // After every redraw: what the new picture reads.
+    void readingChanged(const QString& reading);
 
 private:
     void connectHandlers();
+    // Fits the captions to the page's font.
+    void fitCaptions();
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.
@@ -50,8 +66,6 @@ private:
     // The redraw command: paints rulerim from the controls' current values.
     void plotrbtClick();
 
-    // The settings as the controls hold them at this moment.
-    RulerInputs currentInputs() const;
     void redraw();
 
     std::unique_ptr<Ui::RulerPage> ui;

@@ -206,6 +206,8 @@ private slots:
     void viewerSqueezesTextKeepingBlack();
     void viewerKeepsPositionAcrossShowings();
     void viewerMadeOnFirstUse();
+    void viewerBarKeys_data();
+    void viewerBarKeys();
 };
 
 void TestAbout::windowsHaveTheirFrames()
@@ -602,6 +604,33 @@ void TestAbout::viewerMadeOnFirstUse()
     QCOMPARE(about.findChildren<Tlicensefrm*>().size(), 1);
     QCOMPARE(positionsWhenShown, (QList<int>{0, 37}));
     QVERIFY(about.isVisible());
+}
+
+void TestAbout::viewerBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    // From position 50, with a large change of 1.
+    QTest::newRow("Left") << int(Qt::Key_Left) << 49;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 51;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 49;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 51;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 49;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 51;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 100;
+}
+
+// The text moves the way the key points: Left and Up towards its top.
+void TestAbout::viewerBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    Tlicensefrm viewer;
+    auto* bar = child<QScrollBar>(viewer, "updwnsb");
+    bar->setValue(50);
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(bar->value(), position);
 }
 
 QTEST_MAIN(TestAbout)

@@ -3,17 +3,23 @@
 #include "picture.h"
 
 #include "controls/framing.h"
+#include "controls/tfontdialog.h"
 #include "controls/timage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFontDialog>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(RandomSource)
 
 namespace {
 
@@ -395,7 +401,7 @@ void CylinderPageTest::fontCancelKeepsFontAndRedraws()
 }
 
 // A bigger font measures bigger, so the numbers move left and stay centred on
-// their ticks; the numbers keep their colour, which the dialog does not offer.
+// their ticks; the numbers keep their colour, left as the dialog opened with it.
 void CylinderPageTest::fontOkMovesNumbers()
 {
     m_page->Font1.Color = clRed;
@@ -421,6 +427,83 @@ void CylinderPageTest::fontOkMovesNumbers()
     QCOMPARE(m_redraws->count(), 1);
 }
 
+void CylinderPageTest::pickColour(const QString& colour, int role)
+{
+    answerFontDialog([this, colour, role](QFontDialog* opened) {
+        auto* dialog = qobject_cast<TFontDialog*>(opened);
+        QVERIFY(dialog);
+        QComboBox* list = dialog->findChild<QComboBox*>(QStringLiteral("colourList"));
+        QVERIFY(list);
+        m_listedColours.clear();
+        for (int i = 0; i < list->count(); ++i)
+            m_listedColours << list->itemText(i);
+        m_colourShown = list->currentText();
+        list->setCurrentIndex(list->findText(colour));
+        QCOMPARE(list->currentText(), colour);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::StandardButton(role))->click();
+    });
+    QTest::mouseClick(control<QAbstractButton>("Fontbt"), Qt::LeftButton);
+    QVERIFY(m_dialogOpened);
+}
+
+QRect CylinderPageTest::firstNumberBox() const
+{
+    return numberBox(*m_fsize, 100, 15, QStringLiteral("40"));
+}
+
+void CylinderPageTest::colourListOffersStandardColours()
+{
+    pickColour(QStringLiteral("Teal"), QDialogButtonBox::Ok);
+    const QStringList standard{"Black", "Maroon", "Green", "Olive", "Navy",  "Purple",  "Teal", "Gray",
+                               "Silver", "Red",   "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    QCOMPARE(m_listedColours, standard);
+    // The window text colour of the start is black.
+    QCOMPARE(m_colourShown, QStringLiteral("Black"));
+    // The next showing selects the colour chosen.
+    pickColour(QStringLiteral("Red"), QDialogButtonBox::Cancel);
+    QCOMPARE(m_colourShown, QStringLiteral("Teal"));
+}
+
+void CylinderPageTest::colourPickedColoursNumbers_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<TColor>("value");
+    QTest::newRow("Red") << "Red" << TColor(0x0000FF);
+    QTest::newRow("Navy") << "Navy" << TColor(0x800000);
+    QTest::newRow("Green") << "Green" << TColor(0x008000);
+    QTest::newRow("Fuchsia") << "Fuchsia" << TColor(0xFF00FF);
+}
+
+// A colour picked and confirmed colours the numbers at the redraw that follows:
+// the first number's box holds that colour and the white ground only, and its
+// glyphs are the ones the font paints.
+void CylinderPageTest::colourPickedColoursNumbers()
+{
+    QFETCH(QString, colour);
+    QFETCH(TColor, value);
+    pickColour(colour, QDialogButtonBox::Ok);
+    QCOMPARE(m_page->Font1.Color, value);
+    QCOMPARE(m_page->minim()->Canvas().Font, m_page->Font1);
+    QCOMPARE(m_fsize->font(), m_page->Font1);
+    QCOMPARE(m_redraws->count(), 1);
+    const Picture picture(m_page->minim()->Bitmap());
+    const QRect box = firstNumberBox();
+    QVERIFY(picture.showsText(box.left(), box.top(), QStringLiteral("40"), m_page->Font1));
+    QVERIFY(picture.count(box, value) > 20);
+    QCOMPARE(picture.count(box, clBlack), 0);
+}
+
+void CylinderPageTest::colourCancelledChangesNothing()
+{
+    const TFont before = m_page->Font1;
+    pickColour(QStringLiteral("Red"), QDialogButtonBox::Cancel);
+    QCOMPARE(m_page->Font1, before);
+    QCOMPARE(m_page->minim()->Canvas().Font, before);
+    const Picture picture(m_page->minim()->Bitmap());
+    QVERIFY(picture.count(firstNumberBox(), clBlack) > 20);
+    QCOMPARE(picture.count(firstNumberBox(), clRed), 0);
+}
+
 void CylinderPageTest::copySizeFollowsCylinder()
 {
     QCOMPARE(m_page->copySize(), QSize(120, 170));
@@ -428,4 +511,88 @@ void CylinderPageTest::copySizeFollowsCylinder()
     bar("chighsb")->setValue(280);
     QCOMPARE(m_page->copySize(), QSize(200, 300));
     QVERIFY(m_page->Copybt()->isVisibleTo(m_page.get()));
+}
+
+void CylinderPageTest::readingAfterEveryRedraw()
+{
+    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    bar("minsb")->setValue(0);
+    bar("chighsb")->setValue(100); // the level bar's range shrinks; the level stays
+    QTest::mouseClick(control<QCheckBox>("showmcb"), Qt::LeftButton);
+    QCOMPARE(readings.count(), m_redraws->count());
+    // At height 100 the ticks stand 9 rows apart: row 20 is 5 rows below 40.
+    const QStringList expected{"Liquid level reads 39.6", "Liquid level reads 39.4", "No liquid shown"};
+    QCOMPARE(readings.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(readings[i][0].toString(), expected[i]);
+}
+
+void CylinderPageTest::randomReading_data()
+{
+    QTest::addColumn<RandomSource>("random");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("levelBefore");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("redraws");
+    const RandomSource lowest = [](int) { return 0; };
+    const RandomSource highest = [](int bound) { return bound - 1; };
+    QTest::newRow("lowest level") << lowest << 150 << 95 << true << 0 << "Liquid level reads 39.6" << 1;
+    QTest::newRow("highest level") << highest << 150 << 95 << true << 130 << "Liquid level reads 30.4" << 1;
+    QTest::newRow("hidden liquid is shown first") << highest << 150 << 95 << false << 130
+                                                  << "Liquid level reads 30.4" << 2;
+    QTest::newRow("the current level is left out") << lowest << 150 << 0 << true << 1 << "Liquid level reads 39.6"
+                                                   << 1;
+    // Height 100: the level reaches 80, the surface row 100, 85 rows below 40
+    // with the ticks 9 rows apart.
+    QTest::newRow("short cylinder, highest level") << highest << 100 << 0 << true << 80
+                                                   << "Liquid level reads 30.6" << 1;
+}
+
+// A new reading goes through the level bar and the check box, as the user's
+// moves do: their handlers redraw, and the picture and the reading follow.
+void CylinderPageTest::randomReading()
+{
+    QFETCH(RandomSource, random);
+    QFETCH(int, height);
+    QFETCH(int, levelBefore);
+    QFETCH(bool, shownBefore);
+    QFETCH(int, level);
+    QFETCH(QString, reading);
+    QFETCH(int, redraws);
+    bar("chighsb")->setValue(height);
+    bar("minsb")->setValue(levelBefore);
+    QCheckBox* show = control<QCheckBox>("showmcb");
+    show->setChecked(shownBefore);
+    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    m_redraws->clear();
+
+    m_page->newRandomReading(random);
+    QCOMPARE(bar("minsb")->value(), level);
+    QVERIFY(show->isChecked());
+    QVERIFY(!bar("minsb")->isHidden());
+    QCOMPARE(m_redraws->count(), redraws);
+    QCOMPARE(readings.count(), redraws);
+    QCOMPARE(readings.last()[0].toString(), reading);
+    QCOMPARE(Picture(m_page->minim()->Bitmap()).firstRowOf(60, 0, startLiquid), level + 21);
+}
+
+void CylinderPageTest::randomLevelsStayInTheCylinder()
+{
+    bar("chighsb")->setValue(120);
+    QRandomGenerator generator(20261218);
+    const RandomSource random = [&generator](int bound) { return static_cast<int>(generator.bounded(bound)); };
+    QList<int> levels;
+    for (int draw = 0; draw < 200; ++draw) {
+        const int before = bar("minsb")->value();
+        m_redraws->clear();
+        m_page->newRandomReading(random);
+        const int after = bar("minsb")->value();
+        QVERIFY2(after >= 0 && after <= 100 && after != before, qPrintable(QString::number(after)));
+        QCOMPARE(m_redraws->count(), 1);
+        levels.append(after);
+    }
+    QVERIFY(*std::min_element(levels.begin(), levels.end()) < 10);
+    QVERIFY(*std::max_element(levels.begin(), levels.end()) > 90);
 }

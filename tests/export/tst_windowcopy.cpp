@@ -38,6 +38,8 @@ private slots:
     void dragOnEachPicture();
     void pageSwitchEndsSelection();
     void rightClickEmptiesThenOpensMenu();
+    void copyAnswer_data();
+    void copyAnswer();
 
 private:
     TImage* pageImage(int page) const;
@@ -187,13 +189,51 @@ void TestWindowCopy::ctrlCCopiesShowingPage()
     }
 }
 
+void TestWindowCopy::copyAnswer_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("answer");
+    const QString answers[] = {"Marker reads 36.2", "Liquid level reads 32.9", "Balance reads 50.00 g"};
+    for (int page : {0, 1, 2}) {
+        QTest::addRow("page %d, Ctrl+Shift+A", page) << page << true << answers[page];
+        QTest::addRow("page %d, File menu", page) << page << false << answers[page];
+    }
+}
+
+// The status bar's text, and nothing else, goes to the clipboard.
+void TestWindowCopy::copyAnswer()
+{
+    QFETCH(int, page);
+    QFETCH(bool, byKey);
+    QFETCH(QString, answer);
+    window->copier.setClipboard(clipboard);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->TabbedNotebook1->setCurrentIndex(page);
+    window->Copy1->trigger();
+    QVERIFY(!clipboard.held.isNull());
+
+    if (byKey)
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        window->CopyAnswer1->trigger();
+    QCOMPARE(clipboard.calls, 2);
+    QCOMPARE(clipboard.heldText, answer);
+    QVERIFY(clipboard.held.isNull());
+}
+
 void TestWindowCopy::popupMenuItem()
 {
     const QList<QAction*> items = window->copymenu1->actions();
-    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.size(), 2);
     QCOMPARE(items[0], window->Copy2);
     QCOMPARE(window->Copy2->text(), QStringLiteral("Copy"));
     QCOMPARE(window->Copy2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(items[1], window->CopyPrint2);
+    QCOMPARE(window->CopyPrint2->text(), QStringLiteral("Copy for &Print"));
+    QCOMPARE(window->CopyPrint2->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 void TestWindowCopy::dragOnEachPicture_data()
