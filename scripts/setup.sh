@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
     xvfb xauth x11-utils                  # a headless X server for the end-to-end tests
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
+    openbox python3-xlib                  # a window manager for the soak, and its ping of the window
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests
 )
 

@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# Soak: scripts/soak.sh [MINUTES [SEED]] drives the real program for MINUTES
+# (default 1) with random input drawn from SEED (default 1): keys, clicks,
+# drags over the whole window and beyond it, wheel turns, page switches, copies,
+# the About window and the licence viewer. It reads the clipboard every few
+# actions and checks every few seconds that the window still answers a
+# window manager's ping within 5 s. At the end it closes the program as a user
+# would and prints one line: actions, clipboard reads, sanitizer findings,
+# hangs and the resident memory at the start, after warm-up and at the end.
+#
+# It builds nothing: it runs build-asan/src/app/pondaril (scripts/test.sh
+# builds it), or the program PONDARIL_SOAK_PROGRAM names. The program runs
+# under a private Xvfb with openbox, with HOME, TMPDIR and the working
+# directory in a temporary folder, and with a web browser that only notes the
+# address it was given. PONDARIL_SOAK_TRACE=FILE keeps a line per 10 s there:
+# seconds, resident kB, actions. Exits non-zero on any finding, hang or crash.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+minutes=${1:-1}
+seed=${2:-1}
+program=$(realpath -m "${PONDARIL_SOAK_PROGRAM:-$root/build-asan/src/app/pondaril}")
+[[ $minutes =~ ^[0-9]+$ && $minutes -gt 0 && $seed =~ ^[0-9]+$ ]] \
+    || { echo "usage: soak.sh [MINUTES [SEED]]" >&2; exit 2; }
+source "$root/tests/e2e/e2elib.sh"
+xwindow() { /usr/bin/python3 "$root/scripts/xwindow.py" "$@"; }
+
+# Warm-up: a third of the run, five minutes at the most.
+warmup_s=$((minutes * 60 / 3 > 300 ? 300 : minutes * 60 / 3))
+actions=0
+clipboard_reads=0
+hangs=0
+problems=()
+rss_start=0
+rss_warm=0
+
+# A private home: settings, caches, file dialogs and temporary files stay in it.
+private_home()
+{
+    export HOME=$E2E_TMP/home TMPDIR=$E2E_TMP/tmp
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p "$HOME" "$TMPDIR" "$E2E_TMP/bin"
+    # Opening a web address runs this instead of a browser.
+    printf '#!/bin/sh\necho "$@" >>"%s"\n' "$E2E_TMP/opened.log" >"$E2E_TMP/bin/xdg-open"
+    chmod +x "$E2E_TMP/bin/xdg-open"
+    export PATH=$E2E_TMP/bin:$PATH BROWSER=$E2E_TMP/bin/xdg-open
+    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_window_manager()
+{
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    wm_pid=$!
+    trap 'kill "$wm_pid" 2>/dev/null; e2e_cleanup' EXIT
+    e2e_poll 20 wm_running || e2e_fail "openbox did not take the screen within 20 s"
+    e2e_step "openbox runs"
+}
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$PONDARIL_PID/status" 2>/dev/null || echo 0; }
+mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
+
+# $RANDOM, seeded once below, is the only source of chance.
+pick() { echo $((RANDOM % $1)); }
+choose() { shift $(($(pick $#))); echo "$1"; }
+
+# The size of a window: WIDTH HEIGHT. (Positions go through `mousemove
+# --window`, which counts from the window itself, frame or none.)
+window_size()
+{
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    echo "${WIDTH:-1} ${HEIGHT:-1}"
+}
+
+# Moves the pointer to (x, y) of `window` and clicks `button...`.
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click "${@:4}"; }
+
+# Visible windows of the program other than the main window, menus included.
+other_windows()
+{
+    xdotool search --onlyvisible --classname '^pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW"
+}
+
+is_menu() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+
+# Keys a user may press anywhere. Not among them: Alt+F4, Alt+Space and
+# Alt+Tab, which belong to the window manager, and '/' and '~', so that a file
+# dialog's name field never leaves the private home.
+keys=(Tab shift+Tab Left Right Up Down Prior Next Home End space Return Escape
+      BackSpace Delete Menu F1 F2 F5 F10 alt+r alt+g alt+t alt+f alt+s alt+c alt+o
+      ctrl+c ctrl+shift+c ctrl+shift+a ctrl+s ctrl+a shift+Up shift+Down
+      a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 5 7 9 minus period)
+
+# A menu is open: any key might pick an item, and one of them ends the program.
+# Only moves within it, its first item (always "Copy") or closing it are safe.
+menu_action()
+{
+    local menu=$1 w h
+    case $(pick 4) in
+    0) xdotool key Escape ;;
+    1) xdotool key "$(choose Up Down Left Right)" ;;
+    2) click_at "$menu" 20 10 1 ;;
+    3) read -r w h < <(window_size "$MAIN_WINDOW")
+       click_at "$MAIN_WINDOW" "$((w - 1 - $(pick 200)))" "$((h - 1 - $(pick 100)))" 1 ;;
+    esac
+}
+
+# A modal window is open (About, viewer, font dialog, error box): keys and
+# clicks anywhere in it; after a while it is closed as its title bar would.
+modal_action()
+{
+    local modal=$1 w h
+    if ((modal_steps > 25)); then
+        xwindow close "$modal"
+        return
+    fi
+    read -r w h < <(window_size "$modal")
+    case $(pick 3) in
+    0) xdotool key "$(choose "${keys[@]}")" ;;
+    *) click_at "$modal" "$(pick w)" "$(pick h)" "$(choose 1 1 1 3 4 5)" ;;
+    esac
+}
+
+# Opens the About window from its menu bar item, and now and then its licence
+# viewer by the "View License Agreement" text.
+about_action()
+{
+    click_at "$MAIN_WINDOW" 68 10 1
+    if (($(pick 2))) && e2e_poll 5 e2e_about_showing; then
+        click_at "$(e2e_about_window)" 40 248 1
+    fi
+}
+
+main_action()
+{
+    local w h
+    read -r w h < <(window_size "$MAIN_WINDOW")
+    local px=$(($(pick w))) py=$(($(pick h)))
+    case $(pick 20) in
+    0 | 1 | 2 | 3 | 4 | 5) xdotool key "$(choose "${keys[@]}")" ;;
+    6 | 7 | 8 | 9) click_at "$MAIN_WINDOW" "$px" "$py" "$(choose 1 1 1 1 3)" ;;
+    10) click_at "$MAIN_WINDOW" "$px" "$py" --repeat 2 1 ;;
+    11 | 12 | 13) # a drag that may end anywhere on the screen, outside the window too
+       local button=$(choose 1 1 1 3)
+       xdotool mousemove --window "$MAIN_WINDOW" "$px" "$py" mousedown "$button" \
+           mousemove_relative -- "$(($(pick 400) - 200))" "$(($(pick 400) - 200))" \
+           mousemove "$(pick 1024)" "$(pick 768)" mouseup "$button" ;;
+    14) click_at "$MAIN_WINDOW" "$px" "$py" --repeat "$((1 + $(pick 10)))" "$(choose 4 5)" ;;
+    15 | 16) xdotool key "$(choose alt+r alt+g alt+t)" ;;
+    17) xdotool key ctrl+c ;;
+    18) about_action ;;
+    19) click_at "$MAIN_WINDOW" "$((10 + $(pick 520)))" 44 1 ;; # the tabs
+    esac
+}
+
+read_clipboard()
+{
+    ((clipboard_reads++))
+    timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png || return 0
+    timeout 5 xclip -selection clipboard -t image/png -o >"$E2E_TMP/clip.png" 2>/dev/null || return 0
+    python3 "$root/tests/e2e/picture_check.py" size "$E2E_TMP/clip.png" >/dev/null 2>&1 \
+        || problems+=("action $actions: the clipboard's image/png did not decode")
+}
+
+check_alive()
+{
+    xwindow ping "$MAIN_WINDOW" 5 && return
+    ((hangs++))
+    problems+=("action $actions: no answer to a ping within 5 s")
+    import -silent -window root "$E2E_TMP/hang-$hangs.png" 2>/dev/null
+}
+
+findings() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_TMP/program.log"; }
+
+# Closes what is open, then the main window, and waits for the program to end.
+close_program()
+{
+    local round window
+    for round in 1 2 3 4 5; do
+        for window in $(other_windows); do
+            if is_menu "$window"; then xdotool key Escape; else xwindow close "$window"; fi
+        done
+        sleep 0.5
+    done
+    xwindow close "$MAIN_WINDOW"
+    if ! e2e_wait_program_end 60; then
+        problems+=("the program did not end within 60 s of its window being closed")
+        ((hangs++))
+        kill "$PONDARIL_PID"
+    elif ((EXIT_STATUS != 0)); then
+        problems+=("the program ended with status $EXIT_STATUS")
+    fi
+}
+
+trace()
+{
+    [ -n "${PONDARIL_SOAK_TRACE:-}" ] && echo "$1 $(rss_kb) $actions" >>"$PONDARIL_SOAK_TRACE"
+}
+
+soak()
+{
+    local start=$SECONDS end=$((SECONDS + minutes * 60)) next_ping=0 next_trace=0 modal menu window
+    modal_steps=0
+    while ((SECONDS < end)); do
+        if e2e_program_ended; then
+            problems+=("action $actions: the program ended")
+            return
+        fi
+        modal= menu=
+        for window in $(other_windows); do
+            if is_menu "$window"; then menu=$window; else modal=$window; fi
+        done
+        if [ -n "$menu" ]; then
+            menu_action "$menu"
+        elif [ -n "$modal" ]; then
+            ((modal_steps++))
+            modal_action "$modal"
+        else
+            modal_steps=0
+            main_action
+        fi
+        ((actions++))
+        ((actions % 5 == 0)) && read_clipboard
+        if ((SECONDS >= next_ping)); then
+            check_alive
+            next_ping=$((SECONDS + 3))
+        fi
+        if ((SECONDS - start >= warmup_s && rss_warm == 0)); then
+            rss_warm=$(rss_kb)
+        fi
+        if ((SECONDS >= next_trace)); then
+            trace $((SECONDS - start))
+            next_trace=$((SECONDS + 10))
+        fi
+        sleep 0.0$((1 + $(pick 5)))
+    done
+}
+
+e2e_require_tools openbox xprop xclip import
+[ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import Xlib' 2>/dev/null \
+    || e2e_fail "Debian's python3-xlib is not installed (scripts/setup.sh installs it)"
+private_home
+e2e_start_x
+start_window_manager
+cd "$HOME" || exit 1
+UBSAN_OPTIONS=halt_on_error=0:print_stacktrace=1 e2e_start_program "$program"
+e2e_wait_main_window
+e2e_wait_until_input_ready
+RANDOM=$seed
+rss_start=$(rss_kb)
+[ -n "${PONDARIL_SOAK_TRACE:-}" ] && : >"$PONDARIL_SOAK_TRACE"
+e2e_step "soak of $minutes min, seed $seed, warm-up $warmup_s s"
+soak
+rss_end=$(rss_kb)
+((rss_warm == 0)) && rss_warm=$rss_end
+e2e_program_alive && close_program
+count=$(findings)
+for problem in "${problems[@]}"; do echo "soak: $problem" >&2; done
+((count > 0)) && { echo "---- sanitizer output ----" >&2; grep -A 30 -E 'ERROR: |runtime error:' "$E2E_TMP/program.log" | head -n 120 >&2; }
+echo "soak: $minutes min, seed $seed: $actions actions, $clipboard_reads clipboard reads, $count sanitizer findings," \
+    "$hangs hangs; resident memory $(mb "$rss_start") at start, $(mb "$rss_warm") after warm-up, $(mb "$rss_end") at end"
+((count == 0 && hangs == 0 && ${#problems[@]} == 0))
