@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: build.sh FOLDER [CMAKE-OPTIONS...]
-# (Release, Ninja, one job per core unless PONDARIL_JOBS says otherwise).
+# (Release, Ninja, one job per core unless PONDARIL_JOBS says otherwise); a
+# relative FOLDER is taken from the repository root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$1; shift
-cmake -S "$root" -B "$root/$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$root/$folder" -j "${PONDARIL_JOBS:-$(nproc)}"
+case $1 in /*) folder=$1 ;; *) folder=$root/$1 ;; esac
+shift
+cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$folder" -j "${PONDARIL_JOBS:-$(nproc)}"

@@ -21,10 +21,9 @@ source "$root/tests/e2e/e2elib.sh"
 # The main window's absolute geometry on the screen as ImageMagick's WxH+X+Y.
 main_window_geometry()
 {
-    xwininfo -id "$MAIN_WINDOW" | awk '
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { printf "%dx%d+%d+%d", w, h, x, y }'
+    local x y w h
+    read -r x y w h < <(e2e_window_rectangle "$MAIN_WINDOW")
+    printf "%dx%d+%d+%d" "$w" "$h" "$x" "$y"
 }
 
 e2e_start_x

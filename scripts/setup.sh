@@ -8,9 +8,13 @@ packages=(
     qt6-base-dev qt6-base-dev-tools       # Qt 6 Widgets with moc, uic, rcc (brings the OpenGL headers Qt6Gui's CMake config needs)
     libbenchmark-dev                      # Google Benchmark, for bench/
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
+    librsvg2-bin                          # draws the icon's bitmaps from its SVG at build time
+    dpkg-dev                              # dpkg-shlibdeps, for the Debian package's dependencies
+    desktop-file-utils appstream lintian  # check the desktop entry, the metainfo and the package
     xvfb xauth x11-utils                  # a headless X server for the end-to-end tests
+    openbox                               # a real window manager for the end-to-end tests' second runs
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
-    openbox python3-xlib                  # a window manager for the soak, and its ping of the window
+    python3-xlib                          # the soak's window-manager ping of the program's window
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests
 )
 

@@ -46,17 +46,6 @@ private_home()
     unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-start_window_manager()
-{
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    wm_pid=$!
-    trap 'kill "$wm_pid" 2>/dev/null; e2e_cleanup' EXIT
-    e2e_poll 20 wm_running || e2e_fail "openbox did not take the screen within 20 s"
-    e2e_step "openbox runs"
-}
-
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$PONDARIL_PID/status" 2>/dev/null || echo 0; }
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
 
@@ -73,13 +62,33 @@ window_size()
     echo "${WIDTH:-1} ${HEIGHT:-1}"
 }
 
-# Moves the pointer to (x, y) of `window` and clicks `button...`.
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click "${@:4}"; }
+# Moves the pointer to (x, y) of `window` and clicks `button` `times` times
+# (default once): presses and releases, without xdotool's pause after a click.
+click_at()
+{
+    local window=$1 x=$2 y=$3 button=$4 times=${5:-1} presses=()
+    while ((times-- > 0)); do presses+=(mousedown "$button" mouseup "$button"); done
+    xdotool mousemove --window "$window" "$x" "$y" "${presses[@]}"
+}
 
 # Visible windows of the program other than the main window, menus included.
+# Top-level windows lie at most two deep: a window manager's frame holds each.
 other_windows()
 {
-    xdotool search --onlyvisible --classname '^pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW"
+    xdotool search --maxdepth 2 --onlyvisible --classname '^pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW"
+}
+
+about_window() { xdotool search --maxdepth 2 --onlyvisible --name '^Pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW" | head -n 1; }
+about_showing() { [ -n "$(about_window)" ]; }
+
+# Asks every open window but the main one and its menus to close; a window
+# that another modal window blocks closes in a later round.
+close_others()
+{
+    local window
+    for window in $(other_windows); do
+        is_menu "$window" || xwindow close "$window"
+    done
 }
 
 is_menu() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
@@ -112,7 +121,7 @@ modal_action()
 {
     local modal=$1 w h
     if ((modal_steps > 25)); then
-        xwindow close "$modal"
+        close_others
         return
     fi
     read -r w h < <(window_size "$modal")
@@ -127,8 +136,8 @@ modal_action()
 about_action()
 {
     click_at "$MAIN_WINDOW" 68 10 1
-    if (($(pick 2))) && e2e_poll 5 e2e_about_showing; then
-        click_at "$(e2e_about_window)" 40 248 1
+    if (($(pick 2))) && e2e_poll 5 about_showing; then
+        click_at "$(about_window)" 40 248 1
     fi
 }
 
@@ -140,13 +149,13 @@ main_action()
     case $(pick 20) in
     0 | 1 | 2 | 3 | 4 | 5) xdotool key "$(choose "${keys[@]}")" ;;
     6 | 7 | 8 | 9) click_at "$MAIN_WINDOW" "$px" "$py" "$(choose 1 1 1 1 3)" ;;
-    10) click_at "$MAIN_WINDOW" "$px" "$py" --repeat 2 1 ;;
+    10) click_at "$MAIN_WINDOW" "$px" "$py" 1 2 ;;
     11 | 12 | 13) # a drag that may end anywhere on the screen, outside the window too
        local button=$(choose 1 1 1 3)
        xdotool mousemove --window "$MAIN_WINDOW" "$px" "$py" mousedown "$button" \
            mousemove_relative -- "$(($(pick 400) - 200))" "$(($(pick 400) - 200))" \
            mousemove "$(pick 1024)" "$(pick 768)" mouseup "$button" ;;
-    14) click_at "$MAIN_WINDOW" "$px" "$py" --repeat "$((1 + $(pick 10)))" "$(choose 4 5)" ;;
+    14) click_at "$MAIN_WINDOW" "$px" "$py" "$(choose 4 5)" "$((1 + $(pick 10)))" ;;
     15 | 16) xdotool key "$(choose alt+r alt+g alt+t)" ;;
     17) xdotool key ctrl+c ;;
     18) about_action ;;
@@ -159,7 +168,7 @@ read_clipboard()
     ((clipboard_reads++))
     timeout 5 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png || return 0
     timeout 5 xclip -selection clipboard -t image/png -o >"$E2E_TMP/clip.png" 2>/dev/null || return 0
-    python3 "$root/tests/e2e/picture_check.py" size "$E2E_TMP/clip.png" >/dev/null 2>&1 \
+    convert -regard-warnings "png:$E2E_TMP/clip.png" null: 2>/dev/null \
         || problems+=("action $actions: the clipboard's image/png did not decode")
 }
 
@@ -176,11 +185,10 @@ findings() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_TMP/
 # Closes what is open, then the main window, and waits for the program to end.
 close_program()
 {
-    local round window
+    local round
     for round in 1 2 3 4 5; do
-        for window in $(other_windows); do
-            if is_menu "$window"; then xdotool key Escape; else xwindow close "$window"; fi
-        done
+        xdotool key Escape
+        close_others
         sleep 0.5
     done
     xwindow close "$MAIN_WINDOW"
@@ -237,12 +245,12 @@ soak()
     done
 }
 
-e2e_require_tools openbox xprop xclip import
+e2e_require_tools openbox xprop xclip import convert
 [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import Xlib' 2>/dev/null \
     || e2e_fail "Debian's python3-xlib is not installed (scripts/setup.sh installs it)"
 private_home
+export E2E_WINDOW_MANAGER=openbox
 e2e_start_x
-start_window_manager
 cd "$HOME" || exit 1
 UBSAN_OPTIONS=halt_on_error=0:print_stacktrace=1 e2e_start_program "$program"
 e2e_wait_main_window

@@ -1,31 +1,52 @@
+#include "commandline.h"
+#include "displayopening.h"
 #include "program.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// Qt aborts with a long message when it finds no display; say it in one line.
-bool displayAvailable()
+QStringList argumentList(int argc, char* argv[])
 {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
+    const CommandLine line = parseCommandLine(argumentList(argc, argv));
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        print(stdout, line.output);
+        return 0;
+    case CommandLine::Action::Refuse:
+        print(stderr, line.errors);
+        return 2;
+    case CommandLine::Action::Run:
+        print(stderr, line.errors);
+        break;
+    }
+    if (const QString missing = missingDisplayMessage(line); !missing.isEmpty()) {
+        print(stderr, missing + u'\n');
         return 1;
     }
+
+    DisplayOpening opening(unopenedDisplayMessage(line));
     QApplication app(argc, argv);
+    opening.finish();
+
     prepareApplication();
     Program program;
     program.window.show();

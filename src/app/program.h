@@ -15,6 +15,6 @@ struct Program {
     Tlicensefrm licensefrm;
 };
 
-// The application-wide settings made before any window: its title and the
-// stand-in faces of the fonts the windows name.
+// The application-wide settings made before any window: its title, version,
+// desktop entry and icon, and the stand-in faces of the fonts the windows name.
 void prepareApplication();

@@ -2,10 +2,16 @@
 # Shared steps of the end-to-end tests, sourced by each test script: a private
 # X server, the real program under it, and ways to find and wait for its
 # windows. Every failing step says what it waited for and what it saw.
+#
+# By default the X server runs bare, with no window manager. With
+# E2E_WINDOW_MANAGER=openbox in the environment, e2e_start_x also starts
+# openbox on it, and the steps below expect what a desktop does: the window
+# manager places, stacks and focuses the windows, and no step helps it along.
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
 PONDARIL_PID=
 MAIN_WINDOW=
 
@@ -16,6 +22,10 @@ e2e_fail()
     echo "FAIL: $*" >&2
     if [ -n "$MAIN_WINDOW" ] && e2e_about_showing; then
         echo "note: an About window is open and blocks the main window" >&2
+    fi
+    if [ -n "$E2E_WM_PID" ] && ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+        echo "note: the window manager has ended; its output:" >&2
+        tail -n 20 "$E2E_TMP/wm.log" >&2
     fi
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "note: the X server has ended; its output:" >&2
@@ -31,6 +41,7 @@ e2e_fail()
 e2e_cleanup()
 {
     [ -n "$PONDARIL_PID" ] && kill "$PONDARIL_PID" 2>/dev/null
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$E2E_TMP"
@@ -100,16 +111,85 @@ e2e_start_x()
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY
     e2e_step "X server on $DISPLAY"
+    if e2e_under_window_manager; then
+        e2e_start_window_manager
+    fi
 }
 
-# Starts the program in the background; its output goes to the log shown on failure.
+# True when the tests run under a window manager (E2E_WINDOW_MANAGER).
+e2e_under_window_manager() { [ -n "${E2E_WINDOW_MANAGER:-}" ]; }
+
+# True once a window manager on the display has announced itself (EWMH).
+e2e_window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts the window manager E2E_WINDOW_MANAGER names (only openbox is known)
+# with its default settings, none of the user's, and waits until it runs.
+e2e_start_window_manager()
+{
+    [ "$E2E_WINDOW_MANAGER" = openbox ] || e2e_fail "E2E_WINDOW_MANAGER=$E2E_WINDOW_MANAGER: only openbox is known"
+    e2e_require_tools openbox xprop
+    mkdir -p "$E2E_TMP/config"
+    XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_poll 20 e2e_window_manager_running || e2e_fail "openbox did not start within 20 s"
+    e2e_step "openbox manages the windows (pid $E2E_WM_PID)"
+}
+
+# The window the window manager has made active, as a decimal id like xdotool's.
+e2e_active_window()
+{
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$id" ] && echo $((id))
+}
+e2e_main_window_active() { [ "$(e2e_active_window)" = "$MAIN_WINDOW" ]; }
+
+# The top-level windows from the bottom of the stack to the top, as decimal ids.
+e2e_stacking_order()
+{
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
+        echo $((id))
+    done
+}
+
+# A window's absolute rectangle on the screen: X Y WIDTH HEIGHT.
+e2e_window_rectangle()
+{
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# Under a window manager: the About window stacks above the main window and
+# its middle lies over it.
+e2e_check_about_over_main_window()
+{
+    local about=$1 order main_at about_at
+    order=$(e2e_stacking_order)
+    main_at=$(grep -nx "$MAIN_WINDOW" <<<"$order" | cut -d: -f1)
+    about_at=$(grep -nx "$about" <<<"$order" | cut -d: -f1)
+    [ -n "$main_at" ] && [ -n "$about_at" ] || e2e_fail "the window manager does not list both windows: $(tr '\n' ' ' <<<"$order")"
+    ((about_at > main_at)) || e2e_fail "the About window stacks below the main window: $(tr '\n' ' ' <<<"$order")"
+    local mx my mw mh ax ay aw ah
+    read -r mx my mw mh < <(e2e_window_rectangle "$MAIN_WINDOW")
+    read -r ax ay aw ah < <(e2e_window_rectangle "$about")
+    local cx=$((ax + aw / 2)) cy=$((ay + ah / 2))
+    ((cx >= mx && cx < mx + mw && cy >= my && cy < my + mh)) \
+        || e2e_fail "the About window's middle ($cx, $cy) is not over the main window at $mx,$my ${mw}x$mh"
+    e2e_step "the About window stacks above the main window and lies over it"
+}
+
+# Starts the program in the background with the arguments given; its output
+# goes to the log shown on failure.
 e2e_start_program()
 {
-    local program=$1
+    local program=$1; shift
     [ -x "$program" ] || e2e_fail "no program at $program"
     # libdbus keeps a buffer past exit that is not the program's to free.
     LSAN_OPTIONS="suppressions=$E2E_DIR/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        "$program" >"$E2E_TMP/program.log" 2>&1 &
+        "$program" "$@" >"$E2E_TMP/program.log" 2>&1 &
     PONDARIL_PID=$!
     e2e_step "started $program (pid $PONDARIL_PID)"
 }
@@ -144,25 +224,30 @@ e2e_find_main_window()
     [ -n "$window" ] && MAIN_WINDOW=$window
 }
 
-# Waits for the main window, the first window titled "Pondaril" to appear, and
-# gives it the keyboard focus (there is no window manager to do that).
+# Waits for the main window, the first window titled "Pondaril" to appear. On
+# the bare X server it also gets the keyboard focus, which a window manager
+# would give it.
 e2e_wait_main_window()
 {
     e2e_poll 30 e2e_seen_or_ended e2e_find_main_window
     e2e_program_alive || e2e_fail "the program ended before showing a window titled \"Pondaril\""
     [ -n "$MAIN_WINDOW" ] || e2e_fail "no window titled \"Pondaril\" appeared within 30 s"
-    # With no window manager the keyboard returns to the window under the
-    # pointer when a modal window closes: keep the pointer over the main window.
-    xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
-        || e2e_fail "could not focus the main window $MAIN_WINDOW"
+    if ! e2e_under_window_manager; then
+        # Bare X server only: with no window manager the keyboard returns to the
+        # window under the pointer when a modal window closes, so keep the
+        # pointer over the main window.
+        xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
+            || e2e_fail "could not focus the main window $MAIN_WINDOW"
+    fi
     e2e_step "main window $MAIN_WINDOW is up"
 }
 
-# Takes the keyboard focus away from the main window and gives it back. As the
-# About window closes, the program may move the focus to the main window while
+# Bare X server only: takes the keyboard focus away from the main window and
+# gives it back. As the About window closes, the program may move the focus to the main window while
 # it still counts as blocked; it then never takes that window for active and
 # ignores its shortcuts, and focusing a window that has the focus already
-# changes nothing. A real change of focus makes it notice.
+# changes nothing. A real change of focus makes it notice. A window manager
+# activates the main window itself once the About window has closed.
 e2e_refocus_main_window()
 {
     local root
@@ -174,15 +259,27 @@ e2e_refocus_main_window()
 # The About window comes up by itself, modally, once the main window is first
 # shown, and closes itself after four seconds; until then the main window takes
 # no input. Waits for it to come and go, and makes sure it does not come back
-# when the main window is focused again.
+# when the main window is focused again. Under a window manager, the About
+# window must stack over the main window, and the main window must be active
+# again once it has closed, with no help from the test.
 e2e_wait_until_input_ready()
 {
     e2e_poll 30 e2e_seen_or_ended e2e_about_showing
     e2e_program_alive || e2e_fail "the program ended before its About window came up"
     e2e_about_showing || e2e_fail "no About window came up within 30 s of the main window"
-    e2e_step "About window $(e2e_about_window) is up; waiting for it to close itself"
+    local about
+    about=$(e2e_about_window)
+    e2e_step "About window $about is up; waiting for it to close itself"
+    if e2e_under_window_manager; then
+        e2e_check_about_over_main_window "$about"
+    fi
     e2e_poll 30 e2e_about_gone || e2e_fail "the About window was still open 30 s after it came up"
-    e2e_refocus_main_window
+    if e2e_under_window_manager; then
+        e2e_poll 10 e2e_main_window_active \
+            || e2e_fail "the main window was not active 10 s after the About window closed (active: $(e2e_active_window))"
+    else
+        e2e_refocus_main_window
+    fi
     if e2e_poll 2 e2e_about_showing; then
         e2e_fail "the About window came up a second time when the main window was focused again"
     fi
