@@ -12,8 +12,8 @@
 # builds it), or the program PONDARIL_SOAK_PROGRAM names. The program runs
 # under a private Xvfb with openbox, with HOME, TMPDIR and the working
 # directory in a temporary folder, and with a web browser that only notes the
-# address it was given. PONDARIL_SOAK_TRACE=FILE keeps a line per 10 s there:
-# seconds, resident kB, actions. Exits non-zero on any finding, hang or crash.
+# address it was given. PONDARIL_SOAK_TRACE=FILE keeps a line per 5 s there
+# (see trace below). Exits non-zero on any finding, hang or crash.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-1}
@@ -22,7 +22,7 @@ program=$(realpath -m "${PONDARIL_SOAK_PROGRAM:-$root/build-asan/src/app/pondari
 [[ $minutes =~ ^[0-9]+$ && $minutes -gt 0 && $seed =~ ^[0-9]+$ ]] \
     || { echo "usage: soak.sh [MINUTES [SEED]]" >&2; exit 2; }
 source "$root/tests/e2e/e2elib.sh"
-xwindow() { /usr/bin/python3 "$root/scripts/xwindow.py" "$@"; }
+source "$root/scripts/desktoplib.sh"
 
 # Warm-up: a third of the run, five minutes at the most.
 warmup_s=$((minutes * 60 / 3 > 300 ? 300 : minutes * 60 / 3))
@@ -33,65 +33,9 @@ problems=()
 rss_start=0
 rss_warm=0
 
-# A private home: settings, caches, file dialogs and temporary files stay in it.
-private_home()
-{
-    export HOME=$E2E_TMP/home TMPDIR=$E2E_TMP/tmp
-    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-    mkdir -p "$HOME" "$TMPDIR" "$E2E_TMP/bin"
-    # Opening a web address runs this instead of a browser.
-    printf '#!/bin/sh\necho "$@" >>"%s"\n' "$E2E_TMP/opened.log" >"$E2E_TMP/bin/xdg-open"
-    chmod +x "$E2E_TMP/bin/xdg-open"
-    export PATH=$E2E_TMP/bin:$PATH BROWSER=$E2E_TMP/bin/xdg-open
-    unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
-}
-
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$PONDARIL_PID/status" 2>/dev/null || echo 0; }
-mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
-
 # $RANDOM, seeded once below, is the only source of chance.
 pick() { echo $((RANDOM % $1)); }
 choose() { shift $(($(pick $#))); echo "$1"; }
-
-# The size of a window: WIDTH HEIGHT. (Positions go through `mousemove
-# --window`, which counts from the window itself, frame or none.)
-window_size()
-{
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-    echo "${WIDTH:-1} ${HEIGHT:-1}"
-}
-
-# Moves the pointer to (x, y) of `window` and clicks `button` `times` times
-# (default once): presses and releases, without xdotool's pause after a click.
-click_at()
-{
-    local window=$1 x=$2 y=$3 button=$4 times=${5:-1} presses=()
-    while ((times-- > 0)); do presses+=(mousedown "$button" mouseup "$button"); done
-    xdotool mousemove --window "$window" "$x" "$y" "${presses[@]}"
-}
-
-# Visible windows of the program other than the main window, menus included.
-# Top-level windows lie at most two deep: a window manager's frame holds each.
-other_windows()
-{
-    xdotool search --maxdepth 2 --onlyvisible --classname '^pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW"
-}
-
-about_window() { xdotool search --maxdepth 2 --onlyvisible --name '^Pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW" | head -n 1; }
-about_showing() { [ -n "$(about_window)" ]; }
-
-# Asks every open window but the main one and its menus to close; a window
-# that another modal window blocks closes in a later round.
-close_others()
-{
-    local window
-    for window in $(other_windows); do
-        is_menu "$window" || xwindow close "$window"
-    done
-}
-
-is_menu() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
 
 # Keys a user may press anywhere. Not among them: Alt+F4, Alt+Space and
 # Alt+Tab, which belong to the window manager, and '/' and '~', so that a file
@@ -137,7 +81,7 @@ about_action()
 {
     click_at "$MAIN_WINDOW" 68 10 1
     if (($(pick 2))) && e2e_poll 5 about_showing; then
-        click_at "$(about_window)" 40 248 1
+        click_at "$(about_window)" 60 256 1
     fi
 }
 
@@ -201,9 +145,15 @@ close_program()
     fi
 }
 
+# One line of the trace: seconds, actions, then resident kB in all, anonymous,
+# from files and shared with the X server, and the titles of open dialogs.
 trace()
 {
-    [ -n "${PONDARIL_SOAK_TRACE:-}" ] && echo "$1 $(rss_kb) $actions" >>"$PONDARIL_SOAK_TRACE"
+    [ -n "${PONDARIL_SOAK_TRACE:-}" ] || return 0
+    local memory titles window
+    memory=$(awk '/^(VmRSS|RssAnon|RssFile|RssShmem):/ { printf " %s", $2 }' "/proc/$PONDARIL_PID/status")
+    for window in $(other_windows); do titles+=" [$(xdotool getwindowname "$window" 2>/dev/null)]"; done
+    echo "$1 $actions$memory${titles:-}" >>"$PONDARIL_SOAK_TRACE"
 }
 
 soak()
@@ -239,22 +189,14 @@ soak()
         fi
         if ((SECONDS >= next_trace)); then
             trace $((SECONDS - start))
-            next_trace=$((SECONDS + 10))
+            next_trace=$((SECONDS + 5))
         fi
         sleep 0.0$((1 + $(pick 5)))
     done
 }
 
-e2e_require_tools openbox xprop xclip import convert
-[ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import Xlib' 2>/dev/null \
-    || e2e_fail "Debian's python3-xlib is not installed (scripts/setup.sh installs it)"
-private_home
-export E2E_WINDOW_MANAGER=openbox
-e2e_start_x
-cd "$HOME" || exit 1
-UBSAN_OPTIONS=halt_on_error=0:print_stacktrace=1 e2e_start_program "$program"
-e2e_wait_main_window
-e2e_wait_until_input_ready
+e2e_require_tools xclip convert
+UBSAN_OPTIONS=halt_on_error=0:print_stacktrace=1 desktop_start "$program"
 RANDOM=$seed
 rss_start=$(rss_kb)
 [ -n "${PONDARIL_SOAK_TRACE:-}" ] && : >"$PONDARIL_SOAK_TRACE"

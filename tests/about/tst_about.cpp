@@ -203,6 +203,9 @@ void TestAbout::windowsHaveTheirFrames()
     QCOMPARE(f.viewer.size(), QSize(488, 287));
     QCOMPARE(f.viewer.minimumSize(), f.viewer.maximumSize());
     QCOMPARE(f.viewer.palette().color(QPalette::Window), QColor(Qt::white));
+    // Opened from the stay-on-top About window, it must not open beneath it.
+    QVERIFY(f.about.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(f.viewer.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 void TestAbout::countdownClosesOnceAfterTwentyTicks()
