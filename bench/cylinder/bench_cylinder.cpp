@@ -44,6 +44,27 @@ void cylinder(benchmark::State& state, const CylinderInputs& in)
 BENCHMARK_CAPTURE(cylinder, defaults, CylinderInputs{});
 BENCHMARK_CAPTURE(cylinder, heaviest, heaviest);
 
+// The redraw as the page runs it: the picture, then what it reads.
+void cylinderAndReading(benchmark::State& state, const CylinderInputs& in)
+{
+    Picture picture;
+    for (auto _ : state) {
+        drawCylinder(in, picture.bitmap.Canvas(), picture.fsize);
+        benchmark::DoNotOptimize(cylinderReading(in));
+    }
+}
+BENCHMARK_CAPTURE(cylinderAndReading, defaults, CylinderInputs{});
+BENCHMARK_CAPTURE(cylinderAndReading, heaviest, heaviest);
+
+// What the picture reads, alone.
+void reading(benchmark::State& state, const CylinderInputs& in)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cylinderReading(in));
+}
+BENCHMARK_CAPTURE(reading, defaults, CylinderInputs{});
+BENCHMARK_CAPTURE(reading, heaviest, heaviest);
+
 // chighsbChange with its redraw, as a user's step on the height bar runs it.
 void heightStep(benchmark::State& state)
 {

@@ -40,6 +40,24 @@ void BM_Ruler(benchmark::State& state, const RulerInputs& in)
     }
 }
 
+// The redraw as the page runs it: the picture, then what it reads.
+void BM_RulerAndReading(benchmark::State& state, const RulerInputs& in)
+{
+    TBitmap bitmap(imageWidth, imageHeight);
+    const TextMeasure fsize(windowFont());
+    for (auto _ : state) {
+        drawRuler(in, bitmap.Canvas(), fsize);
+        benchmark::DoNotOptimize(rulerReading(in));
+    }
+}
+
+// What the picture reads, alone.
+void BM_RulerReading(benchmark::State& state, const RulerInputs& in)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rulerReading(in));
+}
+
 void BM_QPainterRuler(benchmark::State& state, const RulerInputs& in)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB32);
@@ -53,8 +71,12 @@ void BM_QPainterRuler(benchmark::State& state, const RulerInputs& in)
 
 BENCHMARK(BM_ClearFloor);
 BENCHMARK_CAPTURE(BM_Ruler, startup, startup);
+BENCHMARK_CAPTURE(BM_RulerAndReading, startup, startup);
+BENCHMARK_CAPTURE(BM_RulerReading, startup, startup);
 BENCHMARK_CAPTURE(BM_QPainterRuler, startup, startup);
 BENCHMARK_CAPTURE(BM_Ruler, heaviest, heaviest);
+BENCHMARK_CAPTURE(BM_RulerAndReading, heaviest, heaviest);
+BENCHMARK_CAPTURE(BM_RulerReading, heaviest, heaviest);
 BENCHMARK_CAPTURE(BM_QPainterRuler, heaviest, heaviest);
 
 } // namespace

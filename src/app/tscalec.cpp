@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -26,7 +27,8 @@ constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cre
 
 } // namespace
 
-TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont())
+TScalec::TScalec(QWidget* parent, RandomSource random)
+    : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
     setObjectName(QStringLiteral("Scalec"));
     setWindowTitle(QStringLiteral("Pondaril"));
@@ -40,11 +42,14 @@ TScalec::TScalec(QWidget* parent) : QMainWindow(parent), copier(systemClipboard(
     buildMenus();
     buildNotebook();
     buildCopying();
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    buildStatusBar();
+    setFixedSize(clientSize.width(),
+                 clientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     centreOnScreen();
 
     FormCreate();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::showReading);
 }
 
 TScalec::~TScalec() = default;
@@ -64,11 +69,23 @@ void TScalec::buildMenus()
     Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
     About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TScalec::buildAnswerItems()
+{
+    File1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    NewRandom1 = File1->addAction(QStringLiteral("&New Random Reading"), this, &TScalec::NewRandom1Click);
+    NewRandom1->setObjectName(QStringLiteral("NewRandom1"));
+    NewRandom1->setShortcut(QKeySequence(Qt::Key_F5));
+    CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
+    CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
+    CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
 
 void TScalec::buildNotebook()
@@ -112,6 +129,36 @@ void TScalec::buildCopying()
     beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier);
     for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
+}
+
+void TScalec::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    readinglb = new QLabel(bar);
+    readinglb->setObjectName(QStringLiteral("readinglb"));
+    // In line with the notebook's left edge.
+    readinglb->setContentsMargins(6, 0, 0, 0);
+    // A widget of the bar rather than its message, which a menu's hover clears.
+    bar->addWidget(readinglb, 1);
+    connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
+    connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
+    connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+}
+
+// A hidden page redraws too (the ruler's, as the balance page comes up): its
+// reading waits until its page shows.
+void TScalec::keepReading(int page, const QString& reading)
+{
+    m_readings[page] = reading;
+    if (TabbedNotebook1->currentIndex() == page)
+        showReading();
+}
+
+void TScalec::showReading()
+{
+    readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
 }
 
 void TScalec::FormCreate()
@@ -200,6 +247,28 @@ void TScalec::CopybtClick()
 void TScalec::copytbbtClick()
 {
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
+}
+
+void TScalec::NewRandom1Click()
+{
+    switch (TabbedNotebook1->currentIndex()) {
+    case 0:
+        rulerPage->newRandomReading(m_random);
+        break;
+    case 1:
+        cylinderPage->newRandomReading(m_random);
+        break;
+    case 2:
+        balancePage->newRandomReading(m_random);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScalec::CopyAnswer1Click()
+{
+    copier.copyText(readinglb->text());
 }
 
 void TScalec::Exit1Click()

@@ -14,10 +14,9 @@ void setCaption(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
-// The two hundredths digits of a bottom-bar position, always both written.
-QString hundredths(int s)
+int positionCount(const QScrollBar* bar)
 {
-    return QString::number((s % 100) / 10) + QString::number(s % 10);
+    return bar->maximum() - bar->minimum() + 1;
 }
 
 } // namespace
@@ -62,6 +61,28 @@ QSize BalancePage::copySize() const
     return {ui->beamim->width(), ui->beamim->height() - 10};
 }
 
+void BalancePage::newRandomReading(const RandomSource& random)
+{
+    ui->Shows->setChecked(true);
+    // The three positions are the digits of one number, so that every setting
+    // of the riders is as likely as any other and the standing one is left out.
+    const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
+    int settings = 1;
+    int standing = 0;
+    for (const QScrollBar* bar : bars) {
+        standing = standing * positionCount(bar) + bar->value() - bar->minimum();
+        settings *= positionCount(bar);
+    }
+    int rest = randomOtherThan(random, 0, settings - 1, standing);
+    std::array<int, 3> positions{};
+    for (int i = 2; i >= 0; --i) {
+        positions[i] = bars[i]->minimum() + rest % positionCount(bars[i]);
+        rest /= positionCount(bars[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+        bars[i]->setValue(positions[i]);
+}
+
 void BalancePage::bigsbChange()
 {
     const int b = ui->bigsb->value();
@@ -69,9 +90,8 @@ void BalancePage::bigsbChange()
     const int s = ui->smsb->value();
     setCaption(ui->biglb, QString::number(b * 100) + QStringLiteral(" g"));
     setCaption(ui->midlb, QString::number(m * 10) + QStringLiteral(" g"));
-    setCaption(ui->smlb, QString::number(s / 100) + QStringLiteral(".") + hundredths(s) + QStringLiteral(" g"));
-    setCaption(ui->totaltblb, QStringLiteral("Total is ") + QString::number(s / 100 + b * 100 + m * 10)
-                                  + QStringLiteral(".") + hundredths(s) + QStringLiteral(" g"));
+    setCaption(ui->smlb, massText(s));
+    setCaption(ui->totaltblb, QStringLiteral("Total is ") + massText(b * 10000 + m * 1000 + s));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
     riderpos = {b * 20, m * 10, s};
@@ -87,4 +107,5 @@ void BalancePage::plottbbtClick()
 {
     const BalanceInputs inputs{ui->Shows->isChecked(), riderpos};
     drawBalance(inputs, ui->beamim->Canvas(), templb);
+    emit readingChanged(balanceReading(inputs));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QWidget>
 
@@ -30,6 +31,15 @@ public:
     QSize copySize() const;
     // The rider offsets (top, middle, bottom) stored by the last rider change.
     const std::array<int, 3>& riderOffsets() const { return riderpos; }
+
+    // Shows the riders and moves them through their bars to a new setting of
+    // the three drawn from `random`; each bar's change runs the shared handler,
+    // as the user's moves do.
+    void newRandomReading(const RandomSource& random);
+
+signals:
+    // After every redraw: what the new picture reads.
+    void readingChanged(const QString& reading);
 
 private:
     // Shared by the three rider bars: rewrites every readout and offset, then redraws.

@@ -3,6 +3,8 @@
 #include "canvas/canvas.h"
 #include "canvas/textmeasure.h"
 
+#include <QString>
+
 #include <array>
 
 // What the balance picture shows, read from the page's controls at each redraw.
@@ -18,3 +20,11 @@ struct BalanceInputs {
 // `templb`'s font but drawn in the canvas font, which is left untouched. Ends
 // with the brush solid white and the pen black, 1 pixel wide.
 void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure& templb);
+
+// A mass in hundredths of a gram as the readouts write it: whole grams, a
+// point, both hundredths digits and " g" ("375.37 g").
+QString massText(int hundredths);
+
+// What the picture reads: "Balance reads " and the mass the riders stand at,
+// written as the readouts write their total.
+QString balanceReading(const BalanceInputs& inputs);

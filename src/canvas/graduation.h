@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <cmath>
 #include <limits>
 
-// Arithmetic that the graduated pictures share.
+// Arithmetic that the graduated pictures share, and what such a picture reads.
 
 // x86-64's long double carries a 64-bit significand: the product of a double
 // and an integer of up to 32 bits is exact in it.
@@ -23,3 +25,66 @@ constexpr int numberIncrement(int index)
 {
     return index == 0 ? 1 : index == 1 ? 5 : 10;
 }
+
+// Whether tick k (counted from 1) is a major tick when tick `firstMajor` is one:
+// every `minors`-th tick from there, before it as well as after it.
+constexpr bool isMajorTick(int k, int firstMajor, int minors)
+{
+    return (k - firstMajor) % minors == 0;
+}
+
+// An exact ratio of two whole numbers; the denominator is always positive.
+struct Fraction {
+    long long numerator = 0;
+    long long denominator = 1;
+};
+
+// The ticks of a graduated picture: `intervals` + 1 ticks spread over `span`
+// pixels, tick i (from 0) standing offset(i) pixels from the first.
+class Graduation {
+public:
+    // `intervals` is at least 1.
+    Graduation(int span, int intervals)
+        : m_span(span), m_intervals(intervals), m_pitch(static_cast<double>(span) / intervals)
+    {
+    }
+
+    // Tick i's offset: the exact product of i and the double nearest
+    // span / intervals, truncated. A negative i counts the other way:
+    // offset(-i) is -offset(i).
+    int offset(int i) const { return truncatedProduct(m_pitch, i); }
+
+    // Where the pixel `at` pixels from the first tick lies, counted in ticks
+    // from the first: on a tick, that tick's index (the middle one where
+    // several ticks share the pixel); between two ticks, in proportion to the
+    // pixels between them; beyond either end, at the exact pitch.
+    Fraction place(int at) const;
+
+private:
+    // How many ticks stand before the pixel `at`, or at it or before it.
+    int ticksBefore(int at, bool including) const;
+
+    int m_span;
+    int m_intervals;
+    double m_pitch;
+};
+
+// The numbers of a graduation: the first major tick of the picture (the first
+// tick k, from 1, for which isMajorTick holds) reads `start`, and every major
+// interval of `minors` ticks adds `increment`.
+struct Numbering {
+    int start = 0;
+    int increment = 10;
+    int minors = 10;
+    int firstMajor = 1;
+
+    // The value at `place`, counted in ticks from the first, linear in the place.
+    Fraction valueAt(Fraction place) const;
+    // The decimals a reading is given to: those of a tenth of the value
+    // between two neighbouring ticks.
+    int decimals() const;
+};
+
+// `value` rounded to `decimals` places, halves away from zero, in plain decimal
+// notation with a "-" only before a value that is not zero once rounded.
+QString decimalText(Fraction value, int decimals);

@@ -34,6 +34,15 @@ QSize CylinderPage::copySize() const
     return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
 }
 
+// Every level the bar allows puts the surface between the first and the last
+// tick row.
+void CylinderPage::newRandomReading(const RandomSource& random)
+{
+    ui->showmcb->setChecked(true);
+    QScrollBar* level = ui->minsb;
+    level->setValue(randomOtherThan(random, level->minimum(), level->maximum(), level->value()));
+}
+
 QFontDialog* CylinderPage::fontDialog()
 {
     if (!m_fontDialog) {
@@ -199,4 +208,5 @@ void CylinderPage::cdrawbtClick()
     in.O = gridorigin;
     in.D = griddir;
     drawCylinder(in, ui->minim->Canvas(), fsize);
+    emit readingChanged(cylinderReading(in));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QWidget>
 
@@ -34,11 +35,19 @@ public:
     TImage* sim() const;
     QScrollBar* csb() const;
 
+    // Shows the liquid and moves it through the level bar to a new level drawn
+    // from `random`: the bar's own handler redraws, as for the user's move.
+    void newRandomReading(const RandomSource& random);
+
     // The font dialog's current font, which is also the number font.
     TFont Font1;
     // Row offset of the first tick from row 15, and the direction of the ticks.
     int gridorigin = 0;
     int griddir = 1;
+
+signals:
+    // After every redraw: what the new picture reads.
+    void readingChanged(const QString& reading);
 
 private slots:
     void cwidthsbChange();
@@ -62,7 +71,6 @@ private:
     // The font dialog, made on first use: listing the fonts costs start-up time.
     QFontDialog* fontDialog();
     void redraw();
-    // Writes "prefix" followed by the value into the label.
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

@@ -1,10 +1,10 @@
 #include "cylinderrenderer.h"
 
-#include "canvas/graduation.h"
-
 #include <cstdlib>
 
 namespace {
+
+constexpr int firstTickRow = 15; // tick 1's row when the origin O is 0
 
 void clearPicture(TCanvas& canvas)
 {
@@ -42,10 +42,9 @@ void openEnds(const CylinderInputs& in, TCanvas& canvas)
 // A major tick spans the cylinder; with ten minors the middle one is 40 long.
 int tickLength(const CylinderInputs& in, int k)
 {
-    const int d = k - in.S;
-    if (d % in.m == 0)
+    if (isMajorTick(k, in.S, in.m))
         return in.W;
-    if (in.m >= 10 && d % 5 == 0)
+    if (in.m >= 10 && (k - in.S) % 5 == 0)
         return 40;
     return 20;
 }
@@ -59,29 +58,53 @@ void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickEnd, int y, i
     canvas.TextOut(tickEnd + 8 - extent.width(), y - extent.height() / 2, text);
 }
 
+// The numbers as signed values in the order of the ticks, before the picture
+// shows them without a sign: from V on a cylinder, from -V on a burette, each
+// major tick inc below the one before where the ticks run down the picture and
+// inc above it where they run up.
+Numbering signedNumbering(const CylinderInputs& in)
+{
+    return {in.V * (1 - 2 * in.B), -in.D * numberIncrement(in.incIndex), in.m, in.S};
+}
+
 void drawGraduations(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
-    const int first = in.V * (1 - 2 * in.B);
-    const int step = in.D * numberIncrement(in.incIndex);
-    int offset = 0;
+    const Numbering numbers = signedNumbering(in);
+    int value = numbers.start;
     for (int k = 1; k <= in.G + 1; ++k) {
         const int length = tickLength(in, k);
         const int y = tickRow(in, k);
         canvas.MoveTo(10, y);
         canvas.LineTo(length + 10, y);
         if (length > 40) {
-            drawNumber(canvas, fsize, length, y, std::abs(first - offset));
-            offset += step;
+            drawNumber(canvas, fsize, length, y, std::abs(value));
+            value += numbers.increment;
         }
     }
 }
 
 } // namespace
 
+Graduation cylinderTicks(const CylinderInputs& in)
+{
+    return {in.H - 10, in.G};
+}
+
+QString cylinderReading(const CylinderInputs& in)
+{
+    if (!in.showLiquid)
+        return QStringLiteral("No liquid shown");
+    const Numbering numbers = signedNumbering(in);
+    const int surfaceRow = in.L + 20;
+    const Fraction place = cylinderTicks(in).place(in.D * (surfaceRow - in.O - firstTickRow));
+    Fraction value = numbers.valueAt(place);
+    value.numerator = std::llabs(value.numerator);
+    return QStringLiteral("Liquid level reads ") + decimalText(value, numbers.decimals());
+}
+
 int tickRow(const CylinderInputs& in, int k)
 {
-    const double pitch = static_cast<double>(in.H - 10) / in.G;
-    return truncatedProduct(pitch, in.D * (k - 1)) + in.O + 15;
+    return cylinderTicks(in).offset(in.D * (k - 1)) + in.O + firstTickRow;
 }
 
 void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
+
+#include <QString>
 
 // Everything that shapes one cylinder picture, in pixels unless stated.
 struct CylinderInputs {
@@ -20,6 +23,14 @@ struct CylinderInputs {
     int O = 0; // row offset of tick 1 from row 15
     int D = 1; // +1: ticks run downward from tick 1, -1: upward
 };
+
+// The ticks' spacing: H - 10 pixels over G intervals.
+Graduation cylinderTicks(const CylinderInputs& in);
+
+// What the picture reads: "Liquid level reads " and the value at the flat
+// surface's row on the picture's numbering (absolute, as the numbers are), to
+// a tenth of the value between two ticks; "No liquid shown" without liquid.
+QString cylinderReading(const CylinderInputs& in);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

@@ -63,6 +63,15 @@ bool QtClipboard::setPicture(const QImage& picture)
     return clipboard->mimeData() == data;
 }
 
+bool QtClipboard::setText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data);
+    return clipboard->mimeData() == data;
+}
+
 ClipboardSink& systemClipboard()
 {
     static QtClipboard clipboard;

@@ -34,8 +34,17 @@ bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect)
     const int height = m_copyim.Height();
     m_copyim.Canvas().CopyRect(Rect(0, 0, width, height), source,
                                Rect(rect.Left, rect.Top, rect.Left + width, rect.Top + height));
-    if (m_clipboard->setPicture(m_copyim.image()))
-        return true;
-    showError(cannotOpenClipboard);
-    return false;
+    return reported(m_clipboard->setPicture(m_copyim.image()));
+}
+
+bool PictureCopier::copyText(const QString& text)
+{
+    return reported(m_clipboard->setText(text));
+}
+
+bool PictureCopier::reported(bool copied)
+{
+    if (!copied)
+        showError(cannotOpenClipboard);
+    return copied;
 }

@@ -10,7 +10,7 @@
 class ClipboardSink;
 
 // Carries pictures to the clipboard through one scratch bitmap, `copyim`,
-// which keeps the latest copy between copies.
+// which keeps the latest copy between copies; and the text of a reading.
 class PictureCopier {
 public:
     // Tells the user that a copy failed.
@@ -25,6 +25,9 @@ public:
     // Copies `rect` of `source`, unscaled, at its full size: pixels outside the
     // source bitmap are white. An empty rectangle empties the clipboard.
     bool copyRect(const TCanvas& source, const TRect& rect);
+    // Puts `text` alone on the clipboard as plain text. False, after showError,
+    // when the clipboard refused it and kept what it held.
+    bool copyText(const QString& text);
 
     // The scratch bitmap: the picture of the latest copy.
     const TBitmap& copyim() const { return m_copyim; }
@@ -34,6 +37,9 @@ public:
     ErrorReport showError;
 
 private:
+    // Shows the error of a copy that failed; returns whether it succeeded.
+    bool reported(bool copied);
+
     TBitmap m_copyim;
     ClipboardSink* m_clipboard;
 };

@@ -5,6 +5,8 @@
 #include "controls/timage.h"
 #include "ui_rulerpage.h"
 
+#include <algorithm>
+
 RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::RulerPage>()), m_fsize(fsize)
 {
@@ -34,6 +36,16 @@ TImage* RulerPage::rulerim() const
 QSize RulerPage::copySize() const
 {
     return {ui->rwsb->value() + 20, ui->rhsb->value() + 20};
+}
+
+void RulerPage::newRandomReading(const RandomSource& random)
+{
+    ui->Smarkcb->setChecked(true);
+    const MarkerSpan span = graduatedMarkerSpan(currentInputs());
+    QScrollBar* marker = ui->rlensb;
+    const int first = std::max(span.first, marker->minimum());
+    const int last = std::min(span.last, marker->maximum());
+    marker->setValue(randomOtherThan(random, first, last, marker->value()));
 }
 
 void RulerPage::connectHandlers()
@@ -164,5 +176,7 @@ RulerInputs RulerPage::currentInputs() const
 
 void RulerPage::plotrbtClick()
 {
-    drawRuler(currentInputs(), ui->rulerim->Canvas(), m_fsize);
+    const RulerInputs in = currentInputs();
+    drawRuler(in, ui->rulerim->Canvas(), m_fsize);
+    emit readingChanged(rulerReading(in));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 #include "rulerrenderer.h"
 
 #include <QWidget>
@@ -30,6 +31,15 @@ public:
     TImage* rulerim() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
+
+    // Shows the marker and moves it through its bar to a new column drawn from
+    // `random`, between the first tick and the last: the bar's own handler
+    // redraws, as for the user's move.
+    void newRandomReading(const RandomSource& random);
+
+signals:
+    // After every redraw: what the new picture reads.
+    void readingChanged(const QString& reading);
 
 private:
     void connectHandlers();

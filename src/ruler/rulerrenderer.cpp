@@ -1,7 +1,5 @@
 #include "rulerrenderer.h"
 
-#include "canvas/graduation.h"
-
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -14,9 +12,9 @@ bool divides(int m, int d)
 
 int tickLength(const RulerInputs& in, int k)
 {
-    const int d = k - in.firstMajor;
-    if (divides(in.minorGrids, d))
+    if (isMajorTick(k, in.firstMajor, in.minorGrids))
         return in.height;
+    const int d = k - in.firstMajor;
     if (in.metric)
         return in.minorGrids >= 10 && divides(5, d) ? 40 : 20;
     if (divides(8, d))
@@ -85,13 +83,19 @@ void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickX, int tickLe
     canvas.TextOut(tickX + tickInset - extent.width() / 2, tickLength + margin - 2 - extent.height(), text);
 }
 
+// The ticks, from the first tick's column on.
+Graduation rulerTicks(const RulerInputs& in)
+{
+    return {in.length - 2 * tickInset, in.grids};
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
-    const double step = static_cast<double>(in.length - 2 * tickInset) / in.grids;
+    const Graduation ticks = rulerTicks(in);
     int counter = 0;
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
-        const int x = tickOffset(k, step) + margin + tickInset;
+        const int x = ticks.offset(k - 1) + margin + tickInset;
         line(canvas, x, margin, x, length + margin);
         if (length > 40) {
             drawNumber(canvas, fsize, x, length, in.startValue + counter);
@@ -101,6 +105,22 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 }
 
 } // namespace
+
+QString rulerReading(const RulerInputs& in)
+{
+    if (!in.markerOn)
+        return QStringLiteral("No marker shown");
+    const Numbering numbers{in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
+    // The marker's line is on column P + margin, the first tick on margin + tickInset.
+    const int fromFirstTick = in.markerPosition - tickInset;
+    const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
+    return QStringLiteral("Marker reads ") + decimalText(value, numbers.decimals());
+}
+
+MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
+{
+    return {tickInset, rulerTicks(in).offset(in.grids) + tickInset};
+}
 
 int tickOffset(int k, double step)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
+
+#include <QString>
 
 // Everything one ruler picture depends on, as the page's controls hold it.
 struct RulerInputs {
@@ -22,6 +25,19 @@ struct RulerInputs {
 // and the numbers of the major ticks. Numbers are placed by their extent in
 // `fsize` and drawn in the canvas's own font. Leaves a black 1-pixel pen.
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
+
+// What the picture reads: "Marker reads " and the value under the marker's
+// column on the ruler's numbering, to a tenth of the value between two ticks;
+// "No marker shown" when there is no marker.
+QString rulerReading(const RulerInputs& in);
+
+// The marker positions on the graduations: from the one on the first tick's
+// column to the one on the last tick's.
+struct MarkerSpan {
+    int first;
+    int last;
+};
+MarkerSpan graduatedMarkerSpan(const RulerInputs& in);
 
 // The column offset of tick k (from 1) from the first tick: the exact product of
 // k - 1 and the double step, truncated toward zero.

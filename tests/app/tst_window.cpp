@@ -11,9 +11,11 @@
 
 #include <QAbstractButton>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -51,6 +53,13 @@ private slots:
     void balanceSurvivesPageSwitches();
     void activatedOncePerRun();
     void numberFontMovesRulerNumbersAtItsNextRedraw();
+    void statusBarBelowTheNotebook();
+    void statusBarStatesShowingPagesReading_data();
+    void statusBarStatesShowingPagesReading();
+    void statusBarFollowsEveryRedraw();
+    void menuHoverKeepsReading();
+    void newRandomReading_data();
+    void newRandomReading();
 
 private:
     std::unique_ptr<TScalec> window;
@@ -105,12 +114,19 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 3);
+    QCOMPARE(file.size(), 6);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QVERIFY(file[1]->isSeparator());
-    QCOMPARE(file[2]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[2]->shortcut().isEmpty());
+    QCOMPARE(file[2], window->NewRandom1);
+    QCOMPARE(file[2]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[3], window->CopyAnswer1);
+    QCOMPARE(file[3]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(file[4]->isSeparator());
+    QCOMPARE(file[5]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[5]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
@@ -221,6 +237,126 @@ void TestWindow::numberFontMovesRulerNumbersAtItsNextRedraw()
     QCOMPARE(pictureOf(window->rulerPage->rulerim()), expected.image());
     QVERIFY(pictureOf(window->rulerPage->rulerim()) != before);
     QCOMPARE(window->rulerPage->rulerim()->Canvas().Font, TFont{});
+}
+
+// The window grows by the status bar alone: menu bar and notebook stay where they were.
+void TestWindow::statusBarBelowTheNotebook()
+{
+    window->show();
+    const int menuHeight = window->menuBar()->sizeHint().height();
+    QStatusBar* bar = window->statusBar();
+    QCOMPARE(window->centralWidget()->geometry(), QRect(0, menuHeight, 623, 409));
+    QCOMPARE(bar->geometry(), QRect(0, menuHeight + 409, 623, bar->sizeHint().height()));
+    QCOMPARE(window->size(), QSize(623, menuHeight + 409 + bar->sizeHint().height()));
+    QVERIFY(!bar->isSizeGripEnabled());
+    QCOMPARE(window->readinglb->parentWidget(), bar);
+    QVERIFY(window->readinglb->isVisible());
+}
+
+void TestWindow::statusBarStatesShowingPagesReading_data()
+{
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("start-up, balance") << QList<int>{} << "Balance reads 50.00 g";
+    QTest::newRow("ruler") << QList<int>{0} << "Marker reads 36.2";
+    QTest::newRow("cylinder") << QList<int>{1} << "Liquid level reads 32.9";
+    // Selecting the balance redraws the hidden ruler: its reading waits.
+    QTest::newRow("ruler, then balance") << QList<int>{0, 2} << "Balance reads 50.00 g";
+    QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.2";
+    QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9";
+}
+
+void TestWindow::statusBarStatesShowingPagesReading()
+{
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, reading);
+    for (int page : pages)
+        window->TabbedNotebook1->setCurrentIndex(page);
+    QCOMPARE(window->readinglb->text(), reading);
+}
+
+void TestWindow::statusBarFollowsEveryRedraw()
+{
+    window->TabbedNotebook1->setCurrentIndex(0);
+    auto* marker = window->rulerPage->findChild<QScrollBar*>(QStringLiteral("rlensb"));
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(marker, Qt::Key_Right);
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Marker reads 37.0"));
+    window->rulerPage->findChild<QCheckBox*>(QStringLiteral("Smarkcb"))->click();
+    QCOMPARE(window->readinglb->text(), QStringLiteral("No marker shown"));
+
+    window->TabbedNotebook1->setCurrentIndex(1);
+    window->cylinderPage->findChild<QScrollBar*>(QStringLiteral("minsb"))->setValue(130);
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    // A change on the balance page while the cylinder shows leaves the status bar alone.
+    window->balancePage->midsb()->setValue(7);
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    window->TabbedNotebook1->setCurrentIndex(2);
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 70.00 g"));
+}
+
+// Hovering a menu item sends the window the item's (empty) status tip; the
+// reading stays in view.
+void TestWindow::menuHoverKeepsReading()
+{
+    window->show();
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(window.get(), &tip);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
+    QVERIFY(window->readinglb->isVisible());
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 50.00 g"));
+}
+
+void TestWindow::newRandomReading_data()
+{
+    QTest::addColumn<bool>("highest");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("reading");
+    const struct {
+        int page;
+        const char* lowest;
+        const char* highest;
+    } pages[] = {
+        {0, "Marker reads 0.0", "Marker reads 100.0"},
+        {1, "Liquid level reads 39.6", "Liquid level reads 30.4"},
+        {2, "Balance reads 0.00 g", "Balance reads 610.00 g"},
+    };
+    for (const auto& p : pages)
+        for (bool byKey : {true, false}) {
+            const char* route = byKey ? "F5" : "File menu";
+            QTest::addRow("page %d, lowest draw, %s", p.page, route) << false << byKey << p.page << p.lowest;
+            QTest::addRow("page %d, highest draw, %s", p.page, route) << true << byKey << p.page << p.highest;
+        }
+}
+
+// F5 and the menu item draw from the window's random source and set the page
+// showing to the reading drawn: its picture changes and the status bar says
+// what it reads now.
+void TestWindow::newRandomReading()
+{
+    QFETCH(bool, highest);
+    QFETCH(bool, byKey);
+    QFETCH(int, page);
+    QFETCH(QString, reading);
+    window = std::make_unique<TScalec>(nullptr, [highest](int bound) { return highest ? bound - 1 : 0; });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->TabbedNotebook1->setCurrentIndex(page);
+    TImage* const images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(),
+                              window->balancePage->beamim()};
+    QImage before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = pictureOf(images[i]);
+
+    if (byKey)
+        QTest::keyClick(window.get(), Qt::Key_F5);
+    else
+        window->NewRandom1->trigger();
+    QCOMPARE(window->readinglb->text(), reading);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2((pictureOf(images[i]) != before[i]) == (i == page), qPrintable(QStringLiteral("page %1").arg(i)));
 }
 
 QTEST_MAIN(TestWindow)

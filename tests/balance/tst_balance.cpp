@@ -1,6 +1,7 @@
 #include "pixelfacts.h"
 
 #include "balance/balancepage.h"
+#include "balance/balancerenderer.h"
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+
+Q_DECLARE_METATYPE(RandomSource)
 
 namespace {
 
@@ -141,6 +144,8 @@ private slots:
     void hidingRiders();
     void ridersLeaveContentsVisible();
     void redrawRepaintsEverything();
+    void randomReading_data();
+    void randomReading();
 };
 
 void TestBalance::constructionDrawsNothing()
@@ -159,14 +164,22 @@ void TestBalance::readouts_data()
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("s");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("reading");
 
-    QTest::newRow("all at zero") << 0 << 0 << 0 << QStringList{"0 g", "0 g", "0.00 g", "Total is 0.00 g"};
-    QTest::newRow("start-up") << 0 << 5 << 0 << QStringList{"0 g", "50 g", "0.00 g", "Total is 50.00 g"};
-    QTest::newRow("mixed") << 3 << 7 << 537 << QStringList{"300 g", "70 g", "5.37 g", "Total is 375.37 g"};
-    QTest::newRow("five hundredths") << 0 << 0 << 5 << QStringList{"0 g", "0 g", "0.05 g", "Total is 0.05 g"};
-    QTest::newRow("99 hundredths") << 0 << 0 << 99 << QStringList{"0 g", "0 g", "0.99 g", "Total is 0.99 g"};
-    QTest::newRow("one gram") << 0 << 0 << 100 << QStringList{"0 g", "0 g", "1.00 g", "Total is 1.00 g"};
-    QTest::newRow("maximum") << 5 << 10 << 1000 << QStringList{"500 g", "100 g", "10.00 g", "Total is 610.00 g"};
+    QTest::newRow("all at zero") << 0 << 0 << 0 << QStringList{"0 g", "0 g", "0.00 g", "Total is 0.00 g"}
+                                 << "Balance reads 0.00 g";
+    QTest::newRow("start-up") << 0 << 5 << 0 << QStringList{"0 g", "50 g", "0.00 g", "Total is 50.00 g"}
+                              << "Balance reads 50.00 g";
+    QTest::newRow("mixed") << 3 << 7 << 537 << QStringList{"300 g", "70 g", "5.37 g", "Total is 375.37 g"}
+                           << "Balance reads 375.37 g";
+    QTest::newRow("five hundredths") << 0 << 0 << 5 << QStringList{"0 g", "0 g", "0.05 g", "Total is 0.05 g"}
+                                     << "Balance reads 0.05 g";
+    QTest::newRow("99 hundredths") << 0 << 0 << 99 << QStringList{"0 g", "0 g", "0.99 g", "Total is 0.99 g"}
+                                   << "Balance reads 0.99 g";
+    QTest::newRow("one gram") << 0 << 0 << 100 << QStringList{"0 g", "0 g", "1.00 g", "Total is 1.00 g"}
+                              << "Balance reads 1.00 g";
+    QTest::newRow("maximum") << 5 << 10 << 1000 << QStringList{"500 g", "100 g", "10.00 g", "Total is 610.00 g"}
+                             << "Balance reads 610.00 g";
 }
 
 void TestBalance::readouts()
@@ -175,13 +188,19 @@ void TestBalance::readouts()
     QFETCH(int, m);
     QFETCH(int, s);
     QFETCH(QStringList, texts);
+    QFETCH(QString, reading);
 
     Balance balance;
+    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
     balance.bar(0)->setValue(b);
     balance.bar(1)->setValue(m);
     balance.bar(2)->setValue(s);
     QCOMPARE(balance.readouts(), texts);
     QCOMPARE(balance.page.riderOffsets(), (std::array<int, 3>{b * 20, m * 10, s}));
+    // Every redraw hands over the reading; the start-up row changes nothing and draws nothing.
+    if (!readings.isEmpty())
+        QCOMPARE(readings.last()[0].toString(), reading);
+    QCOMPARE(balanceReading({true, balance.page.riderOffsets()}), reading);
 }
 
 void TestBalance::oneBarRewritesEverything_data()
@@ -479,6 +498,59 @@ void TestBalance::redrawRepaintsEverything()
     canvas.TextOut(300, 100, QStringLiteral("stale"));
     balance.page.plottbbt()->click();
     QCOMPARE(balance.picture().image(), first);
+}
+
+void TestBalance::randomReading_data()
+{
+    QTest::addColumn<RandomSource>("random");
+    QTest::addColumn<Offsets>("before");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<Offsets>("positions");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("redraws");
+    const RandomSource lowest = [](int) { return 0; };
+    const RandomSource highest = [](int bound) { return bound - 1; };
+    // The three positions are the digits of one draw from the 6 x 11 x 1001
+    // settings less the one that stands, (0, 5, 0), which lies below (3, 7, 537).
+    const RandomSource mixed = [](int) { return (3 * 11 + 7) * 1001 + 537 - 1; };
+    QTest::newRow("lowest: all riders at zero, one bar moves")
+        << lowest << Offsets{0, 5, 0} << true << Offsets{0, 0, 0} << "Total is 0.00 g" << 1;
+    QTest::newRow("highest: every bar moves") << highest << Offsets{0, 5, 0} << true << Offsets{5, 10, 1000}
+                                              << "Total is 610.00 g" << 3;
+    QTest::newRow("hidden riders are shown first") << highest << Offsets{0, 5, 0} << false << Offsets{5, 10, 1000}
+                                                   << "Total is 610.00 g" << 4;
+    QTest::newRow("the current setting is left out") << lowest << Offsets{0, 0, 0} << true << Offsets{0, 0, 1}
+                                                     << "Total is 0.01 g" << 1;
+    QTest::newRow("one draw sets all three") << mixed << Offsets{0, 5, 0} << true << Offsets{3, 7, 537}
+                                             << "Total is 375.37 g" << 3;
+}
+
+// A new reading goes through the rider bars and the check box, as the user's
+// moves do: the shared handler rewrites the readouts and redraws.
+void TestBalance::randomReading()
+{
+    QFETCH(RandomSource, random);
+    QFETCH(Offsets, before);
+    QFETCH(bool, shownBefore);
+    QFETCH(Offsets, positions);
+    QFETCH(QString, total);
+    QFETCH(int, redraws);
+    Balance balance;
+    for (int beam = 0; beam < 3; ++beam)
+        balance.bar(beam)->setValue(before[beam]);
+    balance.shows()->setChecked(shownBefore);
+    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const QSignalSpy redrawn(balance.page.plottbbt(), &QAbstractButton::clicked);
+
+    balance.page.newRandomReading(random);
+    for (int beam = 0; beam < 3; ++beam)
+        QCOMPARE(balance.bar(beam)->value(), positions[beam]);
+    QVERIFY(balance.shows()->isChecked());
+    QCOMPARE(balance.readouts().last(), total);
+    QCOMPARE(balance.page.riderOffsets(), (Offsets{positions[0] * 20, positions[1] * 10, positions[2]}));
+    QCOMPARE(redrawn.count(), redraws);
+    QCOMPARE(readings.count(), redraws);
+    QCOMPARE(readings.last()[0].toString(), QString(total).replace(QStringLiteral("Total is"), QStringLiteral("Balance reads")));
 }
 
 QTEST_MAIN(TestBalance)

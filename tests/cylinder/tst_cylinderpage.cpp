@@ -11,9 +11,12 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(RandomSource)
 
 namespace {
 
@@ -428,4 +431,88 @@ void CylinderPageTest::copySizeFollowsCylinder()
     bar("chighsb")->setValue(280);
     QCOMPARE(m_page->copySize(), QSize(200, 300));
     QVERIFY(m_page->Copybt()->isVisibleTo(m_page.get()));
+}
+
+void CylinderPageTest::readingAfterEveryRedraw()
+{
+    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    bar("minsb")->setValue(0);
+    bar("chighsb")->setValue(100); // the level bar's range shrinks; the level stays
+    QTest::mouseClick(control<QCheckBox>("showmcb"), Qt::LeftButton);
+    QCOMPARE(readings.count(), m_redraws->count());
+    // At height 100 the ticks stand 9 rows apart: row 20 is 5 rows below 40.
+    const QStringList expected{"Liquid level reads 39.6", "Liquid level reads 39.4", "No liquid shown"};
+    QCOMPARE(readings.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(readings[i][0].toString(), expected[i]);
+}
+
+void CylinderPageTest::randomReading_data()
+{
+    QTest::addColumn<RandomSource>("random");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("levelBefore");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("redraws");
+    const RandomSource lowest = [](int) { return 0; };
+    const RandomSource highest = [](int bound) { return bound - 1; };
+    QTest::newRow("lowest level") << lowest << 150 << 95 << true << 0 << "Liquid level reads 39.6" << 1;
+    QTest::newRow("highest level") << highest << 150 << 95 << true << 130 << "Liquid level reads 30.4" << 1;
+    QTest::newRow("hidden liquid is shown first") << highest << 150 << 95 << false << 130
+                                                  << "Liquid level reads 30.4" << 2;
+    QTest::newRow("the current level is left out") << lowest << 150 << 0 << true << 1 << "Liquid level reads 39.6"
+                                                   << 1;
+    // Height 100: the level reaches 80, the surface row 100, 85 rows below 40
+    // with the ticks 9 rows apart.
+    QTest::newRow("short cylinder, highest level") << highest << 100 << 0 << true << 80
+                                                   << "Liquid level reads 30.6" << 1;
+}
+
+// A new reading goes through the level bar and the check box, as the user's
+// moves do: their handlers redraw, and the picture and the reading follow.
+void CylinderPageTest::randomReading()
+{
+    QFETCH(RandomSource, random);
+    QFETCH(int, height);
+    QFETCH(int, levelBefore);
+    QFETCH(bool, shownBefore);
+    QFETCH(int, level);
+    QFETCH(QString, reading);
+    QFETCH(int, redraws);
+    bar("chighsb")->setValue(height);
+    bar("minsb")->setValue(levelBefore);
+    QCheckBox* show = control<QCheckBox>("showmcb");
+    show->setChecked(shownBefore);
+    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    m_redraws->clear();
+
+    m_page->newRandomReading(random);
+    QCOMPARE(bar("minsb")->value(), level);
+    QVERIFY(show->isChecked());
+    QVERIFY(!bar("minsb")->isHidden());
+    QCOMPARE(m_redraws->count(), redraws);
+    QCOMPARE(readings.count(), redraws);
+    QCOMPARE(readings.last()[0].toString(), reading);
+    QCOMPARE(Picture(m_page->minim()->Bitmap()).firstRowOf(60, 0, startLiquid), level + 21);
+}
+
+void CylinderPageTest::randomLevelsStayInTheCylinder()
+{
+    bar("chighsb")->setValue(120);
+    QRandomGenerator generator(20261218);
+    const RandomSource random = [&generator](int bound) { return static_cast<int>(generator.bounded(bound)); };
+    QList<int> levels;
+    for (int draw = 0; draw < 200; ++draw) {
+        const int before = bar("minsb")->value();
+        m_redraws->clear();
+        m_page->newRandomReading(random);
+        const int after = bar("minsb")->value();
+        QVERIFY2(after >= 0 && after <= 100 && after != before, qPrintable(QString::number(after)));
+        QCOMPARE(m_redraws->count(), 1);
+        levels.append(after);
+    }
+    QVERIFY(*std::min_element(levels.begin(), levels.end()) < 10);
+    QVERIFY(*std::max_element(levels.begin(), levels.end()) > 90);
 }

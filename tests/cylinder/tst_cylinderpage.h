@@ -47,6 +47,10 @@ private slots:
     void fontCancelKeepsFontAndRedraws();
     void fontOkMovesNumbers();
     void copySizeFollowsCylinder();
+    void readingAfterEveryRedraw();
+    void randomReading_data();
+    void randomReading();
+    void randomLevelsStayInTheCylinder();
 
 private:
     template <typename T>

@@ -38,6 +38,10 @@ private slots:
     void wallsAndOpenEnds();
     void leavesBlackPenAndWhiteBrush();
     void redrawForgetsEarlierPicture();
+    void readings_data();
+    void readings();
+    void readingFollowsTheLevel_data();
+    void readingFollowsTheLevel();
 
 private:
     const TBitmap& draw(const CylinderInputs& in);

@@ -23,12 +23,24 @@ struct FakeClipboard : ClipboardSink {
         if (refuse)
             return false;
         held = picture.copy();
+        heldText.clear();
+        return true;
+    }
+
+    bool setText(const QString& text) override
+    {
+        ++calls;
+        if (refuse)
+            return false;
+        held = QImage();
+        heldText = text;
         return true;
     }
 
     bool refuse = false;
     int calls = 0;
     QImage held;
+    QString heldText;
 };
 
 // Every pixel has a colour of its own, and none is white, so that a copy from

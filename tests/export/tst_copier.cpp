@@ -20,6 +20,8 @@ private slots:
     void laterDrawingLeavesCopy();
     void offersPngAndBmp();
     void refusedCopy();
+    void textCopyIsPlainTextAlone();
+    void refusedTextCopy();
 
 private:
     std::unique_ptr<TImage> source;
@@ -149,6 +151,34 @@ void TestCopier::refusedCopy()
     QVERIFY(copier.copy(source->Canvas(), QSize(50, 50)));
     QCOMPARE(clipboard.held, source->Bitmap().image().copy(0, 0, 50, 50));
     QCOMPARE(shown.size(), 1);
+}
+
+void TestCopier::textCopyIsPlainTextAlone()
+{
+    PictureCopier copier(systemClipboard());
+    QVERIFY(copier.copy(source->Canvas(), QSize(30, 30)));
+    QVERIFY(copier.copyText(QStringLiteral("Marker reads 36.2")));
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(held);
+    QCOMPARE(held->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(held->text(), QStringLiteral("Marker reads 36.2"));
+    QVERIFY(clipboardPicture().isNull());
+    // A picture copied next replaces the text.
+    QVERIFY(copier.copy(source->Canvas(), QSize(30, 30)));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+}
+
+void TestCopier::refusedTextCopy()
+{
+    FakeClipboard clipboard;
+    PictureCopier copier(clipboard);
+    QStringList shown;
+    copier.showError = [&](const QString& message) { shown << message; };
+    QVERIFY(copier.copyText(QStringLiteral("Balance reads 50.00 g")));
+    clipboard.refuse = true;
+    QVERIFY(!copier.copyText(QStringLiteral("Balance reads 0.00 g")));
+    QCOMPARE(shown, QStringList{QStringLiteral("Cannot open clipboard")});
+    QCOMPARE(clipboard.heldText, QStringLiteral("Balance reads 50.00 g"));
 }
 
 int runCopierTests(int argc, char** argv)

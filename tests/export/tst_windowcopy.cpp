@@ -38,6 +38,8 @@ private slots:
     void dragOnEachPicture();
     void pageSwitchEndsSelection();
     void rightClickEmptiesThenOpensMenu();
+    void copyAnswer_data();
+    void copyAnswer();
 
 private:
     TImage* pageImage(int page) const;
@@ -185,6 +187,41 @@ void TestWindowCopy::ctrlCCopiesShowingPage()
         QCOMPARE(clipboard.calls, 1);
         QCOMPARE(clipboard.held, pageImage(page)->Bitmap().image().copy(QRect(QPoint(0, 0), pageCopySize(page))));
     }
+}
+
+void TestWindowCopy::copyAnswer_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("answer");
+    const QString answers[] = {"Marker reads 36.2", "Liquid level reads 32.9", "Balance reads 50.00 g"};
+    for (int page : {0, 1, 2}) {
+        QTest::addRow("page %d, Ctrl+Shift+A", page) << page << true << answers[page];
+        QTest::addRow("page %d, File menu", page) << page << false << answers[page];
+    }
+}
+
+// The status bar's text, and nothing else, goes to the clipboard.
+void TestWindowCopy::copyAnswer()
+{
+    QFETCH(int, page);
+    QFETCH(bool, byKey);
+    QFETCH(QString, answer);
+    window->copier.setClipboard(clipboard);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->TabbedNotebook1->setCurrentIndex(page);
+    window->Copy1->trigger();
+    QVERIFY(!clipboard.held.isNull());
+
+    if (byKey)
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        window->CopyAnswer1->trigger();
+    QCOMPARE(clipboard.calls, 2);
+    QCOMPARE(clipboard.heldText, answer);
+    QVERIFY(clipboard.held.isNull());
 }
 
 void TestWindowCopy::popupMenuItem()

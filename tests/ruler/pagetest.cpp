@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(RulerInputs)
+Q_DECLARE_METATYPE(RandomSource)
 
 namespace {
 
@@ -411,4 +414,89 @@ void PageTest::numberFontChange()
     TBitmap reference(579, 147);
     drawRuler({}, reference.Canvas(), TextMeasure(large));
     QCOMPARE(difference(f.picture(), QRect(0, 0, 579, 147), reference, {0, 0}), QString());
+}
+
+void PageTest::readingAfterEveryRedraw()
+{
+    Fixture f;
+    QSignalSpy readings(&f.page, &RulerPage::readingChanged);
+    f.bar("rlensb")->setValue(204);
+    f.bar("rwsb")->setValue(100); // the marker is pulled to 100 first, with a redraw of its own
+    f.find<QCheckBox>("Smarkcb")->click();
+    QCOMPARE(readings.count(), f.redraws.count());
+    // At R 100 the marker stands 5 columns past the last tick (100), 0.9 columns a tick.
+    const QStringList expected{"Marker reads 37.0", "Marker reads 105.6", "Marker reads 105.6", "No marker shown"};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(readings[i][0].toString(), expected[i]);
+}
+
+void PageTest::randomReading_data()
+{
+    QTest::addColumn<RandomSource>("random");
+    QTest::addColumn<RulerInputs>("before");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("redraws");
+    const RandomSource lowest = [](int) { return 0; };
+    const RandomSource highest = [](int bound) { return bound - 1; };
+    QTest::newRow("lowest: the first tick") << lowest << RulerInputs{} << 5 << "Marker reads 0.0" << 1;
+    QTest::newRow("highest: the last tick") << highest << RulerInputs{} << 545 << "Marker reads 100.0" << 1;
+    QTest::newRow("a hidden marker is shown first") << lowest << RulerInputs{.markerOn = false} << 5
+                                                    << "Marker reads 0.0" << 2;
+    QTest::newRow("the current position is left out") << lowest << RulerInputs{.markerPosition = 5} << 6
+                                                      << "Marker reads 0.2" << 1;
+    QTest::newRow("truncated step: the last tick on column 54")
+        << highest << RulerInputs{.length = 50, .grids = 15, .markerPosition = 50} << 44 << "Marker reads 15.0" << 1;
+}
+
+// A new reading goes through the marker's bar and the check box, as the user's
+// moves do: their handlers redraw, and the picture and the reading follow.
+void PageTest::randomReading()
+{
+    QFETCH(RandomSource, random);
+    QFETCH(RulerInputs, before);
+    QFETCH(int, position);
+    QFETCH(QString, reading);
+    QFETCH(int, redraws);
+    Fixture f;
+    f.bar("rwsb")->setValue(before.length);
+    f.bar("rngsb")->setValue(before.grids);
+    f.bar("rlensb")->setValue(before.markerPosition);
+    f.find<QCheckBox>("Smarkcb")->setChecked(before.markerOn);
+    QSignalSpy readings(&f.page, &RulerPage::readingChanged);
+    f.redraws.clear();
+
+    f.page.newRandomReading(random);
+    QCOMPARE(f.bar("rlensb")->value(), position);
+    QCOMPARE(f.redraws.count(), redraws);
+    QCOMPARE(readings.count(), redraws);
+    QCOMPARE(readings.last()[0].toString(), reading);
+    QVERIFY(f.find<QCheckBox>("Smarkcb")->isChecked());
+    QVERIFY(!f.bar("rlensb")->isHidden());
+    QVERIFY(!f.find<QComboBox>("smcb")->isHidden());
+    RulerInputs after = before;
+    after.markerOn = true;
+    after.markerPosition = position;
+    QCOMPARE(f.pictureDiffers(after), QString());
+}
+
+void PageTest::randomReadingsStayOnGraduations()
+{
+    Fixture f;
+    f.bar("rngsb")->setValue(7); // ticks from column 15 to 554
+    QRandomGenerator generator(20261218);
+    const RandomSource random = [&generator](int bound) { return static_cast<int>(generator.bounded(bound)); };
+    QSet<int> seen;
+    for (int draw = 0; draw < 400; ++draw) {
+        const int before = f.bar("rlensb")->value();
+        f.redraws.clear();
+        f.page.newRandomReading(random);
+        const int after = f.bar("rlensb")->value();
+        QVERIFY2(after >= 5 && after <= 544 && after != before, qPrintable(QString::number(after)));
+        QCOMPARE(f.redraws.count(), 1);
+        seen.insert(after);
+    }
+    // Drawn from the whole span, not from a corner of it.
+    QVERIFY(*std::min_element(seen.begin(), seen.end()) < 60);
+    QVERIFY(*std::max_element(seen.begin(), seen.end()) > 490);
 }

@@ -27,4 +27,8 @@ private slots:
     void showMarking();
     void comboChoices();
     void numberFontChange();
+    void readingAfterEveryRedraw();
+    void randomReading_data();
+    void randomReading();
+    void randomReadingsStayOnGraduations();
 };

@@ -22,4 +22,12 @@ private slots:
     void markerOff();
     void repaintsEveryPixel_data();
     void repaintsEveryPixel();
+    void readings_data();
+    void readings();
+    void markerOnMajorTickReadsItsNumber_data();
+    void markerOnMajorTickReadsItsNumber();
+    void readingRisesAlongTheRuler_data();
+    void readingRisesAlongTheRuler();
+    void markerSpanIsTheGraduations_data();
+    void markerSpanIsTheGraduations();
 };
