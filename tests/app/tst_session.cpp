@@ -253,9 +253,17 @@ struct RecordingClipboard : ClipboardSink {
         given.push_back(picture.copy());
         return true;
     }
+    bool setText(const QString& text) override
+    {
+        if (refuse)
+            return false;
+        texts.push_back(text);
+        return true;
+    }
 
     bool refuse = false;
     std::vector<QImage> given;
+    std::vector<QString> texts;
 };
 
 bool samePicture(const QImage& a, const QImage& b)
@@ -286,6 +294,8 @@ private:
     QString changeList(QComboBox* list);
     QString switchPage();
     QString pickNumberFont();
+    QString newRandomReading();
+    QString copyAnswer();
     QString copyPage();
     QString dragOnPicture();
 
@@ -307,6 +317,7 @@ private:
     std::map<QString, QString> designCaptions;
     // The copies and refusals due since the last check.
     std::vector<QImage> expectedCopies;
+    std::vector<QString> expectedTexts;
     int expectedRefusals = 0;
     QStringList copyErrors;
 };
@@ -324,7 +335,8 @@ void TestSession::initTestCase()
 
 void TestSession::init()
 {
-    window = std::make_unique<TScalec>();
+    // New random readings draw from the session's own numbers.
+    window = std::make_unique<TScalec>(nullptr, [this](int bound) { return int(random.bounded(bound)); });
     window->copier.setClipboard(clipboard);
     window->copier.showError = [this](const QString& message) { copyErrors << message; };
     window->show();
@@ -343,6 +355,7 @@ void TestSession::cleanup()
     movedBars.clear();
     designCaptions.clear();
     expectedCopies.clear();
+    expectedTexts.clear();
     expectedRefusals = 0;
     copyErrors.clear();
     clipboard = {};
@@ -374,6 +387,10 @@ QString TestSession::step()
         return dragOnPicture();
     if (roll < 27 && page == 1)
         return pickNumberFont();
+    if (roll < 32)
+        return newRandomReading();
+    if (roll < 35)
+        return copyAnswer();
     return changeControl(page);
 }
 
@@ -478,6 +495,27 @@ QString TestSession::pickNumberFont()
         .arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "").arg(font.italic() ? " italic" : "");
 }
 
+// By F5 or File > New Random Reading: the page's controls take new values.
+QString TestSession::newRandomReading()
+{
+    if (random.bounded(2))
+        QTest::keyClick(window.get(), Qt::Key_F5);
+    else
+        window->NewRandom1->trigger();
+    return QStringLiteral("new random reading on page %1").arg(window->TabbedNotebook1->currentIndex());
+}
+
+// By Ctrl+Shift+A or File > Copy Answer: the reading goes to the clipboard as text.
+QString TestSession::copyAnswer()
+{
+    expectedTexts.push_back(window->readinglb->text());
+    if (random.bounded(2))
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        window->CopyAnswer1->trigger();
+    return QStringLiteral("answer \"%1\" copied").arg(window->readinglb->text());
+}
+
 void TestSession::expectCopy(int page, const QRect& rect)
 {
     expectedCopies.push_back(rect.isEmpty() ? QImage()
@@ -563,6 +601,10 @@ QString TestSession::checkCopies()
     const QStringList refusals(expectedRefusals, cannotOpenClipboard);
     if (copyErrors != refusals)
         wrong = QStringLiteral("copy errors \"%1\", expected %2 refusals").arg(copyErrors.join("; ")).arg(expectedRefusals);
+    else if (clipboard.texts != expectedTexts)
+        wrong = QStringLiteral("the clipboard was given the texts \"%1\", not \"%2\"")
+                    .arg(QStringList(clipboard.texts.begin(), clipboard.texts.end()).join("\", \""),
+                         QStringList(expectedTexts.begin(), expectedTexts.end()).join("\", \""));
     else if (clipboard.given.size() != expectedCopies.size())
         wrong = QStringLiteral("%1 pictures reached the clipboard, not %2").arg(clipboard.given.size()).arg(expectedCopies.size());
     for (std::size_t i = 0; wrong.isEmpty() && i < expectedCopies.size(); ++i)
@@ -570,7 +612,9 @@ QString TestSession::checkCopies()
             wrong = QStringLiteral("copy %1 is not the copied rectangle: ").arg(i + 1)
                     + firstDifference(clipboard.given[i], expectedCopies[i]);
     clipboard.given.clear();
+    clipboard.texts.clear();
     expectedCopies.clear();
+    expectedTexts.clear();
     expectedRefusals = 0;
     copyErrors.clear();
     return wrong;
@@ -638,6 +682,9 @@ QString TestSession::checkPicture()
     if (shown != expected)
         return QStringLiteral("page %1 differs from a new window's with the same settings (%2)\n  %3")
             .arg(settings.page).arg(firstDifference(shown, expected), describe(settings));
+    if (window->readinglb->text() != fresh->readinglb->text())
+        return QStringLiteral("the status bar reads \"%1\", a new window's with the same settings \"%2\"\n  %3")
+            .arg(window->readinglb->text(), fresh->readinglb->text(), describe(settings));
     return {};
 }
 
