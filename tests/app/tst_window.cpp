@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
