@@ -61,6 +61,12 @@ close_others()
 
 is_menu() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
 
+# Where the main window's menu bar shows "About", the About window its licence
+# text and the cylinder page its Font button.
+open_about() { click_at "$MAIN_WINDOW" 68 10 1; }
+click_licence_text() { click_at "$(about_window)" 60 256 1; }
+click_font_button() { xdotool key alt+g; sleep 0.3; click_at "$MAIN_WINDOW" 385 401 1; }
+
 # Starts `program` on a private desktop and waits until it takes input.
 desktop_start()
 {

@@ -67,9 +67,7 @@ pop_up_menu()
 # The cylinder page's Font button, and the dialog closed again.
 font_dialog()
 {
-    xdotool key alt+g
-    settle
-    click_at "$MAIN_WINDOW" 385 401 1
+    click_font_button
     e2e_poll 10 e2e_seen_or_ended other_window_open || e2e_fail "the Font button opened no dialog"
     close_others
     e2e_poll 10 no_other_window || e2e_fail "the font dialog did not close"
@@ -77,7 +75,7 @@ font_dialog()
 
 about_window_cycle()
 {
-    click_at "$MAIN_WINDOW" 68 10 1
+    open_about
     e2e_poll 10 about_showing || e2e_fail "the About menu opened no About window"
     xwindow close "$(about_window)"
     e2e_poll 10 no_other_window || e2e_fail "the About window did not close"
@@ -85,10 +83,10 @@ about_window_cycle()
 
 viewer_cycle()
 {
-    click_at "$MAIN_WINDOW" 68 10 1
+    open_about
     e2e_poll 10 about_showing || e2e_fail "the About menu opened no About window"
     settle
-    click_at "$(about_window)" 60 256 1
+    click_licence_text
     e2e_poll 10 viewer_showing || e2e_fail "the licence text opened no viewer"
     close_others
     e2e_poll 10 no_viewer || e2e_fail "the viewer did not close"

@@ -76,13 +76,15 @@ modal_action()
 }
 
 # Opens the About window from its menu bar item, and now and then its licence
-# viewer by the "View License Agreement" text.
-about_action()
+# viewer by the "View License Agreement" text; or the font dialog.
+dialog_action()
 {
-    click_at "$MAIN_WINDOW" 68 10 1
-    if (($(pick 2))) && e2e_poll 5 about_showing; then
-        click_at "$(about_window)" 60 256 1
-    fi
+    case $(pick 3) in
+    0) click_font_button ;;
+    1) open_about ;;
+    2) open_about
+       e2e_poll 5 about_showing && click_licence_text ;;
+    esac
 }
 
 main_action()
@@ -102,7 +104,7 @@ main_action()
     14) click_at "$MAIN_WINDOW" "$px" "$py" "$(choose 4 5)" "$((1 + $(pick 10)))" ;;
     15 | 16) xdotool key "$(choose alt+r alt+g alt+t)" ;;
     17) xdotool key ctrl+c ;;
-    18) about_action ;;
+    18) dialog_action ;;
     19) click_at "$MAIN_WINDOW" "$((10 + $(pick 520)))" 44 1 ;; # the tabs
     esac
 }
