@@ -43,7 +43,7 @@ click_at()
 # Top-level windows lie at most two deep: a window manager's frame holds each.
 other_windows()
 {
-    xdotool search --maxdepth 2 --onlyvisible --classname '^pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW"
+    xdotool search --maxdepth 2 --onlyvisible --classname "^$PROGRAM_CLASS\$" 2>/dev/null | grep -vx "$MAIN_WINDOW"
 }
 
 about_window() { xdotool search --maxdepth 2 --onlyvisible --name '^Pondaril$' 2>/dev/null | grep -vx "$MAIN_WINDOW" | head -n 1; }
@@ -80,4 +80,8 @@ desktop_start()
     e2e_start_program "$1"
     e2e_wait_main_window
     e2e_wait_until_input_ready
+    # Every window of the program has the class of its main window: the
+    # program's file name, unless a desktop entry names another.
+    PROGRAM_CLASS=$(xprop -id "$MAIN_WINDOW" WM_CLASS | sed -n 's/.*= "\([^"]*\)".*/\1/p')
+    [ -n "$PROGRAM_CLASS" ] || e2e_fail "the main window has no class"
 }
