@@ -68,6 +68,12 @@ modal_action()
         close_others
         return
     fi
+    # A file dialog could be clicked into any folder and save there: it gets
+    # no input and is closed at once.
+    if xdotool getwindowname "$modal" 2>/dev/null | grep -qiE 'save|open|file'; then
+        xwindow close "$modal"
+        return
+    fi
     read -r w h < <(window_size "$modal")
     case $(pick 3) in
     0) xdotool key "$(choose "${keys[@]}")" ;;
