@@ -69,14 +69,14 @@ QLabel* Taboutboxp::Version() const
 // Designer forms carry point sizes only; the window's fonts are pixel heights.
 void Taboutboxp::applyFonts()
 {
-    setFont(TFont{QStringLiteral("System"), -13}.toQFont());
-    ui->ProductName->setFont(arial(-11, fsBold).toQFont());
-    ui->Version->setFont(arial(-11).toQFont());
-    ui->Comments->setFont(arial(-11, fsBold).toQFont());
-    ui->Label9->setFont(arial(-11).toQFont());
-    ui->Label5->setFont(arial(-12, fsBold).toQFont());
-    ui->weblb->setFont(arial(-13, fsBold).toQFont());
-    ui->urllb->setFont(arial(-13, fsBold | fsUnderline).toQFont());
+    setFont(TFont{QStringLiteral("System"), -13}.toControlFont());
+    ui->ProductName->setFont(arial(-11, fsBold).toControlFont());
+    ui->Version->setFont(arial(-11).toControlFont());
+    ui->Comments->setFont(arial(-11, fsBold).toControlFont());
+    ui->Label9->setFont(arial(-11).toControlFont());
+    ui->Label5->setFont(arial(-12, fsBold).toControlFont());
+    ui->weblb->setFont(arial(-13, fsBold).toControlFont());
+    ui->urllb->setFont(arial(-13, fsBold | fsUnderline).toControlFont());
 }
 
 void Taboutboxp::applyColours()

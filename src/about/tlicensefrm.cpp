@@ -13,12 +13,10 @@ constexpr QSize clientSize(488, 287);
 Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Tlicensefrm>())
 {
     ui->setupUi(this);
-    // It opens from the About window, which stays on top: a window manager
-    // would otherwise keep the viewer beneath the window it blocks.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
-    setFont(TFont{QStringLiteral("System"), -13}.toQFont());
+    setFont(TFont{QStringLiteral("System"), -13}.toControlFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor::fromRgb(rgbOf(clWhite)));
     setPalette(white);

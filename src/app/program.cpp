@@ -4,7 +4,9 @@
 
 #include <QApplication>
 
-Program::Program()
+// The viewer is the About window's child, and so its transient: it stacks
+// above the About window, which stays on top, on every window manager.
+Program::Program() : licensefrm(&aboutboxp)
 {
     aboutboxp.setAgreementViewer(&licensefrm);
     window.setAboutBox(&aboutboxp);

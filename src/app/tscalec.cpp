@@ -5,18 +5,27 @@
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
+#include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -25,16 +34,50 @@ namespace {
 constexpr QSize clientSize(623, 409);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
 
+// The pages' coordinates count from here in the notebook, below the row of tabs.
+constexpr QPoint pageOrigin(4, 30);
+constexpr int pageMargin = 4; // right and bottom, as on the left
+
+// The widget style in use, but with the notebook's pages at pageOrigin
+// whatever the style's own pane; a style whose tabs reach lower than that
+// keeps the pages below its tabs.
+class NotebookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_TabWidgetTabContents)
+            return rect;
+        const QRect notebook = option->rect;
+        QRect pages(notebook.topLeft() + pageOrigin,
+                    notebook.bottomRight() - QPoint(pageMargin, pageMargin));
+        pages.setTop(std::max(pages.top(), rect.top()));
+        return pages;
+    }
+};
+
+// The save dialog's two file types: the same PNG at two resolutions.
+const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
+const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
+
+void showSaveErrorBox(const QString& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+}
+
 } // namespace
 
 TScalec::TScalec(QWidget* parent, RandomSource random)
     : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
+    showSaveError = showSaveErrorBox;
     setObjectName(QStringLiteral("Scalec"));
     setWindowTitle(QStringLiteral("Pondaril"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont().toQFont());
+    setFont(windowFont().toControlFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(windowColour));
     setPalette(pal);
@@ -69,6 +112,17 @@ void TScalec::buildMenus()
     Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyPrint1 = File1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint1->setObjectName(QStringLiteral("CopyPrint1"));
+    CopyPrint1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    SavePicture1 = File1->addAction(QStringLiteral("&Save Picture As..."), this, &TScalec::SavePicture1Click);
+    SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
+    SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    File1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
+    TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
+    TrueScale1->setCheckable(true);
+    TrueScale1->setChecked(true);
     buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
@@ -97,13 +151,17 @@ void TScalec::buildNotebook()
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    auto* style = new NotebookStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(TabbedNotebook1);
+    TabbedNotebook1->setStyle(style);
     TFont tabFont;
     tabFont.Color = clBtnText;
-    TabbedNotebook1->tabBar()->setFont(tabFont.toQFont());
+    TabbedNotebook1->tabBar()->setFont(tabFont.toControlFont());
 
-    rulerPage = new RulerPage(m_fsize);
-    cylinderPage = new CylinderPage(m_fsize);
-    balancePage = new BalancePage();
+    // Made inside the notebook, the pages fit their captions to the window's font at once.
+    rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
+    cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
+    balancePage = new BalancePage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
@@ -119,14 +177,33 @@ void TScalec::buildCopying()
     // Shown in the menu; Qt matches it only while the menu is open, so it
     // never competes with the File menu's Ctrl+C.
     Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyPrint2 = copymenu1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint2->setObjectName(QStringLiteral("CopyPrint2"));
+    CopyPrint2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+    const auto screenResolution = [] { return screenPixelsPerMetre; };
+    m_pictures = {{
+        {rulerPage->rulerim(), [this] { return rulerPage->copySize(); },
+         {[this](TCanvas& canvas) { rulerPage->drawPicture(canvas); }, [this] { return rulerPixelsPerMetre(); }},
+         QStringLiteral("ruler.png")},
+        {cylinderPage->minim(), [this] { return cylinderPage->copySize(); },
+         {[this](TCanvas& canvas) { cylinderPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("cylinder.png")},
+        {balancePage->beamim(), [this] { return balancePage->copySize(); },
+         {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("balance.png")},
+    }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
 
-    rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier);
-    minimSelection = new DragSelection(cylinderPage->minim(), QStringLiteral("copysh1"), drag, copier);
-    beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier);
+    rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
+                                         m_pictures[0].recipe);
+    minimSelection = new DragSelection(cylinderPage->minim(), QStringLiteral("copysh1"), drag, copier,
+                                       m_pictures[1].recipe);
+    beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier,
+                                        m_pictures[2].recipe);
     for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
 }
@@ -197,6 +274,33 @@ bool TScalec::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// A page's underlined letter selects it with Alt (the notebook's own shortcut)
+// or alone, once the focused control has passed the key on: buttons, boxes
+// and scroll bars take no typed characters, while a list searches its items
+// with them and keeps the letter.
+void TScalec::keyPressEvent(QKeyEvent* event)
+{
+    if (selectPageByLetter(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TScalec::selectPageByLetter(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const QKeySequence typed(Qt::ALT | Qt::Key(event.key()));
+    for (int page = 0; page < TabbedNotebook1->count(); ++page) {
+        if (QKeySequence::mnemonic(TabbedNotebook1->tabText(page)) == typed) {
+            TabbedNotebook1->setCurrentIndex(page);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TScalec::FormActivate()
 {
     emit activated();
@@ -236,7 +340,7 @@ void TScalec::Copy1Click()
 
 void TScalec::copyrbtClick()
 {
-    copier.copy(rulerPage->rulerim()->Canvas(), rulerPage->copySize());
+    copier.copy(rulerPage->rulerim()->Canvas(), rulerPage->copySize(), rulerPixelsPerMetre());
 }
 
 void TScalec::CopybtClick()
@@ -247,6 +351,68 @@ void TScalec::CopybtClick()
 void TScalec::copytbbtClick()
 {
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
+}
+
+double TScalec::rulerPixelsPerMetre() const
+{
+    return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
+}
+
+const TScalec::PagePicture& TScalec::shownPicture() const
+{
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, 2)];
+}
+
+void TScalec::CopyPrint1Click()
+{
+    const PagePicture& picture = shownPicture();
+    const QSize size = picture.copySize();
+    copier.copyForPrint(picture.image->Canvas(), picture.recipe.paint, Rect(0, 0, size.width(), size.height()),
+                        picture.recipe.pixelsPerMetre());
+}
+
+QFileDialog* TScalec::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), QDir::homePath());
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        // The same dialog on every desktop, so that its two file types behave alike.
+        m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters({screenPngFilter, printPngFilter});
+        m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
+    }
+    return m_saveDialog;
+}
+
+void TScalec::SavePicture1Click()
+{
+    QFileDialog* dialog = saveDialog();
+    dialog->selectFile(shownPicture().fileName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
+}
+
+bool TScalec::savePicture(const QString& path, int scale)
+{
+    const PagePicture& picture = shownPicture();
+    const QSize size = picture.copySize();
+    const TRect rect = Rect(0, 0, size.width(), size.height());
+    TBitmap saved;
+    if (scale == 1)
+        takePicture(saved, picture.image->Canvas(), rect, picture.recipe.pixelsPerMetre());
+    else
+        takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
+                           picture.recipe.pixelsPerMetre());
+    const QString fileName = pngFileName(path);
+    const QString reason = savePng(saved.image(), fileName);
+    if (reason.isEmpty())
+        return true;
+    showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")
+                      .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
 }
 
 void TScalec::NewRandom1Click()

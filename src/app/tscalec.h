@@ -13,11 +13,13 @@
 class BalancePage;
 class CylinderPage;
 class QAction;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
+class TImage;
 
 // The main window: the notebook of the three pages, the menus and the start-up
 // state of the pages.
@@ -35,13 +37,18 @@ public:
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
+    QAction* CopyPrint1 = nullptr;
+    QAction* SavePicture1 = nullptr;
+    // Checked: ruler copies carry the resolution that prints them true to scale.
+    QAction* TrueScale1 = nullptr;
     QAction* NewRandom1 = nullptr;
     QAction* CopyAnswer1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
-    // The pictures' pop-up menu, with its one item "Copy".
+    // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
+    QAction* CopyPrint2 = nullptr;
     // The status bar's text: what the picture of the page showing reads.
     QLabel* readinglb = nullptr;
 
@@ -56,6 +63,18 @@ public:
     // The About window that the first activation and "About" show; not owned.
     void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
 
+    // The resolution of the ruler's copies: true scale while TrueScale1 is
+    // checked, the screen's otherwise.
+    double rulerPixelsPerMetre() const;
+    // The file dialog of "Save Picture As...", made on first use.
+    QFileDialog* saveDialog();
+    // Saves the showing page's picture, the rectangle a copy takes, as a PNG file
+    // at `path` (".png" appended if missing), drawn at `scale` times the screen's
+    // resolution. A failure is shown by showSaveError; nothing else changes.
+    bool savePicture(const QString& path, int scale);
+    // Called with the message when a save fails; shows an error box unless replaced.
+    PictureCopier::ErrorReport showSaveError;
+
 signals:
     // Raised once, when the window first becomes the program's active window.
     void activated();
@@ -66,6 +85,8 @@ public slots:
     void copyrbtClick();
     void CopybtClick();
     void copytbbtClick();
+    void CopyPrint1Click();
+    void SavePicture1Click();
     void NewRandom1Click();
     void CopyAnswer1Click();
     void Exit1Click();
@@ -73,8 +94,20 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Keys the focused control does not take arrive here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A page's picture as copies and saves take it.
+    struct PagePicture {
+        TImage* image;
+        std::function<QSize()> copySize;
+        PictureRecipe recipe;
+        // The name the save dialog suggests.
+        QString fileName;
+    };
+    const PagePicture& shownPicture() const;
+
     void buildMenus();
     void buildNotebook();
     void buildCopying();
@@ -85,11 +118,15 @@ private:
     void showReading();
     // Places the window in the middle of the screen, where it first shows.
     void centreOnScreen();
+    // Selects the page whose caption underlines the letter typed; false if none does.
+    bool selectPageByLetter(const QKeyEvent& event);
     void FormCreate();
     void FormActivate();
 
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
+    std::array<PagePicture, 3> m_pictures;
+    QFileDialog* m_saveDialog = nullptr;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
     // The latest reading of each page's picture, by page index.

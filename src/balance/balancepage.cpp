@@ -1,6 +1,7 @@
 #include "balancepage.h"
 
 #include "balancerenderer.h"
+#include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "ui_balancepage.h"
@@ -26,6 +27,7 @@ BalancePage::BalancePage(QWidget* parent)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel3);
+    fitOnFontChange(this, [this] { fitToText({ui->Label4, ui->Shows}); });
     // Handlers are attached only once every control holds its design value.
     for (QScrollBar* bar : {ui->bigsb, ui->midsb, ui->smsb})
         connect(bar, &QScrollBar::valueChanged, this, &BalancePage::bigsbChange);
@@ -103,9 +105,18 @@ void BalancePage::ShowsClick()
     ui->plottbbt->click();
 }
 
+BalanceInputs BalancePage::currentInputs() const
+{
+    return {ui->Shows->isChecked(), riderpos};
+}
+
+void BalancePage::drawPicture(TCanvas& canvas) const
+{
+    drawBalance(currentInputs(), canvas, templb);
+}
+
 void BalancePage::plottbbtClick()
 {
-    const BalanceInputs inputs{ui->Shows->isChecked(), riderpos};
-    drawBalance(inputs, ui->beamim->Canvas(), templb);
-    emit readingChanged(balanceReading(inputs));
+    ui->beamim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(balanceReading(currentInputs()));
 }

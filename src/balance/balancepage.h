@@ -10,6 +10,8 @@
 
 class QAbstractButton;
 class QScrollBar;
+class TCanvas;
+struct BalanceInputs;
 class TImage;
 
 namespace Ui {
@@ -31,6 +33,8 @@ public:
     QSize copySize() const;
     // The rider offsets (top, middle, bottom) stored by the last rider change.
     const std::array<int, 3>& riderOffsets() const { return riderpos; }
+    // Draws the picture of the current settings, as the redraw does, on any canvas.
+    void drawPicture(TCanvas& canvas) const;
 
     // Shows the riders and moves them through their bars to a new setting of
     // the three drawn from `random`; each bar's change runs the shared handler,
@@ -48,6 +52,8 @@ private:
     void ShowsClick();
     // The redraw command, run by a click of the hidden plottbbt.
     void plottbbtClick();
+    // The settings as the controls and the last rider change hold them.
+    BalanceInputs currentInputs() const;
 
     std::unique_ptr<Ui::BalancePage> ui;
     // Measures the numbers in the window font, to centre them on their graduations.

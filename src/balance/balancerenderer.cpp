@@ -89,8 +89,8 @@ void drawRiders(TCanvas& canvas, const std::array<int, 3>& riderpos, double u)
 
 void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure& templb)
 {
-    const int W = canvas.bitmap().Width();
-    const int H = canvas.bitmap().Height();
+    const int W = canvas.Width();
+    const int H = canvas.Height();
     // The graduations span W - 50 rounded down to tens; u is a thousandth of it.
     const int a = ((W - 50) / 10) * 10;
     const double u = a / 1000.0;

@@ -60,6 +60,43 @@ private:
     int m_height;
 };
 
+// Picture pixels on a bitmap drawn at a whole scale k: pixel (x, y) is the
+// k x k block of bitmap pixels at (kx, ky). Every primitive maps its
+// coordinates here and writes through the surface's clipped writers.
+class Blocks {
+public:
+    Blocks(const Surface& surface, int scale) : m_surface(surface), m_scale(scale) {}
+
+    const Surface& surface() const { return m_surface; }
+    int scale() const { return m_scale; }
+
+    // Columns x0..x1-1 of rows y0..y1-1.
+    void block(int x0, int y0, int x1, int y1, QRgb c) const
+    {
+        m_surface.block(x0 * m_scale, y0 * m_scale, x1 * m_scale, y1 * m_scale, c);
+    }
+    // Columns x0..x1-1 of row y.
+    void span(int x0, int x1, int y, QRgb c) const { block(x0, y, x1, y + 1, c); }
+    void plot(int x, int y, QRgb c) const { block(x, y, x + 1, y + 1, c); }
+
+    // The bitmap pixel in the middle of pixel (x, y)'s block.
+    TPoint middle(int x, int y) const { return {x * m_scale + m_scale / 2, y * m_scale + m_scale / 2}; }
+    // The bitmap width of a pen `width` picture pixels wide.
+    int penWidth(int width) const { return width * m_scale; }
+    // Where a pen of `width` picture pixels stands in the bitmap when it stands
+    // on (x, y): its scaled dot then covers exactly the blocks of the dot there.
+    TPoint penCentre(int x, int y, int width) const
+    {
+        const int offset = penWidth(width) / 2 - m_scale * (width / 2);
+        return {x * m_scale + offset, y * m_scale + offset};
+    }
+
+private:
+    // A copy, so that the compiler keeps the row pointer and stride in registers.
+    Surface m_surface;
+    int m_scale;
+};
+
 // The pen's footprint at one point of its path: a single pixel for a 1-pixel
 // pen, a round dot of the pen's width centred on the point otherwise.
 class PenDot {
@@ -157,6 +194,39 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
     }
     const PenDot dot(surface, pen.Width, colour);
     walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
+}
+
+// The pixels a 1-pixel line from a to b covers along its axis, the end
+// excluded: [first, last).
+std::pair<int, int> withoutEnd(int a, int b)
+{
+    return a <= b ? std::pair{a, b} : std::pair{b + 1, a + 1};
+}
+
+void strokeLine(const Blocks& blocks, const TPen& pen, int x0, int y0, int x1, int y1)
+{
+    if (blocks.scale() == 1) {
+        strokeLine(blocks.surface(), pen, x0, y0, x1, y1);
+        return;
+    }
+    const QRgb colour = rgbOf(pen.Color);
+    if (pen.Width <= 1) {
+        // The blocks of the pixels the same line paints at scale 1.
+        if (x0 == x1) {
+            const auto [top, bottom] = withoutEnd(y0, y1);
+            blocks.block(x0, top, x0 + 1, bottom, colour);
+        } else if (y0 == y1) {
+            const auto [left, right] = withoutEnd(x0, x1);
+            blocks.block(left, y0, right, y0 + 1, colour);
+        } else {
+            walkLine(x0, y0, x1, y1, false, [&](int x, int y) { blocks.plot(x, y, colour); });
+        }
+        return;
+    }
+    const PenDot dot(blocks.surface(), blocks.penWidth(pen.Width), colour);
+    const TPoint from = blocks.penCentre(x0, y0, pen.Width);
+    const TPoint to = blocks.penCentre(x1, y1, pen.Width);
+    walkLine(from.X, from.Y, to.X, to.Y, true, [&](int x, int y) { dot.stamp(x, y); });
 }
 
 // The directions from an ellipse's centre that an arc covers: counter-clockwise
@@ -442,6 +512,40 @@ TRect boundingRect(int x1, int y1, int x2, int y2)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+TRect scaled(const TRect& r, int scale)
+{
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
+
+// The even-odd inside of a closed outline, at pixel centres, each edge counted
+// on [top, bottom).
+void fillEvenOdd(const Surface& surface, std::span<const TPoint> points, QRgb fill)
+{
+    const auto [lowY, highY] = std::minmax_element(points.begin(), points.end(),
+                                                   [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+    std::vector<double> crossings;
+    for (int y = std::max(lowY->Y, 0); y <= std::min(highY->Y, surface.height() - 1); ++y) {
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPoint& a = points[i];
+            const TPoint& b = points[(i + 1) % points.size()];
+            if ((a.Y <= y && y < b.Y) || (b.Y <= y && y < a.Y))
+                crossings.push_back(a.X + double(y - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            surface.span(static_cast<int>(std::ceil(crossings[i])), static_cast<int>(std::ceil(crossings[i + 1])), y,
+                         fill);
+    }
+}
+
+// A font `scale` times the size of `font`.
+TFont scaledFont(TFont font, int scale)
+{
+    font.Height *= scale;
+    return font;
+}
+
 } // namespace
 
 TBitmap::TBitmap() = default;
@@ -504,13 +608,39 @@ TCanvas& TBitmap::Canvas()
     return *m_canvas;
 }
 
+void TBitmap::SetPixelsPerMetre(double pixelsPerMetre)
+{
+    const int dots = static_cast<int>(std::lround(pixelsPerMetre));
+    m_image.setDotsPerMeterX(dots);
+    m_image.setDotsPerMeterY(dots);
+}
+
 TColor TBitmap::pixel(int x, int y) const
 {
     return colorOf(SourceReader(m_image).get(x, y));
 }
 
-TCanvas::TCanvas(TBitmap& target) : m_bitmap(&target)
+TCanvas::TCanvas(TBitmap& target, int scale) : m_bitmap(&target), m_scale(std::max(scale, 1))
 {
+}
+
+int TCanvas::Width() const
+{
+    return m_bitmap->Width() / m_scale;
+}
+
+int TCanvas::Height() const
+{
+    return m_bitmap->Height() / m_scale;
+}
+
+void TCanvas::TakeSettings(const TCanvas& other)
+{
+    Pen = other.Pen;
+    Brush = other.Brush;
+    Font = other.Font;
+    CopyMode = other.CopyMode;
+    PenPos = other.PenPos;
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -520,7 +650,8 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    strokeLine(Surface(m_bitmap->m_image), Pen, PenPos.X, PenPos.Y, x, y);
+    const Surface surface(m_bitmap->m_image);
+    strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
     PenPos = {x, y};
     m_bitmap->changed();
 }
@@ -531,20 +662,21 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (right <= left || bottom <= top)
         return;
     const Surface surface(m_bitmap->m_image);
+    const Blocks blocks(surface, m_scale);
     if (Brush.Style == bsSolid)
-        surface.block(left + 1, top + 1, right - 1, bottom - 1, rgbOf(Brush.Color));
+        blocks.block(left + 1, top + 1, right - 1, bottom - 1, rgbOf(Brush.Color));
     if (Pen.Width <= 1) {
         const QRgb pen = rgbOf(Pen.Color);
-        surface.span(left, right, top, pen);
-        surface.span(left, right, bottom - 1, pen);
-        surface.block(left, top, left + 1, bottom, pen);
-        surface.block(right - 1, top, right, bottom, pen);
+        blocks.span(left, right, top, pen);
+        blocks.span(left, right, bottom - 1, pen);
+        blocks.block(left, top, left + 1, bottom, pen);
+        blocks.block(right - 1, top, right, bottom, pen);
     } else {
         const TPoint corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
         for (int i = 0; i < 4; ++i) {
             const TPoint& a = corners[i];
             const TPoint& b = corners[(i + 1) % 4];
-            strokeLine(surface, Pen, a.X, a.Y, b.X, b.Y);
+            strokeLine(blocks, Pen, a.X, a.Y, b.X, b.Y);
         }
     }
     m_bitmap->changed();
@@ -555,11 +687,18 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
-    const ArcSector sector(double(left) + right - 1, double(top) + bottom - 1, {x3, y3}, {x4, y4});
     const Surface surface(m_bitmap->m_image);
-    const QRgb colour = rgbOf(Pen.Color);
-    const PenDot dot(surface, std::max(Pen.Width, 1), colour);
-    for (const TPoint& p : ellipseOutline(left, top, right, bottom))
+    const Blocks blocks(surface, m_scale);
+    // The pen's path: the first and last outline pixels and the rays' points
+    // where the pen stands on them, so that the scaled arc keeps the centre and
+    // every direction of the arc at scale 1.
+    const int width = std::max(Pen.Width, 1);
+    const TPoint first = blocks.penCentre(left, top, width);
+    const TPoint last = blocks.penCentre(right - 1, bottom - 1, width);
+    const ArcSector sector(double(first.X) + last.X, double(first.Y) + last.Y, blocks.penCentre(x3, y3, width),
+                           blocks.penCentre(x4, y4, width));
+    const PenDot dot(surface, blocks.penWidth(width), rgbOf(Pen.Color));
+    for (const TPoint& p : ellipseOutline(first.X, first.Y, last.X + 1, last.Y + 1))
         if (sector.contains(p))
             dot.stamp(p.X, p.Y);
     m_bitmap->changed();
@@ -568,6 +707,9 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
     const Surface surface(m_bitmap->m_image);
+    const TPoint seed = Blocks(surface, m_scale).middle(x, y);
+    x = seed.X;
+    y = seed.Y;
     if (!surface.contains(x, y))
         return;
     const QRgb target = rgbOf(color);
@@ -591,14 +733,26 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    const TextGlyphs& glyphs = fontFace(Font).glyphs(text);
     const Surface surface(m_bitmap->m_image);
+    FontFace& face = fontFace(Font);
+    const TextGlyphs* glyphs = &face.glyphs(text);
+    const int width = glyphs->width;
     if (Brush.Style == bsSolid)
-        surface.block(x, y, x + glyphs.width, y + glyphs.height, rgbOf(Brush.Color));
+        Blocks(surface, m_scale).block(x, y, x + width, y + glyphs->height, rgbOf(Brush.Color));
+    int top = y * m_scale;
+    if (m_scale != 1) {
+        // The scaled face may push the picture's face out of the cache: nothing
+        // of that face is used beyond its baseline.
+        const int baseline = face.ascent() * m_scale;
+        FontFace& scaledFace = fontFace(scaledFont(Font, m_scale));
+        glyphs = &scaledFace.glyphs(text);
+        top += baseline - scaledFace.ascent();
+    }
+    const int left = x * m_scale;
     const QRgb ink = rgbOf(Font.Color);
-    for (const TextGlyphs::Span& s : glyphs.spans)
-        surface.span(x + s.x0, x + s.x1, y + s.y, ink);
-    PenPos = {x + glyphs.width, y};
+    for (const TextGlyphs::Span& s : glyphs->spans)
+        surface.span(left + s.x0, left + s.x1, top + s.y, ink);
+    PenPos = {x + width, y};
     m_bitmap->changed();
 }
 
@@ -607,38 +761,32 @@ void TCanvas::Polygon(std::span<const TPoint> points)
     if (points.empty())
         return;
     const Surface surface(m_bitmap->m_image);
+    const Blocks blocks(surface, m_scale);
     if (Brush.Style == bsSolid && points.size() >= 3) {
-        // Even-odd rule at pixel centres, each edge counted on [top, bottom).
-        const auto [lowY, highY] = std::minmax_element(points.begin(), points.end(),
-                                                       [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
-        const QRgb fill = rgbOf(Brush.Color);
-        std::vector<double> crossings;
-        for (int y = std::max(lowY->Y, 0); y <= std::min(highY->Y, surface.height() - 1); ++y) {
-            crossings.clear();
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const TPoint& a = points[i];
-                const TPoint& b = points[(i + 1) % points.size()];
-                if ((a.Y <= y && y < b.Y) || (b.Y <= y && y < a.Y))
-                    crossings.push_back(a.X + double(y - a.Y) * (b.X - a.X) / (b.Y - a.Y));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-                surface.span(static_cast<int>(std::ceil(crossings[i])), static_cast<int>(std::ceil(crossings[i + 1])),
-                             y, fill);
-        }
+        // Vertices on block corners: an edge along the grid bounds the same
+        // blocks as it bounds pixels at scale 1.
+        std::vector<TPoint> corners;
+        if (m_scale != 1)
+            for (const TPoint& p : points)
+                corners.push_back({p.X * m_scale, p.Y * m_scale});
+        fillEvenOdd(surface, m_scale == 1 ? points : std::span<const TPoint>(corners), rgbOf(Brush.Color));
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint& a = points[i];
         const TPoint& b = points[(i + 1) % points.size()];
-        strokeLine(surface, Pen, a.X, a.Y, b.X, b.Y);
+        strokeLine(blocks, Pen, a.X, a.Y, b.X, b.Y);
     }
-    if (points.size() == 1 && Pen.Width > 1)
-        PenDot(surface, Pen.Width, rgbOf(Pen.Color)).stamp(points[0].X, points[0].Y);
+    if (points.size() == 1 && Pen.Width > 1) {
+        const TPoint at = blocks.penCentre(points[0].X, points[0].Y, Pen.Width);
+        PenDot(surface, blocks.penWidth(Pen.Width), rgbOf(Pen.Color)).stamp(at.X, at.Y);
+    }
     m_bitmap->changed();
 }
 
-void TCanvas::CopyRect(const TRect& dest, const TCanvas& from, const TRect& source)
+void TCanvas::CopyRect(const TRect& destRect, const TCanvas& from, const TRect& sourceRect)
 {
+    const TRect dest = scaled(destRect, m_scale);
+    const TRect source = scaled(sourceRect, from.m_scale);
     const int dw = dest.Width();
     const int dh = dest.Height();
     const int sw = source.Width();
@@ -685,7 +833,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& from, const TRect& sour
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    return m_bitmap->pixel(x, y);
+    const int half = m_scale / 2;
+    return m_bitmap->pixel(x * m_scale + half, y * m_scale + half);
 }
 
 QSize TCanvas::TextExtent(const QString& text) const

@@ -10,6 +10,10 @@
 
 class TCanvas;
 
+// A picture drawn onto a canvas: a renderer with its inputs bound, so that the
+// same picture can be drawn at more than one scale.
+using Painting = std::function<void(TCanvas&)>;
+
 // A picture's pixels. A bitmap the program makes is RGB32; one made from a
 // one-bit image (the agreement text) keeps its one-bit format.
 class TBitmap {
@@ -33,6 +37,9 @@ public:
 
     // The bitmap's one canvas, created on first use with a fresh canvas's defaults.
     TCanvas& Canvas();
+    // The resolution that copies and files of the bitmap carry, in pixels per
+    // metre; metadata only, no pixel changes.
+    void SetPixelsPerMetre(double pixelsPerMetre);
 
     const QImage& image() const { return m_image; }
     bool isMonochrome() const { return m_image.format() == QImage::Format_Mono; }
@@ -45,6 +52,10 @@ public:
 
 private:
     friend class TCanvas;
+
+// A picture drawn onto a canvas: a renderer with its inputs bound, so that the
+// same picture can be drawn at more than one scale.
+using Painting = std::function<void(TCanvas&)>;
     void resize(int width, int height);
     void changed() const
     {
@@ -62,9 +73,15 @@ private:
 
 // Draws into one bitmap with the exact pixel rules of the pictures. Nothing
 // outside the bitmap is drawn: every operation clips silently at its edges.
+//
+// A canvas of scale k draws the same picture k times finer: picture pixel
+// (x, y) is the k x k block of bitmap pixels at (kx, ky), a pen of width w is
+// k w pixels wide, a font's size is k times its own, and the bitmap is k times
+// the picture's size. Coordinates given to every operation are picture pixels;
+// scale 1 draws the bitmap's own pixels.
 class TCanvas {
 public:
-    explicit TCanvas(TBitmap& target);
+    explicit TCanvas(TBitmap& target, int scale = 1);
 
     TPen Pen;
     TBrush Brush;
@@ -73,11 +90,19 @@ public:
     TPoint PenPos;
 
     TBitmap& bitmap() const { return *m_bitmap; }
+    int Scale() const { return m_scale; }
+    // The picture's size: the bitmap's, in picture pixels.
+    int Width() const;
+    int Height() const;
+    // Takes the pen, brush, font, copy mode and pen position of `other`, so
+    // that a picture drawn here starts as it would there.
+    void TakeSettings(const TCanvas& other);
 
     // Moves the pen position; paints nothing.
     void MoveTo(int x, int y);
     // Line from the pen position to (x, y); a 1-pixel pen leaves the end pixel
-    // unpainted, a wider pen covers it. The pen position becomes (x, y).
+    // unpainted, a wider pen covers it. The pen position becomes (x, y). At a
+    // larger scale a 1-pixel pen paints the blocks of exactly those pixels.
     void LineTo(int x, int y);
     // Corners in either order; outline on columns L and R-1 and rows T and B-1,
     // inside filled with a solid brush, untouched with a clear one.
@@ -92,20 +117,24 @@ public:
     void FloodFill(int x, int y, TColor color, TFillStyle style);
     // Text with its cell box (width x line height) at (x, y): a solid brush paints
     // the box first, a clear one leaves it. The pen position becomes (x + width, y).
+    // At a larger scale the box is the picture's box scaled, and the glyphs of
+    // the scaled font sit on the scaled baseline.
     void TextOut(int x, int y, const QString& text);
     // Closed outline through the points in the pen's colour and width, inside
     // filled by the even-odd rule with a solid brush.
     void Polygon(std::span<const TPoint> points);
     // Copies `source` of `from` into `dest`, stretched or squeezed to fit; pixels
     // dropped by a squeeze are ANDed into the kept ones, so black survives on
-    // white. Source pixels outside `from`'s bitmap read as white.
+    // white. Source pixels outside `from`'s bitmap read as white. Each rectangle
+    // is in its own canvas's picture pixels.
     void CopyRect(const TRect& dest, const TCanvas& from, const TRect& source);
 
-    // The colour of a pixel, white outside the bitmap.
+    // The colour of a picture pixel (the middle of its block), white outside the bitmap.
     TColor Pixels(int x, int y) const;
     // The text's width and line height in the canvas font.
     QSize TextExtent(const QString& text) const;
 
 private:
     TBitmap* m_bitmap;
+    int m_scale;
 };

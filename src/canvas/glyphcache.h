@@ -28,6 +28,7 @@ class FontFace {
 public:
     explicit FontFace(const TFont& font);
 
+    int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
     int width(const QString& text);
     const TextGlyphs& glyphs(const QString& text);

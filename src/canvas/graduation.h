@@ -53,6 +53,8 @@ public:
     // span / intervals, truncated. A negative i counts the other way:
     // offset(-i) is -offset(i).
     int offset(int i) const { return truncatedProduct(m_pitch, i); }
+    // The distance from one tick to the next before truncation.
+    double pitch() const { return m_pitch; }
 
     // Where the pixel `at` pixels from the first tick lies, counted in ticks
     // from the first: on a tick, that tick's index (the middle one where

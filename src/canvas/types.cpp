@@ -53,6 +53,15 @@ void registerFontSubstitutions()
 
 QFont TFont::toQFont() const
 {
+    QFont font = toControlFont();
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    return font;
+}
+
+QFont TFont::toControlFont() const
+{
     QFont font(substituteFamily(Name));
     // A positive height is the cell height; the pixel size is close to 0.87 of it
     // for the faces used here, and the program itself only uses negative heights.
@@ -63,9 +72,6 @@ QFont TFont::toQFont() const
     font.setStrikeOut(Style & fsStrikeOut);
     if (Pitch == fpFixed)
         font.setFixedPitch(true);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
     return font;
 }
 

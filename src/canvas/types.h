@@ -82,9 +82,13 @@ struct TFont {
     int Charset = DEFAULT_CHARSET;
     TFontPitch Pitch = fpDefault;
 
-    // The Qt font that draws and measures this font's glyphs (never antialiased,
-    // so that pictures hold only the colours drawn).
+    // The Qt font that draws and measures this font's glyphs in the pictures
+    // (never antialiased, so that pictures hold only the colours drawn).
     QFont toQFont() const;
+    // The same face, size and style for a control's text, drawn as Qt draws any
+    // text (antialiased, hinted and kerned as the desktop asks), so that it
+    // also reads right on screens that scale the window.
+    QFont toControlFont() const;
     // A font of the given Qt font's face, size and style, in the given colour.
     static TFont fromQFont(const QFont& font, TColor color = clWindowText);
     friend bool operator==(const TFont&, const TFont&) = default;

@@ -1,10 +1,36 @@
 #pragma once
 
-#include <QLabel>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+// Widens a control whose caption is its content (a label, a check box, a radio
+// button) to the whole caption when the caption is wider than the control; a
+// label that wraps its text grows in height instead. Its position stays, and
+// it never shrinks.
+void fitToText(QWidget* control);
+void fitToText(std::initializer_list<QWidget*> controls);
+
+// Widens a label that shows a setting to the widest caption it can show:
+// `prefix` followed by any value from `lowest` to `highest`.
+void fitToWidestValue(QLabel* label, const QString& prefix, int lowest, int highest);
+// The same over the whole range of `bar`.
+void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* bar);
+
+// Narrows `neighbour` from its left, keeping its right edge, until `control`
+// no longer runs into it; what lies further right stays clear.
+void clearOf(const QWidget* control, QWidget* neighbour);
+
+// Runs `fit` now and again whenever `page`'s font changes, as it does when the
+// page joins its window and takes the window's font.
+void fitOnFontChange(QWidget* page, std::function<void()> fit);
+
 // A caption that shows a setting: its fixed prefix and the value in decimal.
-inline void showValue(QLabel* label, const QString& prefix, int value)
-{
-    label->setText(prefix + QString::number(value));
-}
+// The label was fitted to the widest of them beforehand (fitToWidestValue),
+// so a step of a bar measures no text.
+void showValue(QLabel* label, const QString& prefix, int value);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,12 +36,57 @@ void TImage::adopt(std::unique_ptr<TBitmap> bitmap)
     // One repaint request per burst of drawing: a redraw makes hundreds of
     // canvas calls, and the screen shows their result once the handler returns.
     m_bitmap->onChanged = [this] {
+        // Drawing on the canvas other than by Draw() leaves the sharp copy behind.
+        if (!m_drawing)
+            m_sharpFresh = false;
         if (!m_updatePending) {
             m_updatePending = true;
             update();
         }
     };
+    m_sharpFresh = false;
     update();
+}
+
+int TImage::screenScale() const
+{
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
+}
+
+void TImage::Draw(const Painting& painting)
+{
+    TCanvas& canvas = Canvas();
+    const int scale = screenScale();
+    if (scale > 1) {
+        const QSize size(m_bitmap->Width() * scale, m_bitmap->Height() * scale);
+        if (!m_sharpCanvas || m_sharpCanvas->Scale() != scale || m_sharp->Width() != size.width()
+            || m_sharp->Height() != size.height()) {
+            m_sharp = std::make_unique<TBitmap>(size.width(), size.height());
+            m_sharpCanvas = std::make_unique<TCanvas>(*m_sharp, scale);
+        }
+        m_sharpCanvas->TakeSettings(canvas);
+        painting(*m_sharpCanvas);
+    } else {
+        m_sharpCanvas.reset();
+        m_sharp.reset();
+    }
+    m_drawing = true;
+    painting(canvas);
+    m_drawing = false;
+    m_sharpFresh = m_sharp != nullptr;
+}
+
+bool TImage::sharpShown() const
+{
+    return m_sharpFresh && m_sharpCanvas && m_sharpCanvas->Scale() == screenScale();
+}
+
+const QImage& TImage::shownImage() const
+{
+    static const QImage none;
+    if (sharpShown())
+        return m_sharp->image();
+    return m_bitmap ? m_bitmap->image() : none;
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -49,7 +96,12 @@ void TImage::paintEvent(QPaintEvent*)
     // Beyond the bitmap the image shows its parent's background.
     QRegion outside(rect());
     if (m_bitmap) {
-        painter.drawImage(0, 0, m_bitmap->image());
+        // The sharp copy fills the same logical rectangle, one image pixel per
+        // device pixel.
+        if (sharpShown())
+            painter.drawImage(QRect(0, 0, m_bitmap->Width(), m_bitmap->Height()), m_sharp->image());
+        else
+            painter.drawImage(0, 0, m_bitmap->image());
         outside -= QRect(0, 0, m_bitmap->Width(), m_bitmap->Height());
     }
     for (const QRect& r : outside)

@@ -10,12 +10,13 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 void TScrollBar::keyPressEvent(QKeyEvent* event)
 {
     const bool left = event->key() == Qt::Key_Left;
-    if (orientation() != Qt::Horizontal || (!left && event->key() != Qt::Key_Right)) {
+    if (!left && event->key() != Qt::Key_Right) {
         QScrollBar::keyPressEvent(event);
         return;
     }
-    // Towards the screen's left lowers the value unless the layout runs right to left.
-    const bool lower = left != isRightToLeft();
+    // Towards the screen's left lowers the value, unless a horizontal bar
+    // runs right to left; on a vertical bar Left goes with Up.
+    const bool lower = left != (orientation() == Qt::Horizontal && isRightToLeft());
     triggerAction(lower ? SliderSingleStepSub : SliderSingleStepAdd);
     event->accept();
 }

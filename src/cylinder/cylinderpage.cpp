@@ -5,10 +5,19 @@
 
 #include "controls/caption.h"
 #include "controls/framing.h"
+#include "controls/tfontdialog.h"
 
-#include <QFontDialog>
 
 namespace {
+// The captions of the settings, each followed by its value.
+constexpr char widthCaption[] = "Cylinder Width: ";
+constexpr char heightCaption[] = "Cylinder Height: ";
+constexpr char gridsCaption[] = "Number of Grids: ";
+constexpr char minorsCaption[] = "Minor Grids: ";
+constexpr char majorStartCaption[] = "Major Grid Starts at: ";
+constexpr char meniscusCaption[] = "Liquicurve size: ";
+constexpr char gridValueCaption[] = "Grid Value: ";
+
 // One grey step of the liquid colour: 0x10 in each of blue, green and red.
 constexpr TColor greyStep = 1052688;
 } // namespace
@@ -18,6 +27,7 @@ CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel1);
+    fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
 }
 
@@ -43,14 +53,11 @@ void CylinderPage::newRandomReading(const RandomSource& random)
     level->setValue(randomOtherThan(random, level->minimum(), level->maximum(), level->value()));
 }
 
-QFontDialog* CylinderPage::fontDialog()
+TFontDialog* CylinderPage::fontDialog()
 {
     if (!m_fontDialog) {
-        m_fontDialog = new QFontDialog(this);
+        m_fontDialog = new TFontDialog(this);
         m_fontDialog->setObjectName(QStringLiteral("Font1"));
-        // The same dialog on every desktop, so that its outcome (a font, or
-        // none) is all that varies.
-        m_fontDialog->setOption(QFontDialog::DontUseNativeDialog);
     }
     return m_fontDialog;
 }
@@ -77,6 +84,24 @@ void CylinderPage::connectHandlers()
     connect(ui->cdrawbt, &QPushButton::clicked, this, &CylinderPage::cdrawbtClick);
 }
 
+// Each label is as wide as the widest caption its control can give it, and a
+// control that a caption would run into gives way on its left, once for the
+// page's font rather than while the user moves a bar.
+void CylinderPage::fitCaptions()
+{
+    fitToWidestValue(ui->cwidthlb, widthCaption, ui->cwidthsb);
+    fitToWidestValue(ui->chighlb, heightCaption, ui->chighsb);
+    fitToWidestValue(ui->majglb, gridsCaption, ui->majgsb);
+    fitToWidestValue(ui->minglb, minorsCaption, ui->mingsb);
+    // The first major tick can go as far as the largest minor count.
+    fitToWidestValue(ui->majslb, majorStartCaption, ui->majssb->minimum(), ui->mingsb->maximum());
+    fitToWidestValue(ui->minslb, meniscusCaption, ui->minssb);
+    fitToWidestValue(ui->Startlb, gridValueCaption, ui->Startsb);
+    fitToText({ui->Label1, ui->Label2, ui->showmcb});
+    clearOf(ui->Startlb, ui->Startsb);
+    clearOf(ui->showmcb, ui->asccb);
+}
+
 void CylinderPage::redraw()
 {
     ui->cdrawbt->click();
@@ -84,7 +109,7 @@ void CylinderPage::redraw()
 
 void CylinderPage::cwidthsbChange()
 {
-    showValue(ui->cwidthlb, QStringLiteral("Cylinder Width: "), ui->cwidthsb->value());
+    showValue(ui->cwidthlb, widthCaption, ui->cwidthsb->value());
     redraw();
 }
 
@@ -93,7 +118,7 @@ void CylinderPage::cwidthsbChange()
 void CylinderPage::chighsbChange()
 {
     const int height = ui->chighsb->value();
-    showValue(ui->chighlb, QStringLiteral("Cylinder Height: "), height);
+    showValue(ui->chighlb, heightCaption, height);
     ui->minsb->setMaximum(height - 20);
     if (ui->cb->currentIndex() == 1)
         gridorigin = height - 10;
@@ -102,7 +127,7 @@ void CylinderPage::chighsbChange()
 
 void CylinderPage::majgsbChange()
 {
-    showValue(ui->majglb, QStringLiteral("Number of Grids: "), ui->majgsb->value());
+    showValue(ui->majglb, gridsCaption, ui->majgsb->value());
     redraw();
 }
 
@@ -110,20 +135,20 @@ void CylinderPage::majgsbChange()
 void CylinderPage::mingsbChange()
 {
     const int minors = ui->mingsb->value();
-    showValue(ui->minglb, QStringLiteral("Minor Grids: "), minors);
+    showValue(ui->minglb, minorsCaption, minors);
     ui->majssb->setMaximum(minors);
     redraw();
 }
 
 void CylinderPage::majssbChange()
 {
-    showValue(ui->majslb, QStringLiteral("Major Grid Starts at: "), ui->majssb->value());
+    showValue(ui->majslb, majorStartCaption, ui->majssb->value());
     redraw();
 }
 
 void CylinderPage::minssbChange()
 {
-    showValue(ui->minslb, QStringLiteral("Liquicurve size: "), ui->minssb->value());
+    showValue(ui->minslb, meniscusCaption, ui->minssb->value());
     redraw();
 }
 
@@ -134,7 +159,7 @@ void CylinderPage::minsbChange()
 
 void CylinderPage::StartsbChange()
 {
-    showValue(ui->Startlb, QStringLiteral("Grid Value: "), ui->Startsb->value());
+    showValue(ui->Startlb, gridValueCaption, ui->Startsb->value());
     redraw();
 }
 
@@ -178,19 +203,30 @@ void CylinderPage::cbChange()
 }
 
 // Cancel keeps the current font; either way the picture and the measurer take
-// the dialog's font (the dialog has no colour, so the number colour stays).
+// the dialog's font, colour included.
 void CylinderPage::FontbtClick()
 {
-    QFontDialog* dialog = fontDialog();
-    dialog->setCurrentFont(Font1.toQFont());
+    TFontDialog* dialog = fontDialog();
+    dialog->setChosenFont(Font1);
     if (dialog->exec() == QDialog::Accepted)
-        Font1 = TFont::fromQFont(dialog->selectedFont(), Font1.Color);
+        Font1 = dialog->chosenFont();
     ui->minim->Canvas().Font = Font1;
     fsize.setFont(Font1);
     redraw();
 }
 
 void CylinderPage::cdrawbtClick()
+{
+    ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(cylinderReading(currentInputs()));
+}
+
+void CylinderPage::drawPicture(TCanvas& canvas) const
+{
+    drawCylinder(currentInputs(), canvas, fsize);
+}
+
+CylinderInputs CylinderPage::currentInputs() const
 {
     CylinderInputs in;
     in.W = ui->cwidthsb->value();
@@ -207,6 +243,5 @@ void CylinderPage::cdrawbtClick()
     in.C = ui->sim->Canvas().Brush.Color;
     in.O = gridorigin;
     in.D = griddir;
-    drawCylinder(in, ui->minim->Canvas(), fsize);
-    emit readingChanged(cylinderReading(in));
+    return in;
 }

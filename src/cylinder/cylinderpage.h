@@ -8,8 +8,10 @@
 #include <memory>
 
 class QAbstractButton;
-class QFontDialog;
 class QScrollBar;
+class TCanvas;
+struct CylinderInputs;
+class TFontDialog;
 class TImage;
 
 namespace Ui {
@@ -34,6 +36,9 @@ public:
     // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
+    // Draws the picture of the current settings, as the redraw does, on any
+    // canvas; the numbers are in the canvas's font.
+    void drawPicture(TCanvas& canvas) const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.
@@ -68,11 +73,15 @@ private slots:
 
 private:
     void connectHandlers();
+    // Fits the captions to the page's font, making room where one outgrows its place.
+    void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.
-    QFontDialog* fontDialog();
+    TFontDialog* fontDialog();
     void redraw();
+    // The settings as the controls, the swatch and the grid origin hold them.
+    CylinderInputs currentInputs() const;
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;
-    QFontDialog* m_fontDialog = nullptr;
+    TFontDialog* m_fontDialog = nullptr;
 };

@@ -11,7 +11,7 @@ void clearPicture(TCanvas& canvas)
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = bsSolid;
-    canvas.Rectangle(0, 0, canvas.bitmap().Width(), canvas.bitmap().Height());
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 }
 
 // Two quarter circles joined by the flat surface on row L + 20, then the body

@@ -18,8 +18,10 @@ QPoint pixelAt(const QPointF& position)
 
 } // namespace
 
-DragSelection::DragSelection(TImage* image, const QString& frameName, SelectionState& state, PictureCopier& copier)
-    : QObject(image), m_image(image), m_frame(new TShape(image->parentWidget())), m_state(state), m_copier(copier)
+DragSelection::DragSelection(TImage* image, const QString& frameName, SelectionState& state, PictureCopier& copier,
+                             PictureRecipe recipe)
+    : QObject(image), m_image(image), m_frame(new TShape(image->parentWidget())), m_state(state), m_copier(copier),
+      m_recipe(std::move(recipe))
 {
     m_frame->setObjectName(frameName);
     m_frame->hide();
@@ -52,15 +54,19 @@ void DragSelection::MouseMove(int X, int Y)
     m_frame->resize(std::abs(m_state.dragx0 - m_state.dragx1), std::abs(m_state.dragy0 - m_state.dragy1));
 }
 
-void DragSelection::MouseUp(int, int)
+void DragSelection::MouseUp(int, int, Qt::KeyboardModifiers modifiers)
 {
     if (m_state.dragging) {
         m_frame->hide();
         const int sx = m_frame->x() - m_image->x();
         const int sy = m_frame->y() - m_image->y();
         const TRect framed = Rect(sx, sy, sx + m_frame->width(), sy + m_frame->height());
+        const double resolution = m_recipe.pixelsPerMetre();
+        const bool copied = modifiers.testFlag(Qt::ShiftModifier)
+            ? m_copier.copyForPrint(m_image->Canvas(), m_recipe.paint, framed, resolution)
+            : m_copier.copyRect(m_image->Canvas(), framed, resolution);
         // A refused copy leaves the selection flag set; the next press starts afresh.
-        if (!m_copier.copyRect(m_image->Canvas(), framed))
+        if (!copied)
             return;
     }
     m_state.dragging = false;
@@ -83,7 +89,7 @@ bool DragSelection::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = pixelAt(mouse->position());
-        MouseUp(at.x(), at.y());
+        MouseUp(at.x(), at.y(), mouse->modifiers());
         if (mouse->button() == Qt::RightButton)
             emit popupRequested(mouse->globalPosition().toPoint());
         return true;

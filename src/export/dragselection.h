@@ -1,9 +1,10 @@
 #pragma once
 
+#include "picturecopier.h"
+
 #include <QObject>
 #include <QPoint>
 
-class PictureCopier;
 class TImage;
 class TShape;
 
@@ -20,20 +21,23 @@ struct SelectionState {
 
 // Drag-to-copy on one picture. Any mouse button pressed on the image starts a
 // selection, shown by a dotted frame in the image's parent; the release hides
-// the frame and copies the framed rectangle of the image.
+// the frame and copies the framed rectangle of the image, at the picture's
+// resolution; released with Shift held, at print resolution.
 class DragSelection : public QObject {
     Q_OBJECT
 public:
     // Watches `image`'s mouse; the frame, named `frameName`, is made hidden in
-    // the image's parent, above the image.
-    DragSelection(TImage* image, const QString& frameName, SelectionState& state, PictureCopier& copier);
+    // the image's parent, above the image. `recipe` draws the image's picture
+    // again for print copies and gives its resolution.
+    DragSelection(TImage* image, const QString& frameName, SelectionState& state, PictureCopier& copier,
+                  PictureRecipe recipe);
 
     TShape* frame() const { return m_frame; }
 
     // The press, move and release handlers, at the pointer's image coordinates.
     void MouseDown(int X, int Y);
     void MouseMove(int X, int Y);
-    void MouseUp(int X, int Y);
+    void MouseUp(int X, int Y, Qt::KeyboardModifiers modifiers = {});
 
 signals:
     // A right button was released over the picture, after its selection was
@@ -48,4 +52,5 @@ private:
     TShape* m_frame;
     SelectionState& m_state;
     PictureCopier& m_copier;
+    PictureRecipe m_recipe;
 };

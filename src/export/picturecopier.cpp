@@ -19,21 +19,26 @@ PictureCopier::PictureCopier(ClipboardSink& clipboard) : showError(showErrorBox)
 {
 }
 
-bool PictureCopier::copy(const TCanvas& source, QSize size)
+bool PictureCopier::copy(const TCanvas& source, QSize size, double pixelsPerMetre)
 {
-    return copyRect(source, Rect(0, 0, size.width(), size.height()));
+    return copyRect(source, Rect(0, 0, size.width(), size.height()), pixelsPerMetre);
 }
 
-bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect)
+bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect, double pixelsPerMetre)
 {
-    // Height first, then width, and the size read back: the bitmap clamps
-    // what it cannot hold.
-    m_copyim.SetHeight(rect.Height());
-    m_copyim.SetWidth(rect.Width());
-    const int width = m_copyim.Width();
-    const int height = m_copyim.Height();
-    m_copyim.Canvas().CopyRect(Rect(0, 0, width, height), source,
-                               Rect(rect.Left, rect.Top, rect.Left + width, rect.Top + height));
+    takePicture(m_copyim, source, rect, pixelsPerMetre);
+    return offerCopy();
+}
+
+bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect,
+                                 double pixelsPerMetre)
+{
+    takeRedrawnPicture(m_copyim, screen, paint, rect, printScale, pixelsPerMetre);
+    return offerCopy();
+}
+
+bool PictureCopier::offerCopy()
+{
     return reported(m_clipboard->setPicture(m_copyim.image()));
 }
 
@@ -47,4 +52,28 @@ bool PictureCopier::reported(bool copied)
     if (!copied)
         showError(cannotOpenClipboard);
     return copied;
+}
+
+void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, double pixelsPerMetre)
+{
+    const int scale = source.Scale();
+    // Height first, then width, and the size read back: the bitmap clamps
+    // what it cannot hold.
+    target.SetHeight(rect.Height() * scale);
+    target.SetWidth(rect.Width() * scale);
+    target.SetPixelsPerMetre(pixelsPerMetre * scale);
+    const int width = target.Width();
+    const int height = target.Height();
+    target.Canvas().CopyRect(Rect(0, 0, width, height), source,
+                             Rect(rect.Left, rect.Top, rect.Left + width / scale, rect.Top + height / scale));
+}
+
+void takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
+                        double pixelsPerMetre)
+{
+    TBitmap redrawn(screen.Width() * scale, screen.Height() * scale);
+    TCanvas canvas(redrawn, scale);
+    canvas.TakeSettings(screen);
+    paint(canvas);
+    takePicture(target, canvas, rect, pixelsPerMetre);
 }

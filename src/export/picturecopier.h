@@ -9,6 +9,27 @@
 
 class ClipboardSink;
 
+// Pixels per metre of a picture meant to print at the screen's 96 pixels per inch.
+constexpr double screenPixelsPerMetre = 96 / 0.0254;
+// How many times finer than on screen a print copy is drawn.
+constexpr int printScale = 4;
+
+// A picture as the copies take it: drawn again from the same settings by the
+// same renderer at another scale, and the resolution it prints at.
+struct PictureRecipe {
+    Painting paint;
+    std::function<double()> pixelsPerMetre;
+};
+
+// Puts `rect` (picture pixels) of `source`'s picture into `target` at the
+// source's scale, unscaled and at its full size: pixels outside the source
+// bitmap are white. The target carries `pixelsPerMetre` times that scale.
+void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, double pixelsPerMetre);
+// The same, from the picture `paint` draws at `scale` on a bitmap `scale`
+// times the size of `screen`'s, starting from `screen`'s pen, brush and font.
+void takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
+                        double pixelsPerMetre);
+
 // Carries pictures to the clipboard through one scratch bitmap, `copyim`,
 // which keeps the latest copy between copies; and the text of a reading.
 class PictureCopier {
@@ -21,10 +42,14 @@ public:
 
     // Copies the top-left `size` pixels of `source`. False, after showError,
     // when the clipboard refused the picture and kept what it held.
-    bool copy(const TCanvas& source, QSize size);
+    bool copy(const TCanvas& source, QSize size, double pixelsPerMetre = screenPixelsPerMetre);
     // Copies `rect` of `source`, unscaled, at its full size: pixels outside the
     // source bitmap are white. An empty rectangle empties the clipboard.
-    bool copyRect(const TCanvas& source, const TRect& rect);
+    bool copyRect(const TCanvas& source, const TRect& rect, double pixelsPerMetre = screenPixelsPerMetre);
+    // Copies `rect` of the picture that `paint` draws again at printScale: the
+    // copy is printScale times as wide and high as copyRect's and carries
+    // printScale times the resolution, so it prints at the same size.
+    bool copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect, double pixelsPerMetre);
     // Puts `text` alone on the clipboard as plain text. False, after showError,
     // when the clipboard refused it and kept what it held.
     bool copyText(const QString& text);
@@ -37,6 +62,8 @@ public:
     ErrorReport showError;
 
 private:
+    // Offers the scratch bitmap to the clipboard.
+    bool offerCopy();
     // Shows the error of a copy that failed; returns whether it succeeded.
     bool reported(bool copied);
 

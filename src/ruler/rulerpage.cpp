@@ -7,12 +7,25 @@
 
 #include <algorithm>
 
+namespace {
+// The captions of the settings, each followed by its value.
+constexpr char lengthCaption[] = "Ruler Length: ";
+constexpr char heightCaption[] = "Ruler Height: ";
+constexpr char gridsCaption[] = "Number of Grids: ";
+constexpr char minorsCaption[] = "Minor Grids: ";
+constexpr char majorStartCaption[] = "Major Grid Starts at: ";
+constexpr char gridValueCaption[] = "Grid Value: ";
+// The minor count in inch mode, and so the largest first major tick too.
+constexpr int inchMinors = 16;
+} // namespace
+
 RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::RulerPage>()), m_fsize(fsize)
 {
     ui->setupUi(this);
     makeFramePanel(ui->Panel2);
     ui->plotrbt->setVisible(false);
+    fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
 }
 
@@ -69,6 +82,18 @@ void RulerPage::connectHandlers()
     connect(ui->plotrbt, &QPushButton::clicked, this, &RulerPage::plotrbtClick);
 }
 
+// Each label is as wide as the widest caption its control can give it.
+void RulerPage::fitCaptions()
+{
+    fitToWidestValue(ui->rwlb, lengthCaption, ui->rwsb);
+    fitToWidestValue(ui->rhlb, heightCaption, ui->rhsb);
+    fitToWidestValue(ui->rnglb, gridsCaption, ui->rngsb);
+    fitToWidestValue(ui->rminlb, minorsCaption, ui->rminsb->minimum(), inchMinors);
+    fitToWidestValue(ui->rmajlb, majorStartCaption, ui->rmajsb->minimum(), inchMinors);
+    fitToWidestValue(ui->rstartlb, gridValueCaption, ui->rstartsb);
+    fitToText({ui->Label11, ui->Label3, ui->mrb, ui->irb, ui->Smarkcb});
+}
+
 void RulerPage::redraw()
 {
     ui->plotrbt->click();
@@ -77,7 +102,7 @@ void RulerPage::redraw()
 void RulerPage::rwsbChange()
 {
     const int length = ui->rwsb->value();
-    showValue(ui->rwlb, "Ruler Length: ", length);
+    showValue(ui->rwlb, lengthCaption, length);
     // A marker beyond the new end is clamped, which redraws once on its own.
     ui->rlensb->setMaximum(length);
     redraw();
@@ -85,20 +110,20 @@ void RulerPage::rwsbChange()
 
 void RulerPage::rhsbChange()
 {
-    showValue(ui->rhlb, "Ruler Height: ", ui->rhsb->value());
+    showValue(ui->rhlb, heightCaption, ui->rhsb->value());
     redraw();
 }
 
 void RulerPage::rngsbChange()
 {
-    showValue(ui->rnglb, "Number of Grids: ", ui->rngsb->value());
+    showValue(ui->rnglb, gridsCaption, ui->rngsb->value());
     redraw();
 }
 
 void RulerPage::rminsbChange()
 {
     const int minorGrids = ui->rminsb->value();
-    showValue(ui->rminlb, "Minor Grids: ", minorGrids);
+    showValue(ui->rminlb, minorsCaption, minorGrids);
     // A first major tick beyond the new count is clamped, which runs rmajsbChange.
     ui->rmajsb->setMaximum(minorGrids);
     redraw();
@@ -106,13 +131,13 @@ void RulerPage::rminsbChange()
 
 void RulerPage::rmajsbChange()
 {
-    showValue(ui->rmajlb, "Major Grid Starts at: ", ui->rmajsb->value());
+    showValue(ui->rmajlb, majorStartCaption, ui->rmajsb->value());
     redraw();
 }
 
 void RulerPage::rstartsbChange()
 {
-    showValue(ui->rstartlb, "Grid Value: ", ui->rstartsb->value());
+    showValue(ui->rstartlb, gridValueCaption, ui->rstartsb->value());
     redraw();
 }
 
@@ -143,8 +168,8 @@ void RulerPage::irbClick()
 {
     // Each change of the minor count runs rminsbChange, which redraws.
     if (ui->irb->isChecked()) {
-        ui->rminsb->setMaximum(16);
-        ui->rminsb->setValue(16);
+        ui->rminsb->setMaximum(inchMinors);
+        ui->rminsb->setValue(inchMinors);
         ui->rinccb->setCurrentIndex(0);
     } else {
         ui->rminsb->setMaximum(10);
@@ -174,9 +199,13 @@ RulerInputs RulerPage::currentInputs() const
     return in;
 }
 
+void RulerPage::drawPicture(TCanvas& canvas) const
+{
+    drawRuler(currentInputs(), canvas, m_fsize);
+}
+
 void RulerPage::plotrbtClick()
 {
-    const RulerInputs in = currentInputs();
-    drawRuler(in, ui->rulerim->Canvas(), m_fsize);
-    emit readingChanged(rulerReading(in));
+    ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
+    emit readingChanged(rulerReading(currentInputs()));
 }

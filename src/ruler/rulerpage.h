@@ -31,6 +31,10 @@ public:
     TImage* rulerim() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
+    // The settings as the controls hold them at this moment.
+    RulerInputs currentInputs() const;
+    // Draws the picture of the current settings, as the redraw does, on any canvas.
+    void drawPicture(TCanvas& canvas) const;
 
     // Shows the marker and moves it through its bar to a new column drawn from
     // `random`, between the first tick and the last: the bar's own handler
@@ -43,6 +47,8 @@ signals:
 
 private:
     void connectHandlers();
+    // Fits the captions to the page's font.
+    void fitCaptions();
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.
@@ -60,8 +66,6 @@ private:
     // The redraw command: paints rulerim from the controls' current values.
     void plotrbtClick();
 
-    // The settings as the controls hold them at this moment.
-    RulerInputs currentInputs() const;
     void redraw();
 
     std::unique_ptr<Ui::RulerPage> ui;

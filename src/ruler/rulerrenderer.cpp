@@ -127,10 +127,17 @@ int tickOffset(int k, double step)
     return truncatedProduct(step, k - 1);
 }
 
+double trueScalePixelsPerMetre(const RulerInputs& in)
+{
+    constexpr double metresPerInch = 0.0254;
+    const double majorDivision = in.minorGrids * rulerTicks(in).pitch();
+    return in.metric ? majorDivision * 100 : majorDivision / metresPerInch;
+}
+
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     canvas.Pen.Color = clWhite;
-    canvas.Rectangle(0, 0, canvas.bitmap().Width(), canvas.bitmap().Height());
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     drawBody(in, canvas);
     if (in.markerOn)
         drawMarker(in, canvas);

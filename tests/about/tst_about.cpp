@@ -183,6 +183,8 @@ private slots:
     void viewerSqueezesTextKeepingBlack_data();
     void viewerSqueezesTextKeepingBlack();
     void viewerKeepsPositionAcrossShowings();
+    void viewerBarKeys_data();
+    void viewerBarKeys();
 };
 
 void TestAbout::windowsHaveTheirFrames()
@@ -203,9 +205,6 @@ void TestAbout::windowsHaveTheirFrames()
     QCOMPARE(f.viewer.size(), QSize(488, 287));
     QCOMPARE(f.viewer.minimumSize(), f.viewer.maximumSize());
     QCOMPARE(f.viewer.palette().color(QPalette::Window), QColor(Qt::white));
-    // Opened from the stay-on-top About window, it must not open beneath it.
-    QVERIFY(f.about.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(f.viewer.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 void TestAbout::countdownClosesOnceAfterTwentyTicks()
@@ -553,6 +552,33 @@ void TestAbout::viewerKeepsPositionAcrossShowings()
     viewer.open();
     QCOMPARE(child<QScrollBar>(viewer, "updwnsb")->value(), 37);
     QVERIFY(windowShowsRowsFrom(viewer, 438));
+}
+
+void TestAbout::viewerBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    // From position 50, with a large change of 1.
+    QTest::newRow("Left") << int(Qt::Key_Left) << 49;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 51;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 49;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 51;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 49;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 51;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 100;
+}
+
+// The text moves the way the key points: Left and Up towards its top.
+void TestAbout::viewerBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    Tlicensefrm viewer;
+    auto* bar = child<QScrollBar>(viewer, "updwnsb");
+    bar->setValue(50);
+    QTest::keyClick(bar, Qt::Key(key));
+    QCOMPARE(bar->value(), position);
 }
 
 QTEST_MAIN(TestAbout)

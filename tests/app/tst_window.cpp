@@ -1,8 +1,10 @@
+#include "app/program.h"
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
+#include "controls/tscrollbar.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 #include "ruler/rulerrenderer.h"
@@ -36,6 +38,24 @@ QImage pictureOf(TImage* image)
     return image->Canvas().bitmap().image().copy();
 }
 
+// One row per page of the notebook, by its index.
+void addPageRows()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("ruler") << 0;
+    QTest::newRow("cylinder") << 1;
+    QTest::newRow("balance") << 2;
+}
+
+// The page of the window that holds the control named `name`.
+int pageHolding(const TScalec& window, const QString& name)
+{
+    for (int page = 0; page < window.TabbedNotebook1->count(); ++page)
+        if (window.TabbedNotebook1->widget(page)->findChild<QWidget*>(name))
+            return page;
+    qFatal("no control %s on any page", qPrintable(name));
+}
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -54,6 +74,18 @@ private slots:
     void balanceSurvivesPageSwitches();
     void activatedOncePerRun();
     void numberFontMovesRulerNumbersAtItsNextRedraw();
+    void everyBarIsAProjectBar();
+    void barKeys_data();
+    void barKeys();
+    void valueCaptionsFit_data();
+    void valueCaptionsFit();
+    void pageLetterAlone_data();
+    void pageLetterAlone();
+    void captionsWholeAndUncovered_data();
+    void captionsWholeAndUncovered();
+    void viewerStacksOverAboutWindow();
+    void pageOrigin_data();
+    void pageOrigin();
     void statusBarBelowTheNotebook();
     void statusBarStatesShowingPagesReading_data();
     void statusBarStatesShowingPagesReading();
@@ -63,6 +95,11 @@ private slots:
     void newRandomReading();
 
 private:
+    template <class Widget = QWidget>
+    Widget* control(const QString& name) const;
+    // Runs "bar=value" (sets a scroll bar) or "button" (clicks it) on the window's controls.
+    void runStep(const QString& step);
+
     std::unique_ptr<TScalec> window;
 };
 
@@ -74,6 +111,24 @@ void TestWindow::init()
 void TestWindow::cleanup()
 {
     window.reset();
+}
+
+template <class Widget>
+Widget* TestWindow::control(const QString& name) const
+{
+    auto* found = window->findChild<Widget*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void TestWindow::runStep(const QString& step)
+{
+    const QStringList parts = step.split(QLatin1Char('='));
+    if (parts.size() == 2)
+        control<QScrollBar>(parts[0])->setValue(parts[1].toInt());
+    else
+        control<QAbstractButton>(step)->click();
 }
 
 void TestWindow::frame()
@@ -115,19 +170,30 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 6);
+    QCOMPARE(file.size(), 10);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(file[1]->isSeparator());
-    QCOMPARE(file[2], window->NewRandom1);
-    QCOMPARE(file[2]->text(), QStringLiteral("&New Random Reading"));
-    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(file[3], window->CopyAnswer1);
-    QCOMPARE(file[3]->text(), QStringLiteral("Copy &Answer"));
-    QCOMPARE(file[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QVERIFY(file[4]->isSeparator());
-    QCOMPARE(file[5]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[5]->shortcut().isEmpty());
+    QCOMPARE(file[1], window->CopyPrint1);
+    QCOMPARE(file[1]->text(), QStringLiteral("Copy for &Print"));
+    QCOMPARE(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(file[2], window->SavePicture1);
+    QCOMPARE(file[2]->text(), QStringLiteral("&Save Picture As..."));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(file[3]->isSeparator());
+    QCOMPARE(file[4], window->TrueScale1);
+    QCOMPARE(file[4]->text(), QStringLiteral("True-Scale Ruler"));
+    QVERIFY(file[4]->isCheckable());
+    QVERIFY(file[4]->isChecked());
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[6], window->NewRandom1);
+    QCOMPARE(file[6]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[6]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[7], window->CopyAnswer1);
+    QCOMPARE(file[7]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(file[8]->isSeparator());
+    QCOMPARE(file[9]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[9]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
@@ -238,6 +304,271 @@ void TestWindow::numberFontMovesRulerNumbersAtItsNextRedraw()
     QCOMPARE(pictureOf(window->rulerPage->rulerim()), expected.image());
     QVERIFY(pictureOf(window->rulerPage->rulerim()) != before);
     QCOMPARE(window->rulerPage->rulerim()->Canvas().Font, TFont{});
+}
+
+void TestWindow::everyBarIsAProjectBar()
+{
+    // The pages' own bars, not those inside the lists' drop-downs.
+    for (int page = 0; page < window->TabbedNotebook1->count(); ++page) {
+        const auto bars = window->TabbedNotebook1->widget(page)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!bars.isEmpty());
+        for (QScrollBar* bar : bars)
+            QVERIFY2(qobject_cast<TScrollBar*>(bar), qPrintable(bar->objectName()));
+    }
+}
+
+void TestWindow::barKeys_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    struct Bar {
+        const char* name;
+        int start, largeChange, minimum, maximum;
+    };
+    // One bar of each orientation on every page; the cylinder's level bar is its only vertical one.
+    const Bar bars[] = {
+        {"rngsb", 50, 5, 2, 100},
+        {"chighsb", 150, 10, 100, 280},
+        {"minsb", 95, 1, 0, 130},
+        {"smsb", 500, 10, 0, 1000},
+    };
+    for (const Bar& bar : bars) {
+        const auto row = [&](const char* key, Qt::Key code, int expected) {
+            QTest::addRow("%s %s", bar.name, key) << bar.name << bar.start << int(code) << expected;
+        };
+        row("Left", Qt::Key_Left, bar.start - 1);
+        row("Right", Qt::Key_Right, bar.start + 1);
+        row("Up", Qt::Key_Up, bar.start - 1);
+        row("Down", Qt::Key_Down, bar.start + 1);
+        row("Page Up", Qt::Key_PageUp, bar.start - bar.largeChange);
+        row("Page Down", Qt::Key_PageDown, bar.start + bar.largeChange);
+        row("Home", Qt::Key_Home, bar.minimum);
+        row("End", Qt::Key_End, bar.maximum);
+    }
+}
+
+void TestWindow::barKeys()
+{
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, bar));
+    auto* scrollBar = control<QScrollBar>(bar);
+    scrollBar->setValue(start);
+    QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+    QTest::keyClick(scrollBar, Qt::Key(key));
+    QCOMPARE(scrollBar->value(), expected);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestWindow::valueCaptionsFit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const QStringList& steps, const char* label, const char* caption) {
+        QTest::newRow(name) << steps << label << caption;
+    };
+    // Ruler
+    row("rwlb at 50", {"rwsb=50"}, "rwlb", "Ruler Length: 50");
+    row("rwlb at 550", {"rwsb=549", "rwsb=550"}, "rwlb", "Ruler Length: 550");
+    row("rhlb at 50", {"rhsb=50"}, "rhlb", "Ruler Height: 50");
+    row("rhlb at 100", {"rhsb=99", "rhsb=100"}, "rhlb", "Ruler Height: 100");
+    row("rnglb at 2", {"rngsb=2"}, "rnglb", "Number of Grids: 2");
+    row("rnglb at 100", {"rngsb=99", "rngsb=100"}, "rnglb", "Number of Grids: 100");
+    row("rminlb at 2", {"rminsb=2"}, "rminlb", "Minor Grids: 2");
+    row("rminlb at 10", {"rminsb=9", "rminsb=10"}, "rminlb", "Minor Grids: 10");
+    row("rminlb inch", {"irb"}, "rminlb", "Minor Grids: 16");
+    row("rmajlb at 1", {"rmajsb=2", "rmajsb=1"}, "rmajlb", "Major Grid Starts at: 1");
+    row("rmajlb at 10", {"rminsb=9", "rminsb=10", "rmajsb=10"}, "rmajlb", "Major Grid Starts at: 10");
+    row("rstartlb at 0", {"rstartsb=1", "rstartsb=0"}, "rstartlb", "Grid Value: 0");
+    row("rstartlb at 100", {"rstartsb=100"}, "rstartlb", "Grid Value: 100");
+    // Cylinder
+    row("cwidthlb at 10", {"cwidthsb=10"}, "cwidthlb", "Cylinder Width: 10");
+    row("cwidthlb at 180", {"cwidthsb=180"}, "cwidthlb", "Cylinder Width: 180");
+    row("chighlb at 100", {"chighsb=100"}, "chighlb", "Cylinder Height: 100");
+    row("chighlb at 280", {"chighsb=280"}, "chighlb", "Cylinder Height: 280");
+    row("majglb at 2", {"majgsb=2"}, "majglb", "Number of Grids: 2");
+    row("majglb at 50", {"majgsb=50"}, "majglb", "Number of Grids: 50");
+    row("minglb at 2", {"mingsb=2"}, "minglb", "Minor Grids: 2");
+    row("minglb at 10", {"mingsb=9", "mingsb=10"}, "minglb", "Minor Grids: 10");
+    row("majslb at 1", {"majssb=2", "majssb=1"}, "majslb", "Major Grid Starts at: 1");
+    row("majslb at 10", {"mingsb=9", "mingsb=10", "majssb=10"}, "majslb", "Major Grid Starts at: 10");
+    row("minslb at 1", {"minssb=1"}, "minslb", "Liquicurve size: 1");
+    row("minslb at 30", {"minssb=30"}, "minslb", "Liquicurve size: 30");
+    row("Startlb at 0", {"Startsb=0"}, "Startlb", "Grid Value: 0");
+    row("Startlb at 100", {"Startsb=100"}, "Startlb", "Grid Value: 100");
+    // Balance
+    row("biglb at 0", {"bigsb=1", "bigsb=0"}, "biglb", "0 g");
+    row("biglb at 5", {"bigsb=5"}, "biglb", "500 g");
+    row("midlb at 0", {"midsb=0"}, "midlb", "0 g");
+    row("midlb at 10", {"midsb=10"}, "midlb", "100 g");
+    row("smlb at 0", {"smsb=1", "smsb=0"}, "smlb", "0.00 g");
+    row("smlb at 1000", {"smsb=1000"}, "smlb", "10.00 g");
+    row("totaltblb empty", {"midsb=0"}, "totaltblb", "Total is 0.00 g");
+    row("totaltblb full", {"bigsb=5", "midsb=10", "smsb=1000"}, "totaltblb", "Total is 610.00 g");
+}
+
+// A label that shows a setting holds its whole caption, at both ends of its
+// control's range and at every value between.
+void TestWindow::valueCaptionsFit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, label));
+    auto* shown = control<QLabel>(label);
+    const auto fits = [shown] {
+        const QString text = shown->text();
+        const QFontMetricsF metrics(shown->font());
+        const qreal needed = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+        return needed <= shown->contentsRect().width();
+    };
+    for (const QString& step : steps)
+        runStep(step);
+    QCOMPARE(shown->text(), caption);
+    QVERIFY2(fits(), qPrintable(QStringLiteral("\"%1\" is clipped at %2 pixels").arg(caption).arg(shown->width())));
+
+    const QStringList lastStep = steps.last().split(QLatin1Char('='));
+    if (lastStep.size() != 2)
+        return;
+    auto* bar = control<QScrollBar>(lastStep[0]);
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QVERIFY2(fits(), qPrintable(QStringLiteral("\"%1\" is clipped at %2 pixels").arg(shown->text()).arg(shown->width())));
+    }
+}
+
+void TestWindow::pageLetterAlone_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("page");
+    const auto row = [](const char* name, const char* focus, Qt::Key key, Qt::KeyboardModifiers modifiers, int page) {
+        QTest::newRow(name) << focus << int(key) << int(modifiers) << page;
+    };
+    row("t on a button", "copyrbt", Qt::Key_T, Qt::NoModifier, 2);
+    row("g on a button", "copytbbt", Qt::Key_G, Qt::NoModifier, 1);
+    row("r on a scroll bar", "chighsb", Qt::Key_R, Qt::NoModifier, 0);
+    row("t on a vertical scroll bar", "minsb", Qt::Key_T, Qt::NoModifier, 2);
+    row("g on a check box", "Shows", Qt::Key_G, Qt::NoModifier, 1);
+    row("T with Shift on a radio button", "irb", Qt::Key_T, Qt::ShiftModifier, 2);
+    row("t with Alt on a list", "smcb", Qt::Key_T, Qt::AltModifier, 2);
+    // A list takes typed letters to search its items, and keeps them.
+    row("t on a list", "cb", Qt::Key_T, Qt::NoModifier, 1);
+    row("r on a list", "smcb", Qt::Key_R, Qt::NoModifier, 0);
+    // Letters no caption underlines, and the letters with Ctrl, select nothing.
+    row("x on a button", "copyrbt", Qt::Key_X, Qt::NoModifier, 0);
+    row("Ctrl+T on a button", "copyrbt", Qt::Key_T, Qt::ControlModifier, 0);
+}
+
+// The key goes to the window as the keyboard sends it, reaching the focused control first.
+void TestWindow::pageLetterAlone()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, page);
+    auto* target = control(focus);
+    window->TabbedNotebook1->setCurrentIndex(pageHolding(*window, focus));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->TabbedNotebook1->currentIndex(), page);
+}
+
+void TestWindow::captionsWholeAndUncovered_data()
+{
+    addPageRows();
+}
+
+// In the window's font every caption beside a control (labels, check boxes,
+// radio buttons) shows whole: its text fits its control, stays on the page,
+// and no control drawn over it covers it.
+void TestWindow::captionsWholeAndUncovered()
+{
+    QFETCH(int, page);
+    window->show();
+    window->TabbedNotebook1->setCurrentIndex(page);
+    QWidget* shown = window->TabbedNotebook1->currentWidget();
+    const QList<QWidget*> controls = shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* caption = controls[i];
+        auto* label = qobject_cast<QLabel*>(caption);
+        if (!caption->isVisible() || !(label || qobject_cast<QCheckBox*>(caption) || qobject_cast<QRadioButton*>(caption)))
+            continue;
+        const QString name = caption->objectName();
+        const bool wraps = label && label->wordWrap();
+        const QRect text(caption->pos(), wraps ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : QSize(caption->sizeHint().width(), caption->height()));
+        QVERIFY2(text.width() <= caption->width(), qPrintable(name + QStringLiteral(" is too narrow for its text")));
+        QVERIFY2(text.height() <= caption->height(), qPrintable(name + QStringLiteral(" is too low for its lines")));
+        QVERIFY2(text.right() < shown->width(), qPrintable(name + QStringLiteral(" runs off the page")));
+        // Controls made later are drawn over it.
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[j]->isVisible() || !controls[j]->geometry().intersects(text),
+                     qPrintable(name + QStringLiteral(" is covered by ") + controls[j]->objectName()));
+    }
+}
+
+// Opened from the About window, the agreement viewer is its child and modal
+// over it: the About window takes no click until the viewer has closed.
+void TestWindow::viewerStacksOverAboutWindow()
+{
+    Program program;
+    Taboutboxp& about = program.aboutboxp;
+    Tlicensefrm& viewer = program.licensefrm;
+    QCOMPARE(viewer.parentWidget(), &about);
+    QVERIFY(viewer.isWindow());
+    about.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto clickOn = [&about](const char* name) {
+        QWidget* target = about.findChild<QWidget*>(QString::fromLatin1(name));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, target->mapTo(&about, target->rect().center()));
+    };
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(QApplication::activeModalWidget(), &viewer);
+        QCOMPARE(viewer.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(viewer.windowHandle()->transientParent(), about.windowHandle());
+        clickOn("Panel2"); // the background, which closes the About window when it takes clicks
+        QVERIFY(about.isVisible());
+        checked = true;
+        viewer.findChild<QAbstractButton*>(QStringLiteral("okbt2"))->click();
+    });
+    clickOn("Licenselb");
+    QVERIFY(checked);
+    QVERIFY(!viewer.isVisible());
+    QVERIFY(about.isVisible());
+    clickOn("Panel2");
+    QVERIFY(!about.isVisible());
+}
+
+void TestWindow::pageOrigin_data()
+{
+    addPageRows();
+}
+
+// The layout's coordinates count from (4, 30) in the notebook, below its tabs.
+void TestWindow::pageOrigin()
+{
+    QFETCH(int, page);
+    window->show();
+    window->TabbedNotebook1->setCurrentIndex(page);
+    QWidget* shown = window->TabbedNotebook1->currentWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(shown->mapTo(window->TabbedNotebook1, QPoint(0, 0)), QPoint(4, 30));
+    QCOMPARE(shown->size(), QSize(601, 359));
+    const QRect tabs = window->TabbedNotebook1->tabBar()->geometry();
+    QVERIFY2(tabs.bottom() < 30, "the tabs reach into the page");
 }
 
 // The window grows by the status bar alone: menu bar and notebook stay where they were.

@@ -3,12 +3,15 @@
 #include "picture.h"
 
 #include "controls/framing.h"
+#include "controls/tfontdialog.h"
 #include "controls/timage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFontDialog>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -398,7 +401,7 @@ void CylinderPageTest::fontCancelKeepsFontAndRedraws()
 }
 
 // A bigger font measures bigger, so the numbers move left and stay centred on
-// their ticks; the numbers keep their colour, which the dialog does not offer.
+// their ticks; the numbers keep their colour, left as the dialog opened with it.
 void CylinderPageTest::fontOkMovesNumbers()
 {
     m_page->Font1.Color = clRed;
@@ -422,6 +425,83 @@ void CylinderPageTest::fontOkMovesNumbers()
     QVERIFY(picture.showsText(box.left(), box.top(), QStringLiteral("40"), m_page->Font1));
     QVERIFY(picture.count(box, clRed) > 0);
     QCOMPARE(m_redraws->count(), 1);
+}
+
+void CylinderPageTest::pickColour(const QString& colour, int role)
+{
+    answerFontDialog([this, colour, role](QFontDialog* opened) {
+        auto* dialog = qobject_cast<TFontDialog*>(opened);
+        QVERIFY(dialog);
+        QComboBox* list = dialog->findChild<QComboBox*>(QStringLiteral("colourList"));
+        QVERIFY(list);
+        m_listedColours.clear();
+        for (int i = 0; i < list->count(); ++i)
+            m_listedColours << list->itemText(i);
+        m_colourShown = list->currentText();
+        list->setCurrentIndex(list->findText(colour));
+        QCOMPARE(list->currentText(), colour);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::StandardButton(role))->click();
+    });
+    QTest::mouseClick(control<QAbstractButton>("Fontbt"), Qt::LeftButton);
+    QVERIFY(m_dialogOpened);
+}
+
+QRect CylinderPageTest::firstNumberBox() const
+{
+    return numberBox(*m_fsize, 100, 15, QStringLiteral("40"));
+}
+
+void CylinderPageTest::colourListOffersStandardColours()
+{
+    pickColour(QStringLiteral("Teal"), QDialogButtonBox::Ok);
+    const QStringList standard{"Black", "Maroon", "Green", "Olive", "Navy",  "Purple",  "Teal", "Gray",
+                               "Silver", "Red",   "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    QCOMPARE(m_listedColours, standard);
+    // The window text colour of the start is black.
+    QCOMPARE(m_colourShown, QStringLiteral("Black"));
+    // The next showing selects the colour chosen.
+    pickColour(QStringLiteral("Red"), QDialogButtonBox::Cancel);
+    QCOMPARE(m_colourShown, QStringLiteral("Teal"));
+}
+
+void CylinderPageTest::colourPickedColoursNumbers_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<TColor>("value");
+    QTest::newRow("Red") << "Red" << TColor(0x0000FF);
+    QTest::newRow("Navy") << "Navy" << TColor(0x800000);
+    QTest::newRow("Green") << "Green" << TColor(0x008000);
+    QTest::newRow("Fuchsia") << "Fuchsia" << TColor(0xFF00FF);
+}
+
+// A colour picked and confirmed colours the numbers at the redraw that follows:
+// the first number's box holds that colour and the white ground only, and its
+// glyphs are the ones the font paints.
+void CylinderPageTest::colourPickedColoursNumbers()
+{
+    QFETCH(QString, colour);
+    QFETCH(TColor, value);
+    pickColour(colour, QDialogButtonBox::Ok);
+    QCOMPARE(m_page->Font1.Color, value);
+    QCOMPARE(m_page->minim()->Canvas().Font, m_page->Font1);
+    QCOMPARE(m_fsize->font(), m_page->Font1);
+    QCOMPARE(m_redraws->count(), 1);
+    const Picture picture(m_page->minim()->Bitmap());
+    const QRect box = firstNumberBox();
+    QVERIFY(picture.showsText(box.left(), box.top(), QStringLiteral("40"), m_page->Font1));
+    QVERIFY(picture.count(box, value) > 20);
+    QCOMPARE(picture.count(box, clBlack), 0);
+}
+
+void CylinderPageTest::colourCancelledChangesNothing()
+{
+    const TFont before = m_page->Font1;
+    pickColour(QStringLiteral("Red"), QDialogButtonBox::Cancel);
+    QCOMPARE(m_page->Font1, before);
+    QCOMPARE(m_page->minim()->Canvas().Font, before);
+    const Picture picture(m_page->minim()->Bitmap());
+    QVERIFY(picture.count(firstNumberBox(), clBlack) > 20);
+    QCOMPARE(picture.count(firstNumberBox(), clRed), 0);
 }
 
 void CylinderPageTest::copySizeFollowsCylinder()

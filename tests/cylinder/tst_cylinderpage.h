@@ -47,6 +47,10 @@ private slots:
     void fontCancelKeepsFontAndRedraws();
     void fontOkMovesNumbers();
     void copySizeFollowsCylinder();
+    void colourListOffersStandardColours();
+    void colourPickedColoursNumbers_data();
+    void colourPickedColoursNumbers();
+    void colourCancelledChangesNothing();
     void readingAfterEveryRedraw();
     void randomReading_data();
     void randomReading();
@@ -60,6 +64,14 @@ private:
     QComboBox* list(const char* name) const;
     // Runs `answer` on the font dialog once it is open, and notes that it opened.
     void answerFontDialog(const std::function<void(QFontDialog*)>& answer);
+    // Opens the font dialog with the Font button, picks `colour` from its list
+    // and closes it with the button of `role` (Ok or Cancel).
+    void pickColour(const QString& colour, int role);
+    // The number box of "40", the first number at the defaults, in the number font.
+    QRect firstNumberBox() const;
+    // The colour list as the dialog showed it when it last opened.
+    QStringList m_listedColours;
+    QString m_colourShown;
 
     std::unique_ptr<TextMeasure> m_fsize;
     std::unique_ptr<CylinderPage> m_page;

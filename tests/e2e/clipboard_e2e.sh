@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Clipboard end to end: the real program under a private X server. Ctrl+C on
 # each page, a mouse drag and the pop-up menu put pictures on the X clipboard,
-# read back by xclip as image/png and compared with what the screen shows.
+# read back by xclip as image/png and compared with what the screen shows;
+# Ctrl+Shift+C puts the ruler there at print resolution.
 set -u
 source "$(dirname "$0")/e2elib.sh"
 program=${1:?usage: clipboard_e2e.sh PATH-TO-PONDARIL}
@@ -43,6 +44,27 @@ copy_page()
     e2e_poll 20 shown_at "$E2E_TMP/$name.png" >"$E2E_TMP/$name.at" \
         || e2e_fail "the $name copy was not to be seen on the screen within 20 s"
     echo "ok: $name page copied, $width x $height, shown at $(cat "$E2E_TMP/$name.at")"
+}
+
+# The PNG in `file` carries `pixels` per metre both ways in its pHYs chunk.
+check_resolution()
+{
+    local file=$1 pixels=$2 found
+    found=$(picture_check phys "$file") || e2e_fail "$file has no pHYs chunk"
+    [ "$found" = "$pixels $pixels 1" ] \
+        || e2e_fail "$file carries pHYs \"$found\", not $pixels pixels per metre both ways"
+    echo "ok: $(basename "$file") carries $pixels pixels per metre"
+}
+
+# Ctrl+Shift+C on the ruler page: four times as wide and high, four times the
+# resolution of the true-scale ordinary copy (54 pixels to the centimetre).
+copy_ruler_for_print()
+{
+    e2e_step "Alt+R and Ctrl+Shift+C copy the ruler at print resolution"
+    xdotool key --clearmodifiers alt+r ctrl+shift+c
+    await_clipboard "$E2E_TMP/ruler-print.png" 2280 480
+    check_resolution "$E2E_TMP/ruler-print.png" 21600
+    echo "ok: ruler copied for print, 2280 x 480"
 }
 
 # The middle rider stands at 5: its red outline spans columns 275 to 315.
@@ -102,6 +124,8 @@ e2e_wait_main_window
 e2e_wait_until_input_ready
 
 copy_page ruler r 570 120
+check_resolution "$E2E_TMP/ruler.png" 5400
+copy_ruler_for_print
 copy_page cylinder g 120 170
 copy_page balance t 592 225
 check_middle_rider
@@ -110,4 +134,4 @@ check_drag
 check_right_click
 
 e2e_program_alive || e2e_fail "the program ended"
-echo "PASS: Ctrl+C on every page, a drag and the pop-up menu copy what the screen shows"
+echo "PASS: Ctrl+C on every page, a drag and the pop-up menu copy what the screen shows; Ctrl+Shift+C copies for print"

@@ -3,6 +3,7 @@
 hands them over and PPM screenshots, with nothing beyond the standard library.
 
   size PNG                 prints "width height"
+  phys PNG                 prints the pHYs chunk: "x-pixels-per-unit y-pixels-per-unit unit" (unit 1: metre)
   find PNG SHOT            prints "x y" where the picture appears in the screenshot, whole and unscaled
   at PNG SHOT X Y          succeeds if the picture equals the screenshot's rectangle at (X, Y)
   red-span PNG Y           prints the first and last column of red pixels in row Y
@@ -49,19 +50,27 @@ def _unfilter(kind, line, previous, bpp):
     return bytes(out)
 
 
-def read_png(path):
+def read_chunks(path):
+    """The PNG file's chunks, in order, as (kind, body) pairs."""
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError(f"{path}: not a PNG file")
-    pos, idat, header = 8, b"", None
+    pos, chunks = 8, []
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
+        chunks.append((kind, data[pos + 8:pos + 8 + length]))
         pos += 12 + length
+    return chunks
+
+
+def chunk(chunks, kind):
+    return next((body for k, body in chunks if k == kind), None)
+
+
+def read_png(path):
+    chunks = read_chunks(path)
+    header = struct.unpack(">IIBBBBB", chunk(chunks, b"IHDR"))
+    idat = b"".join(body for kind, body in chunks if kind == b"IDAT")
     width, height, depth, colour, _, _, interlace = header
     channels = {2: 3, 6: 4}.get(colour)
     if depth != 8 or channels is None or interlace:
@@ -123,10 +132,17 @@ def red_span(picture, y):
 
 
 def main(argv):
-    command, png = argv[1], read_png(argv[2])
+    command = argv[1]
     if command == "size":
-        print(png.width, png.height)
+        print(*struct.unpack(">II", chunk(read_chunks(argv[2]), b"IHDR")[:8]))
         return 0
+    if command == "phys":
+        phys = chunk(read_chunks(argv[2]), b"pHYs")
+        if phys is None:
+            return 1
+        print(*struct.unpack(">IIB", phys))
+        return 0
+    png = read_png(argv[2])
     if command == "find":
         where = find(png, read_ppm(argv[3]))
         if where:

@@ -3,14 +3,16 @@
 int runCopierTests(int argc, char** argv);
 int runDragTests(int argc, char** argv);
 int runWindowCopyTests(int argc, char** argv);
+int runPrintCopyTests(int argc, char** argv);
+int runSaveTests(int argc, char** argv);
 
-// The export tests in one program: the copier, the drag handlers, and both
-// wired into the main window.
+// The export tests in one program: the copier, the drag handlers, both wired
+// into the main window, the copies for paper and the saved files.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runCopierTests, runDragTests, runWindowCopyTests})
+    for (auto run : {runCopierTests, runDragTests, runWindowCopyTests, runPrintCopyTests, runSaveTests})
         failures += run(argc, argv);
     return failures;
 }

@@ -18,7 +18,9 @@ struct FramedPicture {
         makeFramePanel(panel);
         image->setGeometry(3, 3, 120, 90);
         fillWithPattern(image);
-        selection = new DragSelection(image, frameName, state, copier);
+        // Print copies are the window's to test, with the pages' real pictures.
+        const PictureRecipe recipe{[](TCanvas&) {}, [] { return screenPixelsPerMetre; }};
+        selection = new DragSelection(image, frameName, state, copier, recipe);
     }
 
     QFrame* panel;

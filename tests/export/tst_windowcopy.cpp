@@ -227,10 +227,13 @@ void TestWindowCopy::copyAnswer()
 void TestWindowCopy::popupMenuItem()
 {
     const QList<QAction*> items = window->copymenu1->actions();
-    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.size(), 2);
     QCOMPARE(items[0], window->Copy2);
     QCOMPARE(window->Copy2->text(), QStringLiteral("Copy"));
     QCOMPARE(window->Copy2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(items[1], window->CopyPrint2);
+    QCOMPARE(window->CopyPrint2->text(), QStringLiteral("Copy for &Print"));
+    QCOMPARE(window->CopyPrint2->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 void TestWindowCopy::dragOnEachPicture_data()

@@ -1,0 +1,62 @@
+#include "app/tscalec.h"
+#include "cylinder/cylinderpage.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window with each page at its largest picture: the ruler and the balance
+// are at their largest from the start, the cylinder is made 180 x 280.
+TScalec& window()
+{
+    static TScalec* shown = [] {
+        auto* made = new TScalec;
+        made->cylinderPage->findChild<QScrollBar*>(QStringLiteral("cwidthsb"))->setValue(180);
+        made->cylinderPage->findChild<QScrollBar*>(QStringLiteral("chighsb"))->setValue(280);
+        return made;
+    }();
+    return *shown;
+}
+
+// One copy command of the page's File menu, from the menu item's trigger to
+// the clipboard holding the picture (encoded only when a client asks).
+void BM_PageCopy(benchmark::State& state, int page, bool forPrint)
+{
+    TScalec& scalec = window();
+    scalec.TabbedNotebook1->setCurrentIndex(page);
+    QAction* command = forPrint ? scalec.CopyPrint1 : scalec.Copy1;
+    for (auto _ : state)
+        command->trigger();
+    const QImage held = QGuiApplication::clipboard()->image();
+    state.counters["width"] = held.width();
+    state.counters["height"] = held.height();
+}
+
+// What a pasting client waits for beyond the copy: the PNG it asks for.
+void BM_PasteAsPng(benchmark::State& state, int page, bool forPrint)
+{
+    TScalec& scalec = window();
+    scalec.TabbedNotebook1->setCurrentIndex(page);
+    (forPrint ? scalec.CopyPrint1 : scalec.Copy1)->trigger();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")));
+}
+
+BENCHMARK_CAPTURE(BM_PageCopy, ruler_ordinary, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageCopy, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageCopy, cylinder_ordinary, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageCopy, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageCopy, balance_ordinary, 2, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageCopy, balance_print, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteAsPng, balance_print, 2, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
