@@ -15,6 +15,7 @@
 
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
+#include "controls/tfontdialog.h"
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
@@ -34,8 +35,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -102,6 +105,7 @@ struct Settings {
     std::map<QString, int> lists;
     std::map<QString, bool> boxes;
     TFont numberFont;
+    bool trueScale = false;
     int page = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -118,6 +122,7 @@ Settings settingsOf(const TScalec& window)
     for (QRadioButton* radio : allControls<QRadioButton>(window))
         settings.boxes[radio->objectName()] = radio->isChecked();
     settings.numberFont = window.cylinderPage->Font1;
+    settings.trueScale = window.TrueScale1->isChecked();
     settings.page = window.TabbedNotebook1->currentIndex();
     return settings;
 }
@@ -132,29 +137,28 @@ QString describe(const Settings& settings)
     for (const auto& [name, checked] : settings.boxes)
         parts << QStringLiteral("%1=%2").arg(name, checked ? "on" : "off");
     parts << QStringLiteral("font=%1 %2 %3").arg(settings.numberFont.Name).arg(settings.numberFont.Height).arg(settings.numberFont.Style);
-    parts << QStringLiteral("page=%1").arg(settings.page);
+    parts << QStringLiteral("font colour=%1 true scale=%2 page=%3")
+                 .arg(settings.numberFont.Color).arg(settings.trueScale ? "on" : "off").arg(settings.page);
     return parts.join(QLatin1Char(' '));
 }
 
-// Accepts the font dialog that is about to open with `font` chosen, or cancels it.
-void answerFontDialog(std::optional<QFont> font)
+// What to do in the font dialog before accepting it; none cancels it.
+using FontChoice = std::function<void(TFontDialog&)>;
+
+// Opens the number font dialog by the Font button and answers it with `choose`.
+void chooseNumberFont(TScalec& window, const FontChoice& choose)
 {
-    QTimer::singleShot(0, [font] {
-        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [choose] {
+        auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        if (!font) {
+        if (!choose) {
             dialog->reject();
             return;
         }
-        dialog->setCurrentFont(*font);
+        choose(*dialog);
         dialog->accept();
     });
-}
-
-void chooseNumberFont(TScalec& window, std::optional<QFont> font)
-{
-    answerFontDialog(font);
     window.cylinderPage->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
 }
 
@@ -187,7 +191,8 @@ void giveSettings(TScalec& window, const Settings& settings)
         emit list->activated(index);
     }
     if (!(settings.numberFont == window.cylinderPage->Font1))
-        chooseNumberFont(window, settings.numberFont.toQFont());
+        chooseNumberFont(window, [font = settings.numberFont](TFontDialog& dialog) { dialog.setChosenFont(font); });
+    window.TrueScale1->setChecked(settings.trueScale);
     window.TabbedNotebook1->setCurrentIndex(settings.page);
 }
 
@@ -296,6 +301,7 @@ private:
     QString pickNumberFont();
     QString newRandomReading();
     QString copyAnswer();
+    QString copyForPrint();
     QString copyPage();
     QString dragOnPicture();
 
@@ -316,7 +322,10 @@ private:
     QSet<QString> movedBars;
     std::map<QString, QString> designCaptions;
     // The copies and refusals due since the last check.
-    std::vector<QImage> expectedCopies;
+    // Nothing stands for a copy for print: it is redrawn at a larger scale and
+    // compared with a new window's copy for print of the same settings.
+    std::vector<std::optional<QImage>> expectedCopies;
+    std::vector<QImage> printCopies;
     std::vector<QString> expectedTexts;
     int expectedRefusals = 0;
     QStringList copyErrors;
@@ -355,6 +364,7 @@ void TestSession::cleanup()
     movedBars.clear();
     designCaptions.clear();
     expectedCopies.clear();
+    printCopies.clear();
     expectedTexts.clear();
     expectedRefusals = 0;
     copyErrors.clear();
@@ -391,6 +401,12 @@ QString TestSession::step()
         return newRandomReading();
     if (roll < 35)
         return copyAnswer();
+    if (roll < 38)
+        return copyForPrint();
+    if (roll < 40) {
+        window->TrueScale1->trigger();
+        return QStringLiteral("true scale %1").arg(window->TrueScale1->isChecked() ? "on" : "off");
+    }
     return changeControl(page);
 }
 
@@ -477,7 +493,7 @@ QString TestSession::switchPage()
 QString TestSession::pickNumberFont()
 {
     if (random.bounded(5) == 0) {
-        chooseNumberFont(*window, std::nullopt);
+        chooseNumberFont(*window, nullptr);
         return QStringLiteral("font dialog cancelled");
     }
     static const QStringList families = [] {
@@ -490,9 +506,15 @@ QString TestSession::pickNumberFont()
     QFont font(families[random.bounded(int(families.size()))], random.bounded(6, 37));
     font.setBold(random.bounded(2));
     font.setItalic(random.bounded(2));
-    chooseNumberFont(*window, font);
-    return QStringLiteral("font %1 %2pt%3%4 chosen")
-        .arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "").arg(font.italic() ? " italic" : "");
+    const int colour = random.bounded(16);
+    chooseNumberFont(*window, [font, colour](TFontDialog& dialog) {
+        dialog.setCurrentFont(font);
+        dialog.colourList()->setCurrentIndex(colour);
+        emit dialog.colourList()->activated(colour);
+    });
+    return QStringLiteral("font %1 %2pt%3%4 in colour %5 chosen")
+        .arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "").arg(font.italic() ? " italic" : "")
+        .arg(colour);
 }
 
 // By F5 or File > New Random Reading: the page's controls take new values.
@@ -503,6 +525,24 @@ QString TestSession::newRandomReading()
     else
         window->NewRandom1->trigger();
     return QStringLiteral("new random reading on page %1").arg(window->TabbedNotebook1->currentIndex());
+}
+
+// By Ctrl+Shift+C, File > Copy for Print or the pop-up menu's item.
+QString TestSession::copyForPrint()
+{
+    expectedCopies.push_back(std::nullopt);
+    switch (random.bounded(3)) {
+    case 0:
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case 1:
+        window->CopyPrint1->trigger();
+        break;
+    default:
+        window->CopyPrint2->trigger();
+        break;
+    }
+    return QStringLiteral("page %1 copied for print").arg(window->TabbedNotebook1->currentIndex());
 }
 
 // By Ctrl+Shift+A or File > Copy Answer: the reading goes to the clipboard as text.
@@ -608,9 +648,11 @@ QString TestSession::checkCopies()
     else if (clipboard.given.size() != expectedCopies.size())
         wrong = QStringLiteral("%1 pictures reached the clipboard, not %2").arg(clipboard.given.size()).arg(expectedCopies.size());
     for (std::size_t i = 0; wrong.isEmpty() && i < expectedCopies.size(); ++i)
-        if (!samePicture(clipboard.given[i], expectedCopies[i]))
+        if (!expectedCopies[i])
+            printCopies.push_back(clipboard.given[i]);
+        else if (!samePicture(clipboard.given[i], *expectedCopies[i]))
             wrong = QStringLiteral("copy %1 is not the copied rectangle: ").arg(i + 1)
-                    + firstDifference(clipboard.given[i], expectedCopies[i]);
+                    + firstDifference(clipboard.given[i], *expectedCopies[i]);
     clipboard.given.clear();
     clipboard.texts.clear();
     expectedCopies.clear();
@@ -682,6 +724,18 @@ QString TestSession::checkPicture()
     if (shown != expected)
         return QStringLiteral("page %1 differs from a new window's with the same settings (%2)\n  %3")
             .arg(settings.page).arg(firstDifference(shown, expected), describe(settings));
+    for (const QImage& printed : std::exchange(printCopies, {})) {
+        RecordingClipboard freshClipboard;
+        fresh->copier.setClipboard(freshClipboard);
+        fresh->CopyPrint1->trigger();
+        fresh->copier.setClipboard(systemClipboard());
+        const QImage expectedPrint = freshClipboard.given.empty() ? QImage() : freshClipboard.given.front();
+        if (!samePicture(printed, expectedPrint) || printed.dotsPerMeterX() != expectedPrint.dotsPerMeterX()
+            || printed.dotsPerMeterY() != expectedPrint.dotsPerMeterY())
+            return QStringLiteral("the copy for print of page %1 differs from a new window's (%2; %3 dots a metre, expected %4)")
+                .arg(settings.page).arg(firstDifference(printed, expectedPrint))
+                .arg(printed.dotsPerMeterX()).arg(expectedPrint.dotsPerMeterX());
+    }
     if (window->readinglb->text() != fresh->readinglb->text())
         return QStringLiteral("the status bar reads \"%1\", a new window's with the same settings \"%2\"\n  %3")
             .arg(window->readinglb->text(), fresh->readinglb->text(), describe(settings));
