@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
