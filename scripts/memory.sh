@@ -49,6 +49,16 @@ copy_and_paste()
     done
 }
 
+copy_for_print_and_paste()
+{
+    local page
+    for page in r g t; do
+        xdotool key "alt+$page" ctrl+shift+c
+        settle
+        timeout 5 xclip -selection clipboard -t image/png -o >/dev/null 2>&1
+    done
+}
+
 drag_on_picture()
 {
     xdotool mousemove --window "$MAIN_WINDOW" 100 120 mousedown 1 mousemove_relative 150 80 \
@@ -107,6 +117,7 @@ for round in 1 2; do
     echo "round $round"
     survey "page switches" switch_pages
     survey "copies, read by a client" copy_and_paste
+    survey "copies for print, read" copy_for_print_and_paste
     survey "drags" drag_on_picture
     survey "pop-up menu" pop_up_menu
     survey "font dialog" font_dialog
