@@ -36,7 +36,8 @@ click_at()
 {
     local window=$1 x=$2 y=$3 button=$4 times=${5:-1} presses=()
     while ((times-- > 0)); do presses+=(mousedown "$button" mouseup "$button"); done
-    xdotool mousemove --window "$window" "$x" "$y" "${presses[@]}"
+    # The window may have closed since it was found: that is no failure.
+    xdotool mousemove --window "$window" "$x" "$y" "${presses[@]}" 2>/dev/null
 }
 
 # Visible windows of the program other than the main window, menus included.
