@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build git # compiler and build tools
     qt6-base-dev qt6-base-dev-tools       # Qt 6 Widgets with moc, uic, rcc (brings the OpenGL headers Qt6Gui's CMake config needs)
     libbenchmark-dev                      # Google Benchmark, for bench/
+    valgrind                              # bench/run.sh's instruction counts of the start-up
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
     librsvg2-bin                          # draws the icon's bitmaps from its SVG at build time
     dpkg-dev                              # dpkg-shlibdeps, for the Debian package's dependencies
@@ -15,7 +16,7 @@ packages=(
     openbox                               # a real window manager for the end-to-end tests' second runs
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
     python3-xlib                          # the soak's window-manager ping of the program's window
-    python3                               # reads the clipboard's PNG pictures in the end-to-end tests
+    python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

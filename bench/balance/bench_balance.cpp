@@ -1,8 +1,9 @@
 #include "qpainterbalance.h"
 
+#include "../floors.h"
+
 #include "balance/balancerenderer.h"
 #include "controls/framing.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -13,33 +14,24 @@ constexpr int pictureHeight = 235;
 // The riders as the program starts: top 0, middle 5, bottom 0.
 const BalanceInputs startup{true, {0, 50, 0}};
 
-// The whole redraw of the balance picture at start-up settings.
-void BM_BalanceRedraw(benchmark::State& state)
+// The riders shown at the far ends of their beams.
+const BalanceInputs heaviest{true, {100, 100, 1000}};
+
+// The whole redraw of the balance picture.
+void BM_BalanceRedraw(benchmark::State& state, const BalanceInputs& inputs)
 {
     TBitmap bitmap(pictureWidth, pictureHeight);
     const TextMeasure templb(windowFont());
     for (auto _ : state) {
-        drawBalance(startup, bitmap.Canvas(), templb);
+        drawBalance(inputs, bitmap.Canvas(), templb);
         benchmark::DoNotOptimize(bitmap.image().constBits());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_BalanceRedraw);
+BENCHMARK_CAPTURE(BM_BalanceRedraw, startup, startup);
+BENCHMARK_CAPTURE(BM_BalanceRedraw, heaviest, heaviest);
 
-// The floor: only the clear that starts every redraw, white pen and brush.
-void BM_ClearFloor(benchmark::State& state)
-{
-    TBitmap bitmap(pictureWidth, pictureHeight);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Pen.Color = clWhite;
-    canvas.Brush.Color = clWhite;
-    for (auto _ : state) {
-        canvas.Rectangle(0, 0, pictureWidth, pictureHeight);
-        benchmark::DoNotOptimize(bitmap.image().constBits());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ClearFloor);
+const bool floors = registerFloors(pictureWidth, pictureHeight);
 
 // The same picture through QPainter on an RGB32 image, for comparison.
 void BM_QPainterBalance(benchmark::State& state)

@@ -1,5 +1,7 @@
-// The cylinder redraw against the floor of clearing its bitmap, and one
-// settings change with its redraw on a constructed page.
+// The cylinder redraw against the floors of its bitmap, and one settings
+// change with its redraw on a constructed page.
+
+#include "../floors.h"
 
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -21,17 +23,7 @@ struct Picture {
     TextMeasure fsize{windowFont()};
 };
 
-void clearFloor(benchmark::State& state)
-{
-    Picture picture;
-    TCanvas& canvas = picture.bitmap.Canvas();
-    canvas.Pen.Color = clWhite;
-    for (auto _ : state) {
-        canvas.Rectangle(0, 0, 219, 307);
-        benchmark::DoNotOptimize(picture.bitmap.image().constBits());
-    }
-}
-BENCHMARK(clearFloor);
+const bool floors = registerFloors(219, 307);
 
 void cylinder(benchmark::State& state, const CylinderInputs& in)
 {

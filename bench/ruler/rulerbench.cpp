@@ -1,9 +1,10 @@
 #include "qpainterruler.h"
 
+#include "../floors.h"
+
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "ruler/rulerrenderer.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +19,7 @@ const RulerInputs startup{};
 // Every other tick is a major one: 51 numbers.
 const RulerInputs heaviest{.minorGrids = 2};
 
-// The floor: one clear of the ruler's bitmap, as each redraw starts.
-void BM_ClearFloor(benchmark::State& state)
-{
-    TBitmap bitmap(imageWidth, imageHeight);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Pen.Color = clWhite;
-    for (auto _ : state) {
-        canvas.Rectangle(0, 0, imageWidth, imageHeight);
-        benchmark::DoNotOptimize(bitmap.image().constBits());
-    }
-}
+const bool floors = registerFloors(imageWidth, imageHeight);
 
 void BM_Ruler(benchmark::State& state, const RulerInputs& in)
 {
@@ -69,7 +60,6 @@ void BM_QPainterRuler(benchmark::State& state, const RulerInputs& in)
     }
 }
 
-BENCHMARK(BM_ClearFloor);
 BENCHMARK_CAPTURE(BM_Ruler, startup, startup);
 BENCHMARK_CAPTURE(BM_RulerAndReading, startup, startup);
 BENCHMARK_CAPTURE(BM_RulerReading, startup, startup);

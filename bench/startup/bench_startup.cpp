@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -40,8 +42,14 @@ std::vector<std::string> childEnvironment(const char* platform)
     return env;
 }
 
-// Runs `path` to its end with its output discarded; returns its wait status.
-int runToEnd(const char* path, const std::vector<char*>& envp)
+// The end of one child: its wait status and its peak resident memory.
+struct ChildEnd {
+    int status = -1;
+    long peakResidentKiB = 0;
+};
+
+// Runs `path` to its end with its output discarded.
+ChildEnd runToEnd(const char* path, const std::vector<char*>& envp)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -49,11 +57,12 @@ int runToEnd(const char* path, const std::vector<char*>& envp)
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(path), nullptr};
     pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, path, &actions, nullptr, argv, envp.data()) == 0)
-        waitpid(pid, &status, 0);
+    ChildEnd end;
+    rusage usage{};
+    if (posix_spawn(&pid, path, &actions, nullptr, argv, envp.data()) == 0 && wait4(pid, &end.status, 0, &usage) == pid)
+        end.peakResidentKiB = usage.ru_maxrss;
     posix_spawn_file_actions_destroy(&actions);
-    return status;
+    return end;
 }
 
 void BM_StartupToFirstPaint(benchmark::State& state, Child child, const char* platform)
@@ -68,16 +77,21 @@ void BM_StartupToFirstPaint(benchmark::State& state, Child child, const char* pl
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
+    long peakResidentKiB = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int status = runToEnd(child.path, envp);
+        const ChildEnd ending = runToEnd(child.path, envp);
         const auto end = std::chrono::steady_clock::now();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!WIFEXITED(ending.status) || WEXITSTATUS(ending.status) != 0) {
             state.SkipWithError((std::string(child.path) + " did not reach its first paint").c_str());
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        peakResidentKiB = std::max(peakResidentKiB, ending.peakResidentKiB);
     }
+    // The child ends right after its first paint: its peak resident memory is
+    // what it holds once started.
+    state.counters["peak_rss_KiB"] = static_cast<double>(peakResidentKiB);
 }
 
 } // namespace

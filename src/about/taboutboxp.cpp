@@ -198,12 +198,22 @@ void Taboutboxp::urllbMouseLeave(QWidget* Sender)
     setColour(Sender, QPalette::WindowText, clBlack);
 }
 
+Tlicensefrm& Taboutboxp::agreementViewer()
+{
+    // The agreement picture is large and rarely looked at: it is built when
+    // first asked for, never before the main window's first paint. The viewer
+    // is this window's child, and so its transient: it stacks above the About
+    // window, which stays on top, on every window manager.
+    if (!m_viewer)
+        m_viewer = new Tlicensefrm(this);
+    return *m_viewer;
+}
+
 void Taboutboxp::LicenselbClick()
 {
-    if (!m_viewer)
-        return;
+    Tlicensefrm& viewer = agreementViewer();
     m_viewerOpen = true;
-    m_viewer->exec();
+    viewer.exec();
     m_viewerOpen = false;
     if (m_pendingResult)
         done(*std::exchange(m_pendingResult, std::nullopt));

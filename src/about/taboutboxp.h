@@ -27,8 +27,10 @@ public:
     explicit Taboutboxp(QWidget* parent = nullptr);
     ~Taboutboxp() override;
 
-    // The viewer that "View License Agreement" shows; not owned.
+    // The viewer that "View License Agreement" shows; not owned. Without one
+    // set, the window makes its own viewer, as its child, on first use.
     void setAgreementViewer(Tlicensefrm* viewer) { m_viewer = viewer; }
+    Tlicensefrm& agreementViewer();
 
     QLabel* ProductName() const;
     QLabel* Version() const;

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-// The viewer is the About window's child, and so its transient: it stacks
-// above the About window, which stays on top, on every window manager.
-Program::Program() : licensefrm(&aboutboxp)
+Program::Program()
 {
-    aboutboxp.setAgreementViewer(&licensefrm);
-    window.setAboutBox(&aboutboxp);
+    window.setAboutBox([this] {
+        aboutboxp = std::make_unique<Taboutboxp>();
+        return aboutboxp.get();
+    });
 }
 
 void prepareApplication()

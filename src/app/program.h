@@ -1,18 +1,19 @@
 #pragma once
 
 #include "about/taboutboxp.h"
-#include "about/tlicensefrm.h"
 #include "tscalec.h"
 
-// The program's three windows, created in their order and living for the run:
-// the main window, the About window and the agreement viewer. Construct it
-// once the application object exists; show `window` to start.
+#include <memory>
+
+// The program's windows, living for the run: the main window, and the About
+// window that it makes when it first shows it, after its own first paint (the
+// About window in turn makes the agreement viewer when that is first asked
+// for). Construct it once the application object exists; show `window` to start.
 struct Program {
     Program();
 
     TScalec window;
-    Taboutboxp aboutboxp;
-    Tlicensefrm licensefrm;
+    std::unique_ptr<Taboutboxp> aboutboxp;
 };
 
 // The application-wide settings made before any window: its title, version,

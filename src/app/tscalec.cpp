@@ -304,11 +304,12 @@ bool TScalec::selectPageByLetter(const QKeyEvent& event)
 void TScalec::FormActivate()
 {
     emit activated();
-    if (!m_aboutbox)
+    Taboutboxp* aboutbox = aboutBox();
+    if (!aboutbox)
         return;
-    m_aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
-    m_aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
-    m_aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
+    aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
+    aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
+    aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
     About1->trigger();
 }
 
@@ -445,6 +446,14 @@ void TScalec::Exit1Click()
 void TScalec::About1Click()
 {
     // A window already showing cannot be shown modally a second time.
-    if (m_aboutbox && !m_aboutbox->isVisible())
-        m_aboutbox->exec();
+    Taboutboxp* aboutbox = aboutBox();
+    if (aboutbox && !aboutbox->isVisible())
+        aboutbox->exec();
+}
+
+Taboutboxp* TScalec::aboutBox()
+{
+    if (!m_aboutbox && m_makeAboutBox)
+        m_aboutbox = m_makeAboutBox();
+    return m_aboutbox;
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include <functional>
+
 class BalancePage;
 class CylinderPage;
 class QAction;
@@ -60,8 +62,10 @@ public:
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
 
-    // The About window that the first activation and "About" show; not owned.
-    void setAboutBox(Taboutboxp* aboutbox) { m_aboutbox = aboutbox; }
+    // Makes the About window that the first activation and "About" show, when
+    // it is first needed: after the first paint, which does not need it. The
+    // window it returns is not owned.
+    void setAboutBox(std::function<Taboutboxp*()> makeAboutBox) { m_makeAboutBox = std::move(makeAboutBox); }
 
     // The resolution of the ruler's copies: true scale while TrueScale1 is
     // checked, the screen's otherwise.
@@ -125,8 +129,12 @@ private:
 
     // Measures the ruler's and the cylinder's numbers in the number font.
     TextMeasure m_fsize;
+    // The About window, made on first use; null without a maker.
+    Taboutboxp* aboutBox();
+
     std::array<PagePicture, 3> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
+    std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
     // The latest reading of each page's picture, by page index.

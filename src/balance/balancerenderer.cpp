@@ -1,5 +1,7 @@
 #include "balancerenderer.h"
 
+#include "canvas/outline.h"
+
 namespace {
 
 constexpr int graduationStart = 25; // x of every beam's "0"
@@ -35,12 +37,14 @@ void drawNumberedBeam(TCanvas& canvas, const TextMeasure& templb, double u, int 
 }
 
 // The bottom beam: a thousand steps of u, a long numbered tick every 100, a
-// medium one every 50 and a short one every 10; other steps only move the pen.
+// medium one every 50 and a short one every 10. The steps between only move
+// the pen, which the next tick moves again, so they are skipped: the pen ends
+// on the last step, a tick, all the same.
 void drawBottomBeam(TCanvas& canvas, const TextMeasure& templb, double u)
 {
     constexpr int beam = 2;
     const int top = beamTop(beam);
-    for (int i = 0; i <= 1000; ++i) {
+    for (int i = 0; i <= 1000; i += 10) {
         const int x = static_cast<int>(i * u) + graduationStart;
         canvas.MoveTo(x, top);
         if (i % 100 == 0) {
@@ -48,7 +52,7 @@ void drawBottomBeam(TCanvas& canvas, const TextMeasure& templb, double u)
             drawNumber(canvas, templb, x, top + 10, QString::number(i / 100));
         } else if (i % 50 == 0) {
             canvas.LineTo(x, top + 20);
-        } else if (i % 10 == 0) {
+        } else {
             canvas.LineTo(x, top + 10);
         }
     }
@@ -100,7 +104,7 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
     canvas.Rectangle(0, 0, W, H);
     canvas.Pen.Color = clBlack;
     for (int beam = 0; beam < 3; ++beam)
-        canvas.Rectangle(10, beamTop(beam), W - 10, beamBottom(beam));
+        outlineOnClear(canvas, 10, beamTop(beam), W - 10, beamBottom(beam));
 
     drawNumberedBeam(canvas, templb, u, 0, 5, 200, 100);
     drawNumberedBeam(canvas, templb, u, 1, 10, 100, 10);

@@ -44,16 +44,61 @@ public:
         x0 = std::max(x0, 0);
         x1 = std::min(x1, m_width);
         if (x0 < x1)
-            std::fill(row(y) + x0, row(y) + x1, c);
+            fillRun(row(y) + x0, x1 - x0, c);
     }
-    // Columns x0..x1-1 of rows y0..y1-1.
+    // Columns x0..x1-1 of rows y0..y1-1. Rows that span the whole bitmap lie
+    // end to end in memory and are filled as one run.
     void block(int x0, int y0, int x1, int y1, QRgb c) const
     {
-        for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
-            span(x0, x1, y, c);
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, m_width);
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, m_height);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        if (x1 - x0 == 1) {
+            column(x0, y0, y1, c);
+            return;
+        }
+        if (x1 - x0 == m_stride) {
+            fillRun(row(y0), static_cast<std::ptrdiff_t>(y1 - y0) * m_stride, c);
+            return;
+        }
+        for (int y = y0; y < y1; ++y)
+            fillRun(row(y) + x0, x1 - x0, c);
+    }
+    // Rows y0..y1-1 of column x, clipped once rather than pixel by pixel.
+    void column(int x, int y0, int y1, QRgb c) const
+    {
+        if (x < 0 || x >= m_width)
+            return;
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, m_height);
+        QRgb* p = y0 < y1 ? row(y0) + x : nullptr;
+        for (int y = y0; y < y1; ++y, p += m_stride)
+            *p = c;
+    }
+
+    // The one writer of solid runs, in vector stores of several pixels each, so
+    // that a long run costs what a memset of it costs. Short runs (a glyph's
+    // stroke, a tick) stay inline.
+    static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c)
+    {
+        if (count < longRun)
+            std::fill_n(first, count, c);
+        else
+            fillLongRun(first, count, c);
     }
 
 private:
+    static constexpr std::ptrdiff_t longRun = 64;
+    // The widest stores the processor has, chosen once when the program loads.
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static void fillLongRun(QRgb* first,
+                                                                                       std::ptrdiff_t count, QRgb c)
+    {
+        std::fill_n(first, count, c);
+    }
+
     QRgb* m_bits;
     std::ptrdiff_t m_stride;
     int m_width;
@@ -128,6 +173,14 @@ public:
         for (const Row& r : m_rows)
             m_surface.span(x + r.x0, x + r.x1, y + r.dy, m_colour);
     }
+    // Every stamp along the axis-parallel path from (x0, y0) to (x1, y1), both
+    // ends included and x0 <= x1, y0 <= y1: each row of the dot sweeps one
+    // rectangle, so the union is a few block fills instead of a stamp per pixel.
+    void sweep(int x0, int y0, int x1, int y1) const
+    {
+        for (const Row& r : m_rows)
+            m_surface.block(x0 + r.x0, y0 + r.dy, x1 + r.x1, y1 + r.dy + 1, m_colour);
+    }
 
 private:
     struct Row {
@@ -173,13 +226,11 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
     const QRgb colour = rgbOf(pen.Color);
     if (pen.Width <= 1) {
         if (x0 == x1 && y0 != y1) {
-            // The common case of the pictures' ticks: a vertical run.
-            const int step = y1 > y0 ? 1 : -1;
-            if (x0 < 0 || x0 >= surface.width())
-                return;
-            for (int y = y0; y != y1; y += step)
-                if (y >= 0 && y < surface.height())
-                    surface.row(y)[x0] = colour;
+            // The common case of the pictures' ticks: a vertical run, end pixel excluded.
+            if (y1 > y0)
+                surface.column(x0, y0, y1, colour);
+            else
+                surface.column(x0, y1 + 1, y0 + 1, colour);
             return;
         }
         if (y0 == y1) {
@@ -193,7 +244,10 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
         return;
     }
     const PenDot dot(surface, pen.Width, colour);
-    walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
+    if (x0 == x1 || y0 == y1)
+        dot.sweep(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    else
+        walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
 }
 
 // The pixels a 1-pixel line from a to b covers along its axis, the end
@@ -283,6 +337,7 @@ private:
 std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 {
     std::vector<TPoint> points;
+    points.reserve(2 * static_cast<std::size_t>(x2 - x1) + 2 * static_cast<std::size_t>(y2 - y1));
     const double a = (x2 - x1 - 1) / 2.0;
     const double b = (y2 - y1 - 1) / 2.0;
     const double cx = x1 + a;
@@ -361,7 +416,9 @@ private:
         int next; // the row's previous run, or -1
     };
 
-    static constexpr int block = 16;
+    // A run is filled in long blocks, its end found in short ones, then pixel by pixel.
+    static constexpr int longBlock = 32;
+    static constexpr int shortBlock = 4;
 
     // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
     void fillRow(Scan scan)
@@ -376,9 +433,10 @@ private:
                 m_scans.push_back({start, x1 - 1, scan.y - scan.dy, -scan.dy});
         }
         while (x1 <= scan.x2) {
-            x1 = runEnd(row, scan.y, x1);
+            const int from = x1;
+            x1 = fillRunFrom(row, scan.y, from);
             if (x1 > start) {
-                std::fill(row + start, row + x1, m_fill);
+                Surface::fillRun(row + start, from - start, m_fill);
                 m_runs.push_back({start, x1, m_rowRuns[scan.y]});
                 m_rowRuns[scan.y] = static_cast<int>(m_runs.size()) - 1;
                 m_scans.push_back({start, x1 - 1, scan.y + scan.dy, scan.dy});
@@ -392,21 +450,40 @@ private:
         }
     }
 
-    // The end (exclusive) of the run of open pixels from x.
-    int runEnd(const QRgb* row, int y, int x) const
+    // Fills the run of open pixels from x and returns its end (exclusive).
+    int fillRunFrom(QRgb* row, int y, int x) const
     {
         const int width = m_surface.width();
-        while (x + block <= width && !blockMayStop(row + x, m_target, m_fill))
-            x += block;
-        while (x < width && open(row, y, x))
-            ++x;
+        const int filled = fillOpenBlocks(row, x, width, m_target, m_fill);
+        int end = filled;
+        while (end + shortBlock <= width && !blockMayStop<shortBlock>(row + end, m_target, m_fill))
+            end += shortBlock;
+        while (end < width && open(row, y, end))
+            ++end;
+        Surface::fillRun(row + filled, end - filled, m_fill);
+        return end;
+    }
+
+    // Fills long blocks from x while none of a block's pixels might stop the
+    // fill, and returns where it stopped: each block is tested and written in
+    // one pass, with the processor's widest compares and stores.
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static int fillOpenBlocks(QRgb* row, int x, int width,
+                                                                                         QRgb target, QRgb fill)
+    {
+        for (; x + longBlock <= width; x += longBlock) {
+            QRgb* p = row + x;
+            if (mayStop<longBlock>(p, target, fill))
+                break;
+            for (int i = 0; i < longBlock; ++i)
+                p[i] = fill;
+        }
         return x;
     }
 
     // Whether one of `block` pixels might stop the fill. No early exit, so it
-    // vectorises; kept out of line because GCC stops vectorising it once it is
-    // inlined into the fill's loops.
-    [[gnu::noinline]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    // vectorises.
+    template <int block>
+    static bool mayStop(const QRgb* p, QRgb target, QRgb fill)
     {
         unsigned stop = 0;
         for (int i = 0; i < block; ++i) {
@@ -417,6 +494,14 @@ private:
                 stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
         }
         return stop != 0;
+    }
+
+    // The same test out of line: GCC stops vectorising it once it is inlined
+    // into the fill's scalar loops.
+    template <int block>
+    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
+    {
+        return mayStop<block>(p, target, fill);
     }
 
     bool taken(int y, int x) const
@@ -663,7 +748,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     const Surface surface(m_bitmap->m_image);
     const Blocks blocks(surface, m_scale);
-    if (Brush.Style == bsSolid)
+    const bool filled = Brush.Style == bsSolid;
+    if (Pen.Width <= 1 && filled && rgbOf(Pen.Color) == rgbOf(Brush.Color)) {
+        // Outline and inside alike: one block, as a picture's clear is.
+        blocks.block(left, top, right, bottom, rgbOf(Brush.Color));
+        m_bitmap->changed();
+        return;
+    }
+    if (filled)
         blocks.block(left + 1, top + 1, right - 1, bottom - 1, rgbOf(Brush.Color));
     if (Pen.Width <= 1) {
         const QRgb pen = rgbOf(Pen.Color);

@@ -13,7 +13,7 @@ namespace {
 
 // Bounds that keep the caches small whatever fonts a user picks.
 constexpr int maxFaces = 16;
-constexpr qsizetype maxTextsPerFace = 4096;
+constexpr std::size_t maxTextsPerFace = 4096;
 
 bool sameFace(const TFont& a, const TFont& b)
 {
@@ -34,13 +34,13 @@ TextGlyphs& FontFace::entry(const QString& text)
 {
     auto it = m_texts.find(text);
     if (it != m_texts.end())
-        return *it;
+        return it->second;
     if (m_texts.size() >= maxTextsPerFace)
         m_texts.clear();
     TextGlyphs glyphs;
     glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
     glyphs.height = m_lineHeight;
-    return *m_texts.insert(text, std::move(glyphs));
+    return m_texts.emplace(text, std::move(glyphs)).first->second;
 }
 
 int FontFace::width(const QString& text)

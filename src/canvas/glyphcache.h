@@ -3,10 +3,11 @@
 #include "types.h"
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The pixels of one text in one font, rendered once by Qt's font engine and then
@@ -40,7 +41,19 @@ private:
     QFont m_font;
     int m_ascent = 0;
     int m_lineHeight = 0;
-    QHash<QString, TextGlyphs> m_texts;
+    // The pictures' texts are numbers of a few characters, looked up twice per
+    // number and redraw: a multiply-xor over their UTF-16 units hashes them in a
+    // few instructions, where Qt's string hash costs more than drawing them.
+    struct TextHash {
+        std::size_t operator()(const QString& text) const
+        {
+            std::uint64_t h = 0xcbf29ce484222325u;
+            for (const QChar c : text)
+                h = (h ^ c.unicode()) * 0x100000001b3u;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    std::unordered_map<QString, TextGlyphs, TextHash> m_texts;
 };
 
 // The face of a font, shared by every canvas and measurer of the GUI thread.

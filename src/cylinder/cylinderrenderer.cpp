@@ -1,5 +1,7 @@
 #include "cylinderrenderer.h"
 
+#include "canvas/outline.h"
+
 #include <cstdlib>
 
 namespace {
@@ -111,7 +113,7 @@ void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& 
 {
     clearPicture(canvas);
     canvas.Pen.Color = clBlack;
-    canvas.Rectangle(10, 10, in.W + 10, in.H + 10);
+    outlineOnClear(canvas, 10, 10, in.W + 10, in.H + 10);
     if (in.showLiquid)
         drawLiquid(in, canvas);
     openEnds(in, canvas);

@@ -1,5 +1,7 @@
 #include "rulerrenderer.h"
 
+#include "canvas/outline.h"
+
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -35,7 +37,7 @@ void drawBody(const RulerInputs& in, TCanvas& canvas)
     const int right = in.length + margin;
     const int bottom = in.height + margin;
     canvas.Pen.Color = clBlack;
-    canvas.Rectangle(right, bottom, margin, margin);
+    outlineOnClear(canvas, right, bottom, margin, margin);
     // Open ends: only the top and bottom edges stay black.
     canvas.Pen.Color = clWhite;
     line(canvas, margin, margin, margin, bottom);

@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "controls/timage.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -67,6 +68,27 @@ protected:
 
 private:
     std::function<void()> m_action;
+};
+
+// Runs `action` on every agreement viewer that is shown, wherever it was made,
+// from the event loop of its modal showing.
+class OnEveryViewerShown : public QObject {
+public:
+    explicit OnEveryViewerShown(std::function<void(Tlicensefrm&)> action) : m_action(std::move(action))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* viewer = qobject_cast<Tlicensefrm*>(watched); viewer && event->type() == QEvent::Show)
+            QTimer::singleShot(0, viewer, [this, viewer] { m_action(*viewer); });
+        return false;
+    }
+
+private:
+    std::function<void(Tlicensefrm&)> m_action;
 };
 
 // The About window with the viewer, the captions the main window writes, and
@@ -183,6 +205,7 @@ private slots:
     void viewerSqueezesTextKeepingBlack_data();
     void viewerSqueezesTextKeepingBlack();
     void viewerKeepsPositionAcrossShowings();
+    void viewerMadeOnFirstUse();
     void viewerBarKeys_data();
     void viewerBarKeys();
 };
@@ -552,6 +575,35 @@ void TestAbout::viewerKeepsPositionAcrossShowings()
     viewer.open();
     QCOMPARE(child<QScrollBar>(viewer, "updwnsb")->value(), 37);
     QVERIFY(windowShowsRowsFrom(viewer, 438));
+}
+
+// Without a viewer handed to it, the About window makes none until "View
+// License Agreement" asks for it; then it makes one, as its own child, and
+// shows that same viewer, at its last position, each time after.
+void TestAbout::viewerMadeOnFirstUse()
+{
+    Taboutboxp about;
+    QVERIFY(!about.findChild<Tlicensefrm*>());
+    about.open();
+    QList<Tlicensefrm*> shown;
+    QList<int> positionsWhenShown;
+    OnEveryViewerShown scrollAndClose([&](Tlicensefrm& viewer) {
+        shown << &viewer;
+        auto* bar = child<QScrollBar>(viewer, "updwnsb");
+        positionsWhenShown << bar->value();
+        bar->setValue(37);
+        child<QPushButton>(viewer, "okbt2")->click();
+    });
+    QWidget* licenselb = child(about, "Licenselb");
+    for (int i = 0; i < 2; ++i)
+        clickThroughWindow(about, licenselb, licenselb->rect().center());
+
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(shown[0]->parent(), &about);
+    QCOMPARE(about.findChildren<Tlicensefrm*>().size(), 1);
+    QCOMPARE(positionsWhenShown, (QList<int>{0, 37}));
+    QVERIFY(about.isVisible());
 }
 
 void TestAbout::viewerBarKeys_data()

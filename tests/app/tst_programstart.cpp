@@ -244,7 +244,11 @@ void TestProgramStart::applicationNamesItsDesktopEntryAndIcon()
     }
     Program program;
     QCOMPARE(program.window.windowIcon().cacheKey(), icon.cacheKey());
-    QCOMPARE(program.aboutboxp.windowIcon().cacheKey(), icon.cacheKey());
+    // The About window is made when it is first shown; closed at once here.
+    QTimer::singleShot(0, &program.window, [&] { program.aboutboxp->reject(); });
+    program.window.About1->trigger();
+    QVERIFY(program.aboutboxp);
+    QCOMPARE(program.aboutboxp->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(TestProgramStart)

@@ -1,4 +1,5 @@
-#include "app/program.h"
+#include "about/taboutboxp.h"
+#include "about/tlicensefrm.h"
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "canvas/textmeasure.h"
@@ -523,9 +524,10 @@ void TestWindow::captionsWholeAndUncovered()
 // over it: the About window takes no click until the viewer has closed.
 void TestWindow::viewerStacksOverAboutWindow()
 {
-    Program program;
-    Taboutboxp& about = program.aboutboxp;
-    Tlicensefrm& viewer = program.licensefrm;
+    // The About window as the program makes it when it first shows it, and
+    // the viewer it makes for "View License Agreement".
+    Taboutboxp about;
+    Tlicensefrm& viewer = about.agreementViewer();
     QCOMPARE(viewer.parentWidget(), &about);
     QVERIFY(viewer.isWindow());
     about.open();

@@ -49,6 +49,45 @@ PixelSet frame(int left, int top, int right, int bottom)
     return result;
 }
 
+// The colour of every pixel of a bitmap, row by row.
+QList<TColor> allColours(const TBitmap& bitmap)
+{
+    QList<TColor> result;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            result << bitmap.pixel(x, y);
+    return result;
+}
+
+// A four-neighbour fill done pixel by pixel, with a visited mark per pixel:
+// the region is every pixel reachable from the seed through pixels that are
+// not `color` (a border fill) or that are `color` (a surface fill).
+QList<TColor> referenceFill(const TBitmap& bitmap, QPoint seed, TColor color, TFillStyle style, TColor fill)
+{
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    QList<TColor> result = allColours(bitmap);
+    const auto inRegion = [&](int x, int y) { return (bitmap.pixel(x, y) == color) == (style == fsSurface); };
+    if (!inRegion(seed.x(), seed.y()) || (style == fsSurface && fill == color))
+        return result;
+    QList<bool> visited(w * h, false);
+    QList<QPoint> pending{seed};
+    visited[seed.y() * w + seed.x()] = true;
+    while (!pending.isEmpty()) {
+        const QPoint p = pending.takeLast();
+        result[p.y() * w + p.x()] = fill;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h && !visited[q.y() * w + q.x()]
+                && inRegion(q.x(), q.y())) {
+                visited[q.y() * w + q.x()] = true;
+                pending << q;
+            }
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 class TestCanvas : public QObject {
@@ -65,11 +104,17 @@ private slots:
     void rectangle();
     void rectangleClearBrushKeepsInside();
     void clearingRectangleWhitensAll();
+    void rectangleAtEveryAlignment_data();
+    void rectangleAtEveryAlignment();
 
     void lineTo_data();
     void lineTo();
     void lineChainPaintsEveryJoint();
+    void verticalLineClipsAtEdges_data();
+    void verticalLineClipsAtEdges();
     void widePenCoversEndAndIsCentred();
+    void widePenAlongAnAxisIsItsDotAtEveryPixel_data();
+    void widePenAlongAnAxisIsItsDotAtEveryPixel();
 
     void arcLowerLeftQuarter();
     void arcSameRayDrawsWholeEllipse();
@@ -79,6 +124,8 @@ private slots:
     void floodFillBorder();
     void floodFillSurface();
     void floodFillBorderWithTheInsideColour();
+    void floodFillMatchesPixelByPixelFill_data();
+    void floodFillMatchesPixelByPixelFill();
 
     void textOpaqueCoversLine();
     void textClearKeepsLine();
@@ -236,6 +283,50 @@ void TestCanvas::clearingRectangleWhitensAll()
     QVERIFY(inked(bitmap).empty());
 }
 
+void TestCanvas::rectangleAtEveryAlignment_data()
+{
+    QTest::addColumn<QSize>("bitmap");
+    QTest::addColumn<QRect>("edges"); // left, top, right, bottom as a QRect of exclusive edges
+    QTest::addColumn<TColor>("pen");
+    QTest::addColumn<TBrushStyle>("brush");
+    const auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+    // Pen and brush of one colour are filled as one block; whole rows of the
+    // bitmap as one run over several rows.
+    QTest::newRow("clear of an odd-width bitmap") << QSize(579, 7) << edges(0, 0, 579, 7) << clRed << bsSolid;
+    QTest::newRow("one colour, full rows, clipped") << QSize(67, 9) << edges(-3, 2, 70, 12) << clRed << bsSolid;
+    QTest::newRow("one colour, odd start, long rows") << QSize(300, 6) << edges(3, 1, 290, 5) << clRed << bsSolid;
+    QTest::newRow("one colour, short rows") << QSize(40, 8) << edges(5, 1, 9, 7) << clRed << bsSolid;
+    QTest::newRow("one colour, left and top outside") << QSize(200, 9) << edges(-20, -4, 131, 6) << clRed << bsSolid;
+    QTest::newRow("black outline, long inside") << QSize(301, 6) << edges(1, 0, 298, 6) << clBlack << bsSolid;
+    QTest::newRow("black outline, clipped right") << QSize(150, 6) << edges(77, -1, 400, 4) << clBlack << bsSolid;
+    QTest::newRow("outline only, long edges") << QSize(205, 6) << edges(1, 1, 204, 5) << clRed << bsClear;
+}
+
+// Every pixel against the rule: the outline in the pen's colour, the inside
+// in the brush's (solid) or as it was (clear), nothing outside.
+void TestCanvas::rectangleAtEveryAlignment()
+{
+    QFETCH(QSize, bitmap);
+    QFETCH(QRect, edges);
+    QFETCH(TColor, pen);
+    QFETCH(TBrushStyle, brush);
+    TBitmap picture(bitmap.width(), bitmap.height());
+    TCanvas& canvas = picture.Canvas();
+    canvas.Pen.Color = pen;
+    canvas.Brush.Color = clRed;
+    canvas.Brush.Style = brush;
+    const int l = edges.left(), t = edges.top(), r = edges.right(), b = edges.bottom();
+    canvas.Rectangle(l, t, r, b);
+    QList<TColor> expected;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const bool inside = x >= l && x < r && y >= t && y < b;
+            const bool outline = inside && (x == l || x == r - 1 || y == t || y == b - 1);
+            expected << (outline ? pen : inside && brush == bsSolid ? clRed : clWhite);
+        }
+    QCOMPARE(allColours(picture), expected);
+}
+
 void TestCanvas::lineTo_data()
 {
     QTest::addColumn<QPoint>("from");
@@ -271,6 +362,40 @@ void TestCanvas::lineTo()
     }
 }
 
+void TestCanvas::verticalLineClipsAtEdges_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("first"); // the rows drawn, first .. last, in column from.x
+    QTest::addColumn<int>("last");
+    QTest::newRow("down through both edges") << QPoint(3, -5) << QPoint(3, 40) << 0 << 19;
+    QTest::newRow("up through both edges") << QPoint(3, 40) << QPoint(3, -5) << 0 << 19;
+    QTest::newRow("down to the bottom edge") << QPoint(0, 12) << QPoint(0, 20) << 12 << 19;
+    QTest::newRow("up from the bottom row") << QPoint(6, 19) << QPoint(6, 10) << 11 << 19;
+    QTest::newRow("up ending above the top") << QPoint(6, 2) << QPoint(6, -9) << 0 << 2;
+    QTest::newRow("left of the bitmap") << QPoint(-1, 0) << QPoint(-1, 20) << 1 << 0;
+    QTest::newRow("right of the bitmap") << QPoint(7, 0) << QPoint(7, 20) << 1 << 0;
+    QTest::newRow("wholly below") << QPoint(2, 25) << QPoint(2, 30) << 1 << 0;
+}
+
+// A one-pixel vertical line is clipped to the bitmap once, not pixel by pixel:
+// the rows inside are drawn, the end pixel excluded, nothing else.
+void TestCanvas::verticalLineClipsAtEdges()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    TBitmap bitmap(7, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    PixelSet expected;
+    for (int y = first; y <= last; ++y)
+        expected.insert({from.x(), y});
+    QCOMPARE(inked(bitmap), expected);
+}
+
 void TestCanvas::lineChainPaintsEveryJoint()
 {
     TBitmap bitmap(20, 20);
@@ -299,6 +424,46 @@ void TestCanvas::widePenCoversEndAndIsCentred()
     QCOMPARE(columns, 2);
     for (const Pixel& p : drawn)
         QVERIFY(std::abs(p.first - 15) <= 1 && p.second >= 4 && p.second <= 21);
+}
+
+void TestCanvas::widePenAlongAnAxisIsItsDotAtEveryPixel_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("2 down") << 2 << QPoint(9, 3) << QPoint(9, 15);
+    QTest::newRow("2 up") << 2 << QPoint(9, 15) << QPoint(9, 3);
+    QTest::newRow("3 right") << 3 << QPoint(2, 8) << QPoint(17, 8);
+    QTest::newRow("4 left") << 4 << QPoint(17, 8) << QPoint(2, 8);
+    QTest::newRow("5 down through both edges") << 5 << QPoint(0, -6) << QPoint(0, 30);
+    QTest::newRow("6 right past the right edge") << 6 << QPoint(12, 19) << QPoint(40, 19);
+    QTest::newRow("3 one point") << 3 << QPoint(6, 6) << QPoint(6, 6);
+}
+
+// A wide pen along a row or a column covers what its dot, stamped at every
+// pixel of the path ends included, covers: a one-point polygon stamps one dot.
+void TestCanvas::widePenAlongAnAxisIsItsDotAtEveryPixel()
+{
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    TBitmap line(20, 20);
+    TCanvas& canvas = line.Canvas();
+    canvas.Pen.Width = width;
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+
+    TBitmap dots(20, 20);
+    dots.Canvas().Pen.Width = width;
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from;; p += step) {
+        const TPoint point[] = {{p.x(), p.y()}};
+        dots.Canvas().Polygon(point);
+        if (p == to)
+            break;
+    }
+    QVERIFY(!inked(dots).empty());
+    QCOMPARE(inked(line), inked(dots));
 }
 
 void TestCanvas::arcLowerLeftQuarter()
@@ -438,6 +603,50 @@ void TestCanvas::floodFillBorderWithTheInsideColour()
             QCOMPARE(bitmap.pixel(x, y), clRed);
     QCOMPARE(bitmap.pixel(1, 1), clWhite);
     QCOMPARE(bitmap.pixel(2, 15), clBlack);
+}
+
+void TestCanvas::floodFillMatchesPixelByPixelFill_data()
+{
+    QTest::addColumn<TFillStyle>("style");
+    QTest::addColumn<int>("blackPerMille");
+    QTest::addColumn<int>("redPerMille"); // pixels of the fill colour before the fill
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("border, open rows") << fsBorder << 20 << 0 << 1u;
+    QTest::newRow("border, a maze") << fsBorder << 300 << 0 << 2u;
+    QTest::newRow("border, fill colour scattered") << fsBorder << 60 << 80 << 3u;
+    QTest::newRow("border, fill colour in runs") << fsBorder << 150 << 300 << 4u;
+    QTest::newRow("surface, open") << fsSurface << 30 << 0 << 5u;
+    QTest::newRow("surface, a maze") << fsSurface << 350 << 50 << 6u;
+}
+
+// Random pictures of black and red dots and short runs, 150 pixels wide so
+// that runs end at every offset of the fill's blocks, filled red from the
+// middle: the same pixels as a plain pixel-by-pixel fill.
+void TestCanvas::floodFillMatchesPixelByPixelFill()
+{
+    QFETCH(TFillStyle, style);
+    QFETCH(int, blackPerMille);
+    QFETCH(int, redPerMille);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    for (int picture = 0; picture < 20; ++picture) {
+        TBitmap bitmap(150, 40);
+        TCanvas& canvas = bitmap.Canvas();
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); x += 1 + int(random.bounded(3))) {
+                const int draw = int(random.bounded(1000));
+                const TColor colour = draw < blackPerMille ? clBlack : draw < blackPerMille + redPerMille ? clRed : clWhite;
+                canvas.Pen.Color = colour;
+                canvas.MoveTo(x, y);
+                canvas.LineTo(x + 1 + int(random.bounded(3)), y);
+            }
+        const QPoint start(75, 20);
+        const TColor target = style == fsBorder ? clBlack : bitmap.pixel(start.x(), start.y());
+        const QList<TColor> expected = referenceFill(bitmap, start, target, style, clRed);
+        canvas.Brush.Color = clRed;
+        canvas.FloodFill(start.x(), start.y(), target, style);
+        QCOMPARE(allColours(bitmap), expected);
+    }
 }
 
 void TestCanvas::textOpaqueCoversLine()

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build/ unless a folder is given), runs
+# every one of them with repetitions in this one run, and prints the machine,
+# then the table of medians and ratios that bench/README.md shows.
+#
+#   bench/run.sh [BUILD-FOLDER]
+#
+# BENCH_REPETITIONS (default 10) sets the repetitions of each benchmark. The
+# start-up benchmark needs an X server for its xcb rows: without DISPLAY it
+# runs under xvfb-run. With valgrind installed, the start-up children's
+# instruction counts (callgrind, xcb) are added as a second, noise-free figure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+case $build in /*) ;; *) build=$root/$build ;; esac
+repetitions=${BENCH_REPETITIONS:-10}
+
+"$root/scripts/build.sh" "${build#"$root"/}" -DPONDARIL_BENCHMARKS=ON >/dev/null
+
+# The run's results stay in the build folder: `bench/table.py FOLDER` prints
+# their tables again.
+results=$build/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+echo "## Machine"
+echo
+lscpu | sed -n 's/^\(Model name\|CPU(s)\|Thread(s) per core\|Hypervisor vendor\|L2 cache\):\s*/- \1: /p'
+echo "- Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo '?'), $(c++ --version | head -1)"
+echo "- load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
+echo
+
+# run_bench NAME PROGRAM [ARGS...]: one benchmark program's repetitions as JSON.
+run_bench()
+{
+    local name=$1 program=$2; shift 2
+    echo "running $name" >&2
+    # Repetitions of the program's benchmarks run interleaved in random order,
+    # so that a change in the machine's load weighs on a ratio's both sides.
+    "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
+        --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" >/dev/null
+}
+
+run_bench ruler "$build/bench/ruler/bench_ruler"
+run_bench cylinder "$build/bench/cylinder/bench_cylinder"
+run_bench balance "$build/bench/balance/bench_balance"
+run_bench canvas "$build/bench/canvas/bench_canvas"
+run_bench copy "$build/bench/export/bench_copy"
+run_bench print "$build/bench/export/bench_print"
+
+startup_counts()
+{
+    command -v valgrind >/dev/null || return 0
+    local child
+    for child in minimal text pondaril; do
+        echo "counting instructions of $child" >&2
+        QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+            "$build/bench/startup/startup_${child}_child" 2>&1 |
+            sed -n "s/.*Collected : \([0-9]*\).*/$child \1/p"
+    done >"$results/startup-instructions.txt"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+    # A private X server; it writes its display number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$results/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+    for _ in $(seq 100); do
+        [ -s "$results/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$results/display")
+fi
+run_bench startup "$build/bench/startup/bench_startup"
+startup_counts
+
+python3 "$root/bench/table.py" "$results"
+echo
+echo "- load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Prints the Markdown tables of bench/README.md from one run of bench/run.sh.
+
+Reads the Google Benchmark JSON files (medians of the repetitions) in the
+folder given, and the start-up instruction counts when they are there.
+"""
+import json
+import pathlib
+import re
+import sys
+
+UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+# A redraw's target as a multiple of QImage::fill of its bitmap.
+REDRAW_TARGETS = {
+    "floor/RectangleClear": 1.2,
+    "BM_Ruler/startup": 2, "BM_Ruler/heaviest": 4,
+    "cylinder/defaults": 2, "cylinder/heaviest": 4,
+    "BM_BalanceRedraw/startup": 2, "BM_BalanceRedraw/heaviest": 4,
+}
+
+PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235")]
+
+
+FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
+
+
+def listed(run):
+    """The floors first, then the other benchmarks by name."""
+    return (FLOORS.index(run) if run in FLOORS else len(FLOORS), run)
+
+
+def medians(path, clock):
+    """run name -> (seconds, counters) of the median aggregate, in listing order."""
+    result = {}
+    for entry in json.loads(path.read_text())["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            counters = {k: v for k, v in entry.items() if k == "peak_rss_KiB"}
+            result[entry["run_name"]] = (entry[clock] * UNIT[entry["time_unit"]], counters)
+    return dict(sorted(result.items(), key=lambda item: listed(item[0])))
+
+
+def duration(seconds):
+    for unit, scale in (("s", 1), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= scale:
+            return f"{seconds / scale:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+def verdict(ratio, target):
+    return f"≤ {target} ×: {'met' if ratio <= target else 'missed'}"
+
+
+def redraw_tables(folder):
+    for name, title in PICTURES:
+        times = medians(folder / f"{name}.json", "cpu_time")
+        fill = times["floor/QImageFill"][0]
+        memset = times["floor/memset"][0]
+        print(f"### {title} (median CPU time)\n")
+        print("| benchmark | median | × QImage::fill | × memset | target |")
+        print("|---|---|---|---|---|")
+        for run, (seconds, _) in times.items():
+            target = REDRAW_TARGETS.get(run)
+            ratio = seconds / fill
+            print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {seconds / memset:.2f} |"
+                  f" {verdict(ratio, target) if target else ''} |")
+        print()
+
+
+def plain_table(folder, name, title):
+    print(f"### {title} (median CPU time)\n")
+    print("| benchmark | median |")
+    print("|---|---|")
+    for run, (seconds, _) in medians(folder / f"{name}.json", "cpu_time").items():
+        print(f"| `{run}` | {duration(seconds)} |")
+    print()
+
+
+def startup_table(folder):
+    runs = medians(folder / "startup.json", "real_time")
+    by_platform = {}
+    for run, value in runs.items():
+        match = re.match(r"StartupToFirstPaint/(\w+)/(\w+)/", run)
+        by_platform.setdefault(match.group(1), {})[match.group(2)] = value
+    print("### Start-up to first paint (median wall time) and peak resident memory\n")
+    print("| platform | child | median | × minimal | × minimal_text | peak RSS | RSS × minimal |")
+    print("|---|---|---|---|---|---|---|")
+    for platform in ("xcb", "offscreen"):
+        children = by_platform.get(platform, {})
+        if "minimal" not in children:
+            continue
+        bare, bare_counters = children["minimal"]
+        text = children["minimal_text"][0]
+        bare_rss = bare_counters["peak_rss_KiB"]
+        for child, (seconds, counters) in sorted(children.items()):
+            rss = counters["peak_rss_KiB"]
+            print(f"| {platform} | {child} | {duration(seconds)} | {seconds / bare:.2f} | {seconds / text:.2f} |"
+                  f" {rss / 1024:.1f} MiB | {rss / bare_rss:.2f} |")
+    print()
+    counts = folder / "startup-instructions.txt"
+    if counts.exists() and counts.read_text().strip():
+        instructions = dict(line.split() for line in counts.read_text().splitlines())
+        bare, text = int(instructions["minimal"]), int(instructions["text"])
+        print("### Start-up instructions (callgrind, xcb, one run each)\n")
+        print("| child | instructions | × minimal | × minimal_text |")
+        print("|---|---|---|---|")
+        for child, count in instructions.items():
+            print(f"| {child} | {int(count) / 1e6:.1f} M | {int(count) / bare:.2f} | {int(count) / text:.2f} |")
+        print()
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    redraw_tables(folder)
+    plain_table(folder, "canvas", "Agreement viewer scroll step")
+    plain_table(folder, "copy", "Copy")
+    plain_table(folder, "print", "Copy and Copy for Print from the File menu")
+    startup_table(folder)
+
+
+if __name__ == "__main__":
+    main()
