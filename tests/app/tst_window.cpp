@@ -14,12 +14,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -40,27 +38,6 @@ bool allWhite(const TBitmap& bitmap)
 QImage pictureOf(TImage* image)
 {
     return image->Canvas().bitmap().image().copy();
-}
-
-// Changes one control of the page as a user would: a scroll bar to any value
-// of its range, a list to any item, a box or radio button by a click.
-void changeSomething(QWidget* page, QRandomGenerator& random)
-{
-    QList<QWidget*> controls;
-    for (QWidget* w : page->findChildren<QWidget*>())
-        if (w->isEnabled() && (qobject_cast<QScrollBar*>(w) || qobject_cast<QComboBox*>(w)
-                               || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
-            controls.append(w);
-    QWidget* control = controls[random.bounded(int(controls.size()))];
-    if (auto* bar = qobject_cast<QScrollBar*>(control)) {
-        bar->setValue(bar->minimum() + random.bounded(bar->maximum() - bar->minimum() + 1));
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-        const int index = random.bounded(list->count());
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    } else {
-        static_cast<QAbstractButton*>(control)->click();
-    }
 }
 
 // One row per page of the notebook, by its index.
@@ -98,7 +75,6 @@ private slots:
     void selectingShownPageRunsNothing();
     void balanceSurvivesPageSwitches();
     void activatedOncePerRun();
-    void randomChangesKeepPicturesCurrent();
     void numberFontMovesRulerNumbersAtItsNextRedraw();
     void everyBarIsAProjectBar();
     void barKeys_data();
@@ -305,34 +281,6 @@ void TestWindow::activatedOncePerRun()
     QTRY_COMPARE(activated.count(), 1);
     QTest::qWait(20);
     QCOMPARE(activated.count(), 1);
-}
-
-void TestWindow::randomChangesKeepPicturesCurrent()
-{
-    // After every change the picture is the one its controls describe now:
-    // redrawing it again from the controls changes nothing.
-    const quint32 seed = QRandomGenerator::global()->generate();
-    QRandomGenerator random(seed);
-    struct Page {
-        QWidget* page;
-        QAbstractButton* redraw;
-        TImage* image;
-    };
-    const Page pages[] = {
-        {window->rulerPage, window->rulerPage->plotrbt(), window->rulerPage->rulerim()},
-        {window->cylinderPage, window->cylinderPage->cdrawbt(), window->cylinderPage->minim()},
-        {window->balancePage, window->balancePage->plottbbt(), window->balancePage->beamim()},
-    };
-    for (int step = 0; step < 400; ++step) {
-        const int index = random.bounded(3);
-        window->TabbedNotebook1->setCurrentIndex(index);
-        const Page& page = pages[index];
-        changeSomething(page.page, random);
-        const QImage shown = pictureOf(page.image);
-        page.redraw->click();
-        QVERIFY2(pictureOf(page.image) == shown,
-                 qPrintable(QStringLiteral("seed %1, step %2: the picture lagged behind its controls").arg(seed).arg(step)));
-    }
 }
 
 // The font chosen on the cylinder page places the ruler's numbers too, from

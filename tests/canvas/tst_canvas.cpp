@@ -131,6 +131,8 @@ private slots:
     void textClearKeepsLine();
     void textMeasure_data();
     void textMeasure();
+    void textSameAfterCachesOverflow_data();
+    void textSameAfterCachesOverflow();
 
     void polygonEvenOdd();
     void polygonClearBrush();
@@ -701,6 +703,39 @@ void TestCanvas::textMeasure()
     TBitmap bitmap(10, 10);
     bitmap.Canvas().Font = windowFont();
     QCOMPARE(bitmap.Canvas().TextExtent(text), extent);
+}
+
+// The rendered texts are kept for a bounded number of fonts and of texts per
+// font; a text drawn again after either bound has been passed many times over
+// must come out pixel for pixel as it did the first time.
+void TestCanvas::textSameAfterCachesOverflow_data()
+{
+    QTest::addColumn<int>("otherFonts");
+    QTest::addColumn<int>("otherTexts");
+    QTest::newRow("many fonts") << 40 << 0;
+    QTest::newRow("many texts in the same font") << 0 << 10000;
+}
+
+void TestCanvas::textSameAfterCachesOverflow()
+{
+    QFETCH(int, otherFonts);
+    QFETCH(int, otherTexts);
+    const auto drawn = [](const TFont& font, const QString& text) {
+        TBitmap bitmap(120, 40);
+        bitmap.Canvas().Font = font;
+        bitmap.Canvas().TextOut(4, 4, text);
+        return std::pair(bitmap.image().copy(), TextMeasure(font).measure(text));
+    };
+    const TFont font = windowFont();
+    const QString text = QStringLiteral("47.25");
+    const auto first = drawn(font, text);
+    for (int i = 0; i < otherFonts; ++i)
+        drawn(TFont{QStringLiteral("Liberation Serif"), -8 - i}, text);
+    for (int i = 0; i < otherTexts; ++i)
+        drawn(font, QString::number(i));
+    const auto again = drawn(font, text);
+    QCOMPARE(again.first, first.first);
+    QCOMPARE(again.second, first.second);
 }
 
 void TestCanvas::polygonEvenOdd()
