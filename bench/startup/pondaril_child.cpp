@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepLargeBlocksMapped();
     QApplication app(argc, argv);
     prepareApplication();
     Program program;

@@ -6,10 +6,6 @@
 
 #include <cstdio>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 QStringList argumentList(int argc, char* argv[])
@@ -18,19 +14,6 @@ QStringList argumentList(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
-}
-
-// Copies, copies for print and their encodings for a pasting program are large,
-// short-lived blocks. After each such block is freed, glibc raises the size
-// from which it maps blocks on their own, so the next ones come from the heap,
-// whose freed middle it keeps: resident memory then climbs in steps to the
-// largest mix of copies seen. A fixed size keeps every large block in a mapping
-// of its own, handed back when it is freed.
-void keepLargeBlocksMapped()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 void print(std::FILE* stream, const QString& text)

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Program::Program()
 {
     window.setAboutBox([this] {
@@ -20,4 +24,11 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDARIL_APP_ID));
     QApplication::setWindowIcon(programIcon());
     registerFontSubstitutions();
+}
+
+void keepLargeBlocksMapped()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }

@@ -19,3 +19,11 @@ struct Program {
 // The application-wide settings made before any window: its title, version,
 // desktop entry and icon, and the stand-in faces of the fonts the windows name.
 void prepareApplication();
+
+// Copies, copies for print and their encodings for a pasting program are large,
+// short-lived blocks. After each such block is freed, glibc raises the size
+// from which it maps blocks on their own, so the next ones come from the heap,
+// whose freed middle it keeps: resident memory then climbs in steps to the
+// largest mix of copies seen. A fixed size keeps every large block in a mapping
+// of its own, handed back when it is freed. Call it first thing in main().
+void keepLargeBlocksMapped();

@@ -30,6 +30,9 @@ e2e_fail()
     if [ -n "$E2E_XVFB_PID" ] && ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         echo "note: the X server has ended; its output:" >&2
         tail -n 20 "$E2E_TMP/xvfb.log" >&2
+    elif [ -n "$E2E_XVFB_PID" ] && ! e2e_x_answers "${DISPLAY:-}"; then
+        echo "note: the X server runs but a new client cannot reach it on ${DISPLAY:-}; its output:" >&2
+        tail -n 20 "$E2E_TMP/xvfb.log" >&2
     fi
     if [ -s "$E2E_TMP/program.log" ]; then
         echo "---- program output ----" >&2
@@ -78,10 +81,13 @@ e2e_x_answers() { DISPLAY=$1 xwininfo -root >/dev/null 2>&1; }
 
 # Starts Xvfb on a display it picks itself and waits until clients reach it;
 # on failure the server is stopped again and its output is in xvfb.log.
+# -noreset: the server stays as it is when its last client leaves, so the
+# probe that sees it answer does not set off a reset of the server just as the
+# window manager or the program connects.
 e2e_try_start_x()
 {
     rm -f "$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     if e2e_poll 20 test -s "$E2E_TMP/display" && e2e_poll 10 e2e_x_answers ":$(cat "$E2E_TMP/display")"; then
         return 0
