@@ -221,23 +221,26 @@ void walkLine(int x0, int y0, int x1, int y1, bool withEnd, Visit visit)
         visit(x1, y1);
 }
 
+// The pixels a 1-pixel line from a to b covers along its axis, the end
+// excluded: [first, last).
+std::pair<int, int> withoutEnd(int a, int b)
+{
+    return a <= b ? std::pair{a, b} : std::pair{b + 1, a + 1};
+}
+
 void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1, int y1)
 {
     const QRgb colour = rgbOf(pen.Color);
     if (pen.Width <= 1) {
         if (x0 == x1 && y0 != y1) {
-            // The common case of the pictures' ticks: a vertical run, end pixel excluded.
-            if (y1 > y0)
-                surface.column(x0, y0, y1, colour);
-            else
-                surface.column(x0, y1 + 1, y0 + 1, colour);
+            // The common case of the pictures' ticks: a vertical run.
+            const auto [top, bottom] = withoutEnd(y0, y1);
+            surface.column(x0, top, bottom, colour);
             return;
         }
         if (y0 == y1) {
-            if (x1 > x0)
-                surface.span(x0, x1, y0, colour);
-            else if (x1 < x0)
-                surface.span(x1 + 1, x0 + 1, y0, colour);
+            const auto [left, right] = withoutEnd(x0, x1);
+            surface.span(left, right, y0, colour);
             return;
         }
         walkLine(x0, y0, x1, y1, false, [&](int x, int y) { surface.plot(x, y, colour); });
@@ -248,13 +251,6 @@ void strokeLine(const Surface& surface, const TPen& pen, int x0, int y0, int x1,
         dot.sweep(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     else
         walkLine(x0, y0, x1, y1, true, [&](int x, int y) { dot.stamp(x, y); });
-}
-
-// The pixels a 1-pixel line from a to b covers along its axis, the end
-// excluded: [first, last).
-std::pair<int, int> withoutEnd(int a, int b)
-{
-    return a <= b ? std::pair{a, b} : std::pair{b + 1, a + 1};
 }
 
 void strokeLine(const Blocks& blocks, const TPen& pen, int x0, int y0, int x1, int y1)
