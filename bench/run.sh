@@ -52,16 +52,35 @@ run_bench canvas "$build/bench/canvas/bench_canvas"
 run_bench copy "$build/bench/export/bench_copy"
 run_bench print "$build/bench/export/bench_print"
 
+# instructions CHILD [FUNCTION]: the instructions a start-up child runs, or
+# only those inside FUNCTION (a callgrind pattern) and what it calls. A
+# process that Qt forks to look for a session bus is left out.
+instructions()
+{
+    QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file=/dev/null --child-silent-after-fork=yes \
+        ${2:+--toggle-collect="$2"} "$build/bench/startup/startup_$1_child" 2>&1 |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+# The children's instructions in all, then the text window's and the
+# program's by phase: making the application object (the display connection),
+# making the windows, showing them, and the event loop up to the first paint;
+# the font database, which the first text measured or drawn fills, is listed
+# beside them as it falls within one of those phases.
 startup_counts()
 {
     command -v valgrind >/dev/null || return 0
-    local child
+    local child phase
     for child in minimal text pondaril; do
         echo "counting instructions of $child" >&2
-        QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-            "$build/bench/startup/startup_${child}_child" 2>&1 |
-            sed -n "s/.*Collected : \([0-9]*\).*/$child \1/p"
+        echo "$child all $(instructions "$child")"
     done >"$results/startup-instructions.txt"
+    for child in text pondaril; do
+        for phase in 'QApplication::QApplication*' 'Program::Program*' 'QWidget::show*' 'QApplication::exec*' \
+            '*populateFontDatabase*'; do
+            echo "$child $phase $(instructions "$child" "$phase")"
+        done
+    done >"$results/startup-phases.txt"
 }
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -99,13 +99,35 @@ def startup_table(folder):
     print()
     counts = folder / "startup-instructions.txt"
     if counts.exists() and counts.read_text().strip():
-        instructions = dict(line.split() for line in counts.read_text().splitlines())
+        instructions = {child: count for child, _, count in (line.split() for line in counts.read_text().splitlines())}
         bare, text = int(instructions["minimal"]), int(instructions["text"])
         print("### Start-up instructions (callgrind, xcb, one run each)\n")
         print("| child | instructions | × minimal | × minimal_text |")
         print("|---|---|---|---|")
         for child, count in instructions.items():
             print(f"| {child} | {int(count) / 1e6:.1f} M | {int(count) / bare:.2f} | {int(count) / text:.2f} |")
+        print()
+    phases = folder / "startup-phases.txt"
+    if phases.exists() and phases.read_text().strip():
+        names = {"QApplication::QApplication*": "application object", "Program::Program*": "windows made",
+                 "QWidget::show*": "show()", "QApplication::exec*": "event loop to the first paint",
+                 "*populateFontDatabase*": "of which: font database"}
+        counted = {}
+        for line in phases.read_text().splitlines():
+            child, phase, count = line.split()
+            counted.setdefault(phase, {})[child] = int(count)
+        print("### Start-up instructions by phase (callgrind, xcb, one run each)\n")
+        print("| phase | minimal_text | pondaril |")
+        print("|---|---|---|")
+        # What no phase holds: loading the libraries before main() and the exit.
+        rest = {c: int(instructions[c]) - sum(counted[p].get(c, 0) for p in names if p in counted
+                                              and p != "*populateFontDatabase*")
+                for c in ("text", "pondaril")}
+        rows = [(names.get(phase, phase), children) for phase, children in counted.items()]
+        rows.insert(0, ("loading before main(), other set-up and the exit", rest))
+        for name, children in rows:
+            cells = " | ".join(f"{children[c] / 1e6:.1f} M" if children.get(c) else "–" for c in ("text", "pondaril"))
+            print(f"| {name} | {cells} |")
         print()
 
 
