@@ -17,7 +17,8 @@
 # under a private Xvfb with openbox, with HOME, TMPDIR and the working
 # directory in a temporary folder, and with a web browser that only notes the
 # address it was given. PONDARIL_SOAK_TRACE=FILE keeps a line per 5 s there
-# (see trace below). Exits non-zero on any finding, hang or crash.
+# (see trace below), and the clock time of the two compared readings. Exits
+# non-zero on any finding, hang or crash.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-1}
@@ -150,6 +151,7 @@ comparable_rss_kb()
     sleep 0.5
     timeout 5 xclip -selection clipboard -t image/png -o >/dev/null 2>&1
     sleep 1
+    [ -n "${PONDARIL_SOAK_TRACE:-}" ] && echo "# compared reading at $(date +%s.%N)" >>"$PONDARIL_SOAK_TRACE"
     rss_kb
 }
 
