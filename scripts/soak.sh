@@ -7,13 +7,18 @@
 # window manager's ping within 5 s. At the end it closes the program as a user
 # would and prints one line: actions, clipboard reads, sanitizer findings,
 # hangs and the resident memory at the start, after warm-up and at the end.
+# The program holds its latest copy until the next one, and a copy for print
+# is some 8 MB: so that the last two readings compare like with like, each is
+# taken just after the same ordinary copy of the balance page (whose size never
+# changes), read back by a client, with every other window closed.
 #
 # It builds nothing: it runs build-asan/src/app/pondaril (scripts/test.sh
 # builds it), or the program PONDARIL_SOAK_PROGRAM names. The program runs
 # under a private Xvfb with openbox, with HOME, TMPDIR and the working
 # directory in a temporary folder, and with a web browser that only notes the
 # address it was given. PONDARIL_SOAK_TRACE=FILE keeps a line per 5 s there
-# (see trace below). Exits non-zero on any finding, hang or crash.
+# (see trace below), and the clock time of the two compared readings. Exits
+# non-zero on any finding, hang or crash.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-1}
@@ -132,6 +137,24 @@ check_alive()
     import -silent -window root "$E2E_TMP/hang-$hangs.png" 2>/dev/null
 }
 
+# The resident memory just after the same ordinary copy, read as a pasting
+# client would, with nothing else open; the session then goes on from there.
+comparable_rss_kb()
+{
+    local round
+    for round in 1 2 3; do
+        xdotool key Escape
+        close_others
+        sleep 0.3
+    done
+    xdotool key alt+t ctrl+c
+    sleep 0.5
+    timeout 5 xclip -selection clipboard -t image/png -o >/dev/null 2>&1
+    sleep 1
+    [ -n "${PONDARIL_SOAK_TRACE:-}" ] && echo "# compared reading at $(date +%s.%N)" >>"$PONDARIL_SOAK_TRACE"
+    rss_kb
+}
+
 findings() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_TMP/program.log"; }
 
 # Closes what is open, then the main window, and waits for the program to end.
@@ -193,7 +216,7 @@ soak()
             next_ping=$((SECONDS + 3))
         fi
         if ((SECONDS - start >= warmup_s && rss_warm == 0)); then
-            rss_warm=$(rss_kb)
+            rss_warm=$(comparable_rss_kb)
         fi
         if ((SECONDS >= next_trace)); then
             trace $((SECONDS - start))
@@ -210,7 +233,7 @@ rss_start=$(rss_kb)
 [ -n "${PONDARIL_SOAK_TRACE:-}" ] && : >"$PONDARIL_SOAK_TRACE"
 e2e_step "soak of $minutes min, seed $seed, warm-up $warmup_s s"
 soak
-rss_end=$(rss_kb)
+e2e_program_alive && rss_end=$(comparable_rss_kb) || rss_end=0
 ((rss_warm == 0)) && rss_warm=$rss_end
 e2e_program_alive && close_program
 count=$(findings)

@@ -3,6 +3,7 @@
 #include "desktop/programicon.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -24,6 +25,12 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDARIL_APP_ID));
     QApplication::setWindowIcon(programIcon());
     registerFontSubstitutions();
+    // The widget style keeps the pictures of the controls it drew, keyed by
+    // size, state and palette, in Qt's pixmap cache. A long random session
+    // keeps adding new ones (about a hundred pictures of list boxes, 450 kB, in
+    // eight minutes) that Qt's default limit would let grow to 10 MB; the
+    // window's controls take some 250 kB, which 1 MB holds with room to spare.
+    QPixmapCache::setCacheLimit(1024);
 }
 
 void keepLargeBlocksMapped()

@@ -6,14 +6,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <tuple>
 
 namespace {
-
-// Bounds that keep the caches small whatever fonts a user picks.
-constexpr int maxFaces = 16;
-constexpr std::size_t maxTextsPerFace = 4096;
 
 bool sameFace(const TFont& a, const TFont& b)
 {
@@ -21,26 +18,45 @@ bool sameFace(const TFont& a, const TFont& b)
         && a.Charset == b.Charset;
 }
 
+// A text's hash node (its link, cached hash, key and value), the key's
+// characters and the spans.
+std::size_t textBytes(const QString& text, const TextGlyphs& glyphs)
+{
+    constexpr std::size_t node = 2 * sizeof(void*) + sizeof(std::pair<const QString, TextGlyphs>);
+    constexpr std::size_t stringHeader = 2 * sizeof(void*);
+    return node + stringHeader + static_cast<std::size_t>(text.capacity() + 1) * sizeof(QChar)
+        + glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+}
+
 } // namespace
 
-FontFace::FontFace(const TFont& font) : m_font(font.toQFont())
+FontFace::FontFace(const TFont& font, GlyphCache& cache) : m_cache(cache), m_font(font.toQFont())
 {
     const QFontMetricsF metrics(m_font);
     m_ascent = static_cast<int>(std::ceil(metrics.ascent()));
     m_lineHeight = m_ascent + static_cast<int>(std::ceil(metrics.descent()));
 }
 
+std::size_t FontFace::bytes() const
+{
+    return sizeof(FontFace) + m_texts.bucket_count() * sizeof(void*) + m_textBytes;
+}
+
 TextGlyphs& FontFace::entry(const QString& text)
 {
     auto it = m_texts.find(text);
-    if (it != m_texts.end())
+    if (it != m_texts.end()) {
+        it->second.lastUse = m_cache.tick();
         return it->second;
-    if (m_texts.size() >= maxTextsPerFace)
-        m_texts.clear();
+    }
     TextGlyphs glyphs;
     glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
     glyphs.height = m_lineHeight;
-    return m_texts.emplace(text, std::move(glyphs)).first->second;
+    glyphs.lastUse = m_cache.tick();
+    it = m_texts.emplace(text, std::move(glyphs)).first;
+    m_textBytes += textBytes(it->first, it->second);
+    m_cache.grew(it->second);
+    return it->second;
 }
 
 int FontFace::width(const QString& text)
@@ -51,8 +67,11 @@ int FontFace::width(const QString& text)
 const TextGlyphs& FontFace::glyphs(const QString& text)
 {
     TextGlyphs& glyphs = entry(text);
-    if (!glyphs.rendered)
+    if (!glyphs.rendered) {
         render(text, glyphs);
+        m_textBytes += glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+        m_cache.grew(glyphs);
+    }
     return glyphs;
 }
 
@@ -84,27 +103,83 @@ void FontFace::render(const QString& text, TextGlyphs& glyphs) const
             glyphs.spans.push_back({y - margin, start - margin, x - margin});
         }
     }
+    // Kept for as long as the text is in use: no room for more spans.
+    glyphs.spans.shrink_to_fit();
     glyphs.rendered = true;
+}
+
+FontFace& GlyphCache::face(const TFont& font)
+{
+    for (Slot& slot : m_faces)
+        if (sameFace(slot.font, font)) {
+            slot.face->m_lastUse = tick();
+            return *slot.face;
+        }
+    if (m_faces.size() >= maxFaces) {
+        const auto oldest = std::min_element(m_faces.begin(), m_faces.end(), [](const Slot& a, const Slot& b) {
+            return a.face->m_lastUse < b.face->m_lastUse;
+        });
+        m_evictions += oldest->face->m_texts.size();
+        m_faces.erase(oldest);
+    }
+    m_faces.push_back({font, std::make_unique<FontFace>(font, *this)});
+    FontFace& made = *m_faces.back().face;
+    made.m_lastUse = tick();
+    return made;
+}
+
+std::size_t GlyphCache::bytes() const
+{
+    std::size_t total = 0;
+    for (const Slot& slot : m_faces)
+        total += sizeof(Slot) + slot.face->bytes();
+    return total;
+}
+
+void GlyphCache::grew(const TextGlyphs& keep)
+{
+    if (bytes() <= budget)
+        return;
+    // Dropping down to three quarters of the budget leaves room for a while of
+    // new texts before the next sort.
+    using Text = std::tuple<std::uint64_t, FontFace*, const QString*>;
+    std::vector<Text> texts;
+    for (const Slot& slot : m_faces)
+        for (const auto& [text, glyphs] : slot.face->m_texts)
+            if (&glyphs != &keep)
+                texts.emplace_back(glyphs.lastUse, slot.face.get(), &text);
+    std::sort(texts.begin(), texts.end());
+    std::size_t total = bytes();
+    for (const auto& [lastUse, face, text] : texts) {
+        if (total <= budget / 4 * 3)
+            break;
+        const auto it = face->m_texts.find(*text);
+        const std::size_t freed = textBytes(it->first, it->second);
+        face->m_textBytes -= freed;
+        total -= freed;
+        face->m_texts.erase(it);
+        ++m_evictions;
+    }
+}
+
+void GlyphCache::clear()
+{
+    m_faces.clear();
+}
+
+GlyphCache& glyphCache()
+{
+    static GlyphCache cache;
+    // Qt's font engines go away with the application: drop the faces first.
+    static const bool cleanupRegistered = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleanupRegistered);
+    return cache;
 }
 
 FontFace& fontFace(const TFont& font)
 {
-    struct Slot {
-        TFont font;
-        std::unique_ptr<FontFace> face;
-    };
-    static std::deque<Slot> faces;
-    // Qt's font engines go away with the application: drop the faces first.
-    static const bool cleanupRegistered = [] {
-        qAddPostRoutine([] { faces.clear(); });
-        return true;
-    }();
-    Q_UNUSED(cleanupRegistered);
-    for (Slot& slot : faces)
-        if (sameFace(slot.font, font))
-            return *slot.face;
-    if (faces.size() >= maxFaces)
-        faces.pop_front();
-    faces.push_back({font, std::make_unique<FontFace>(font)});
-    return *faces.back().face;
+    return glyphCache().face(font);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,25 +23,37 @@ struct TextGlyphs {
     int height = 0;
     std::vector<Span> spans; // relative to the text's cell box top-left
     bool rendered = false;
+    std::uint64_t lastUse = 0; // the cache's clock when the text was last looked up
 };
+
+class GlyphCache;
 
 // Metrics and rendered texts of one font (its colour plays no part).
 class FontFace {
 public:
-    explicit FontFace(const TFont& font);
+    FontFace(const TFont& font, GlyphCache& cache);
 
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
     int width(const QString& text);
     const TextGlyphs& glyphs(const QString& text);
 
+    // The bytes the face and its texts hold on the heap, as far as the cache
+    // can tell: the texts' keys, measures and spans and the hash table.
+    std::size_t bytes() const;
+
 private:
+    friend class GlyphCache;
+
     TextGlyphs& entry(const QString& text);
     void render(const QString& text, TextGlyphs& glyphs) const;
 
+    GlyphCache& m_cache;
     QFont m_font;
     int m_ascent = 0;
     int m_lineHeight = 0;
+    std::uint64_t m_lastUse = 0;
+    std::size_t m_textBytes = 0;
     // The pictures' texts are numbers of a few characters, looked up twice per
     // number and redraw: a multiply-xor over their UTF-16 units hashes them in a
     // few instructions, where Qt's string hash costs more than drawing them.
@@ -56,5 +69,47 @@ private:
     std::unordered_map<QString, TextGlyphs, TextHash> m_texts;
 };
 
-// The face of a font, shared by every canvas and measurer of the GUI thread.
+// The faces of the fonts in use and their rendered texts, within a budget of
+// bytes: whatever fonts and texts a user goes through, the least recently used
+// texts (and, beyond a number of fonts, faces) make room for new ones, and are
+// rendered again when they come back.
+class GlyphCache {
+public:
+    // The three pages at their largest pictures and with the most numbers,
+    // on screen and in copies for print (drawn at four times the scale, in
+    // fonts four times as large), with the cylinder's numbers in the largest
+    // size the font dialog lists, hold some 170 kB. The budget leaves room for
+    // several such sets (other settings' numbers, other fonts picked) before
+    // anything is rendered twice, and keeps a long session's cache small
+    // whatever fonts it goes through.
+    static constexpr std::size_t budget = 1024 * 1024;
+    static constexpr std::size_t maxFaces = 16;
+
+    FontFace& face(const TFont& font);
+    std::size_t bytes() const;
+    // How many texts were dropped to keep within the budget, since the start.
+    std::uint64_t evictions() const { return m_evictions; }
+    void clear();
+
+private:
+    friend class FontFace;
+
+    std::uint64_t tick() { return ++m_clock; }
+    // Called when a face's texts grew: drops the least recently used texts but
+    // `keep` until the cache is well within its budget.
+    void grew(const TextGlyphs& keep);
+
+    struct Slot {
+        TFont font;
+        std::unique_ptr<FontFace> face;
+    };
+    std::deque<Slot> m_faces;
+    std::uint64_t m_clock = 0;
+    std::uint64_t m_evictions = 0;
+};
+
+// The cache shared by every canvas and measurer of the GUI thread.
+GlyphCache& glyphCache();
+
+// The face of a font, from the shared cache.
 FontFace& fontFace(const TFont& font);

@@ -14,6 +14,7 @@
 #include "../export/exportfixtures.h"
 
 #include "app/tscalec.h"
+#include "canvas/glyphcache.h"
 #include "balance/balancepage.h"
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
@@ -289,6 +290,7 @@ private slots:
     void init();
     void cleanup();
     void randomSessionDrawsWhatItsSettingsDescribe();
+    void largestPicturesFitTheGlyphBudget();
 
 private:
     // One random step; returns what it did, for the failure message.
@@ -705,6 +707,51 @@ QString TestSession::checkRanges() const
         return QStringLiteral("rminsb has maximum %1 and is %2 in %3 units")
             .arg(minor->maximum()).arg(minor->isEnabled() ? "enabled" : "disabled", inch ? "inch" : "metric");
     return {};
+}
+
+// Every page at its largest picture and with the most numbers, the numbers in
+// the largest size the font dialog lists, on screen and copied for print: the
+// rendered texts fit in half the glyph cache's budget, and none is dropped, so
+// that normal use never renders a text twice.
+void TestSession::largestPicturesFitTheGlyphBudget()
+{
+    glyphCache().clear();
+    const std::uint64_t evictions = glyphCache().evictions();
+    const int largest = QFontDatabase::standardSizes().last();
+    chooseNumberFont(*window, [largest](TFontDialog& dialog) {
+        QFont font = dialog.currentFont();
+        font.setPointSize(largest);
+        dialog.setCurrentFont(font);
+    });
+    QCOMPARE(window->cylinderPage->Font1.Height, -largest * 96 / 72);
+    const QList<std::pair<int, QStringList>> pages = {
+        {0, {"rstartsb=100"}},
+        {0, {"irb", "rstartsb=100"}},
+        {1, {"cwidthsb=180", "chighsb=280", "majgsb=50", "majssb=1", "Startsb=100"}},
+        {2, {}},
+    };
+    QAbstractButton* redraws[] = {window->rulerPage->plotrbt(), window->cylinderPage->cdrawbt(),
+                                  window->balancePage->plottbbt()};
+    for (const auto& [page, settings] : pages) {
+        window->TabbedNotebook1->setCurrentIndex(page);
+        for (const QString& setting : settings) {
+            const QStringList nameAndValue = setting.split(u'=');
+            if (nameAndValue.size() == 1) {
+                window->findChild<QAbstractButton*>(setting)->click();
+                continue;
+            }
+            QScrollBar* bar = barNamed(*window, nameAndValue[0]);
+            bar->setValue(nameAndValue[1].toInt());
+            QCOMPARE(bar->value(), nameAndValue[1].toInt());
+        }
+        redraws[page]->click();
+        window->Copy1->trigger();
+        window->CopyPrint1->trigger();
+    }
+    const std::size_t bytes = glyphCache().bytes();
+    qInfo("the glyph cache holds %zu bytes of %zu", bytes, GlyphCache::budget);
+    QCOMPARE(glyphCache().evictions(), evictions);
+    QVERIFY2(bytes <= GlyphCache::budget / 2, qPrintable(QString::number(bytes)));
 }
 
 QString TestSession::checkPicture()

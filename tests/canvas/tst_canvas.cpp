@@ -1,10 +1,12 @@
 #include "canvas/canvas.h"
+#include "canvas/glyphcache.h"
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -705,21 +707,26 @@ void TestCanvas::textMeasure()
     QCOMPARE(bitmap.Canvas().TextExtent(text), extent);
 }
 
-// The rendered texts are kept for a bounded number of fonts and of texts per
-// font; a text drawn again after either bound has been passed many times over
-// must come out pixel for pixel as it did the first time.
+// The rendered texts are kept for a bounded number of fonts and within a
+// budget of bytes; past either bound, many times over, the cache holds no more
+// than its budget, and a text drawn again after its glyphs were dropped comes
+// out pixel for pixel as it did the first time.
 void TestCanvas::textSameAfterCachesOverflow_data()
 {
     QTest::addColumn<int>("otherFonts");
     QTest::addColumn<int>("otherTexts");
-    QTest::newRow("many fonts") << 40 << 0;
-    QTest::newRow("many texts in the same font") << 0 << 10000;
+    QTest::addColumn<int>("otherHeight");
+    QTest::newRow("many fonts") << 40 << 0 << 0;
+    QTest::newRow("many texts in the same font") << 0 << 10000 << 0;
+    QTest::newRow("texts in a large font") << 0 << 300 << -300;
+    QTest::newRow("texts in many large fonts") << 40 << 10 << -200;
 }
 
 void TestCanvas::textSameAfterCachesOverflow()
 {
     QFETCH(int, otherFonts);
     QFETCH(int, otherTexts);
+    QFETCH(int, otherHeight);
     const auto drawn = [](const TFont& font, const QString& text) {
         TBitmap bitmap(120, 40);
         bitmap.Canvas().Font = font;
@@ -729,10 +736,17 @@ void TestCanvas::textSameAfterCachesOverflow()
     const TFont font = windowFont();
     const QString text = QStringLiteral("47.25");
     const auto first = drawn(font, text);
-    for (int i = 0; i < otherFonts; ++i)
-        drawn(TFont{QStringLiteral("Liberation Serif"), -8 - i}, text);
-    for (int i = 0; i < otherTexts; ++i)
-        drawn(font, QString::number(i));
+    const std::uint64_t evictions = glyphCache().evictions();
+    for (int f = 0; f < std::max(otherFonts, 1); ++f) {
+        TFont other = otherFonts == 0 ? font : TFont{QStringLiteral("Liberation Serif"), -8 - f};
+        if (otherHeight != 0)
+            other.Height = otherHeight - f;
+        for (int i = 0; i < std::max(otherTexts, 1); ++i) {
+            drawn(other, otherTexts == 0 ? text : QString::number(i));
+            QVERIFY2(glyphCache().bytes() <= GlyphCache::budget, qPrintable(QString::number(glyphCache().bytes())));
+        }
+    }
+    QVERIFY(glyphCache().evictions() > evictions);
     const auto again = drawn(font, text);
     QCOMPARE(again.first, first.first);
     QCOMPARE(again.second, first.second);
