@@ -4,9 +4,12 @@
 #include "textmeasure.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -327,6 +330,14 @@ private:
     bool m_whole;
 };
 
+// std::lround of a value that is not negative, without the library call: the
+// fraction above the whole part is exact, and a half rounds up.
+int roundedNonNegative(double v)
+{
+    const int whole = static_cast<int>(v);
+    return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 // Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
 // rows y1..y2-1: the union of one point per column and one per row on each
 // side, which keeps the outline eight-connected.
@@ -347,14 +358,14 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
     for (int x = x1; x < x2; ++x) {
         const double t = (x - cx) / a;
         const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
-        const int k = static_cast<int>(std::lround(b - dy));
+        const int k = roundedNonNegative(b - dy);
         points.push_back({x, y1 + k});
         points.push_back({x, y2 - 1 - k});
     }
     for (int y = y1; y < y2; ++y) {
         const double t = (y - cy) / b;
         const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
-        const int k = static_cast<int>(std::lround(a - dx));
+        const int k = roundedNonNegative(a - dx);
         points.push_back({x1 + k, y});
         points.push_back({x2 - 1 - k, y});
     }
@@ -364,7 +375,7 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 // A four-neighbour flood fill, span by span: each span is scanned once and
 // seeds the rows above and below it, and only where it overhangs its parent
 // span is the parent's row scanned again. Every pixel is read about once and
-// written once, in long runs that the compiler vectorises: a picture's liquid is
+// written once, read and written in the same pass a vector at a time: a picture's liquid is
 // tens of thousands of pixels.
 template <TFillStyle style>
 class SpanFill {
@@ -412,10 +423,6 @@ private:
         int next; // the row's previous run, or -1
     };
 
-    // A run is filled in long blocks, its end found in short ones, then pixel by pixel.
-    static constexpr int longBlock = 32;
-    static constexpr int shortBlock = 4;
-
     // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
     void fillRow(Scan scan)
     {
@@ -446,58 +453,120 @@ private:
         }
     }
 
-    // Fills the run of open pixels from x and returns its end (exclusive).
+    // Fills the run of open pixels from x and returns its end (exclusive). A
+    // pixel that may stop the fill but is open (a border fill's pixel of the
+    // fill colour outside the region) already has the fill colour: the run
+    // goes on past it.
     int fillRunFrom(QRgb* row, int y, int x) const
     {
         const int width = m_surface.width();
-        const int filled = fillOpenBlocks(row, x, width, m_target, m_fill);
-        int end = filled;
-        while (end + shortBlock <= width && !blockMayStop<shortBlock>(row + end, m_target, m_fill))
-            end += shortBlock;
-        while (end < width && open(row, y, end))
+        int end = x;
+        for (;;) {
+            end = fillUntilMayStop(row, end, width, m_target, m_fill);
+            if (end == width || !open(row, y, end))
+                return end;
             ++end;
-        Surface::fillRun(row + filled, end - filled, m_fill);
-        return end;
-    }
-
-    // Fills long blocks from x while none of a block's pixels might stop the
-    // fill, and returns where it stopped: each block is tested and written in
-    // one pass, with the processor's widest compares and stores.
-    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static int fillOpenBlocks(QRgb* row, int x, int width,
-                                                                                         QRgb target, QRgb fill)
-    {
-        for (; x + longBlock <= width; x += longBlock) {
-            QRgb* p = row + x;
-            if (mayStop<longBlock>(p, target, fill))
-                break;
-            for (int i = 0; i < longBlock; ++i)
-                p[i] = fill;
         }
-        return x;
     }
 
-    // Whether one of `block` pixels might stop the fill. No early exit, so it
-    // vectorises.
-    template <int block>
+    // Fills pixels from x up to the first that may stop the fill and returns
+    // where that one is (or `width`): each group of pixels is tested and
+    // written in one pass, with the processor's widest compares and stores.
+    static int fillUntilMayStop(QRgb* row, int x, int width, QRgb target, QRgb fill)
+    {
+        static const bool wide = __builtin_cpu_supports("avx2");
+        return wide ? fillUntilMayStopAvx2(row, x, width, target, fill)
+                    : fillUntilMayStopSse2(row, x, width, target, fill);
+    }
+
+    // The pixels of a vector that may stop the fill, as all-ones lanes.
+    [[gnu::target("avx2")]] static __m256i mayStopLanes(__m256i q, __m256i target, __m256i fill)
+    {
+        const __m256i isTarget = _mm256_cmpeq_epi32(q, target);
+        if constexpr (style == fsSurface)
+            return _mm256_xor_si256(isTarget, _mm256_set1_epi32(-1));
+        else
+            return _mm256_or_si256(isTarget, _mm256_cmpeq_epi32(q, fill));
+    }
+    static __m128i mayStopLanes(__m128i q, __m128i target, __m128i fill)
+    {
+        const __m128i isTarget = _mm_cmpeq_epi32(q, target);
+        if constexpr (style == fsSurface)
+            return _mm_xor_si128(isTarget, _mm_set1_epi32(-1));
+        else
+            return _mm_or_si128(isTarget, _mm_cmpeq_epi32(q, fill));
+    }
+
+    [[gnu::noinline, gnu::target("avx2")]] static int fillUntilMayStopAvx2(QRgb* row, int x, int width, QRgb target,
+                                                                          QRgb fill)
+    {
+        const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m256i t = _mm256_set1_epi32(static_cast<int>(target));
+        const __m256i f = _mm256_set1_epi32(static_cast<int>(fill));
+#define load(at) _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + (at))), alpha)
+#define store(at) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + (at)), f)
+        // Four vectors a step while none of them may stop the fill.
+        for (; x + 32 <= width; x += 32) {
+            const __m256i stop = _mm256_or_si256(
+                _mm256_or_si256(mayStopLanes(load(x), t, f), mayStopLanes(load(x + 8), t, f)),
+                _mm256_or_si256(mayStopLanes(load(x + 16), t, f), mayStopLanes(load(x + 24), t, f)));
+            if (!_mm256_testz_si256(stop, stop))
+                break;
+            store(x);
+            store(x + 8);
+            store(x + 16);
+            store(x + 24);
+        }
+        for (; x + 8 <= width; x += 8) {
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(mayStopLanes(load(x), t, f)));
+            if (mask != 0) {
+                const int stop = x + std::countr_zero(static_cast<unsigned>(mask));
+                std::fill(row + x, row + stop, fill);
+                return stop;
+            }
+            store(x);
+        }
+#undef load
+#undef store
+        for (; x < width; ++x) {
+            if (mayStop(row + x, target, fill))
+                return x;
+            row[x] = fill;
+        }
+        return width;
+    }
+
+    [[gnu::noinline]] static int fillUntilMayStopSse2(QRgb* row, int x, int width, QRgb target, QRgb fill)
+    {
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i t = _mm_set1_epi32(static_cast<int>(target));
+        const __m128i f = _mm_set1_epi32(static_cast<int>(fill));
+        for (; x + 4 <= width; x += 4) {
+            const __m128i q = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), alpha);
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(mayStopLanes(q, t, f)));
+            if (mask != 0) {
+                const int stop = x + std::countr_zero(static_cast<unsigned>(mask));
+                std::fill(row + x, row + stop, fill);
+                return stop;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), f);
+        }
+        for (; x < width; ++x) {
+            if (mayStop(row + x, target, fill))
+                return x;
+            row[x] = fill;
+        }
+        return width;
+    }
+
+    // Whether a pixel might stop the fill.
     static bool mayStop(const QRgb* p, QRgb target, QRgb fill)
     {
-        unsigned stop = 0;
-        for (int i = 0; i < block; ++i) {
-            const QRgb q = p[i] | 0xFF000000;
-            if constexpr (style == fsSurface)
-                stop |= q != target ? ~0u : 0u;
-            else
-                stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
-        }
-        return stop != 0;
-    }
-
-    // The same test out of line: GCC stops vectorising it once it is inlined
-    // into the fill's scalar loops.
-    template <int block>
-    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
-    {
-        return mayStop<block>(p, target, fill);
+        const QRgb q = *p | 0xFF000000;
+        if constexpr (style == fsSurface)
+            return q != target;
+        else
+            return q == target || q == fill;
     }
 
     bool taken(int y, int x) const
