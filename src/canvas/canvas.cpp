@@ -19,13 +19,15 @@ constexpr QRgb whitePixel = 0xFFFFFFFF;
 // shares: writes outside the bitmap are dropped.
 class Surface {
 public:
-    explicit Surface(QImage& image)
-        : m_bits(reinterpret_cast<QRgb*>(image.bits())),
-          m_stride(image.bytesPerLine() / 4),
-          m_width(image.width()),
-          m_height(image.height())
+    // The bitmap's size as the bitmap keeps it, so that an operation asks the
+    // image only for its pixels: an RGB32 row is exactly its width of pixels,
+    // and a bitmap 0 pixels wide or high has no pixels to write.
+    Surface(QImage& image, int width, int height)
+        : m_bits(reinterpret_cast<QRgb*>(image.bits())), m_stride(width), m_width(width), m_height(height)
     {
         Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
+        Q_ASSERT(image.isNull() || (image.width() == width && image.height() == height));
+        Q_ASSERT(image.isNull() || image.bytesPerLine() == 4 * width);
     }
 
     int width() const { return m_width; }
@@ -77,14 +79,35 @@ public:
             return;
         y0 = std::max(y0, 0);
         y1 = std::min(y1, m_height);
-        QRgb* p = y0 < y1 ? row(y0) + x : nullptr;
-        for (int y = y0; y < y1; ++y, p += m_stride)
+        if (y0 >= y1)
+            return;
+        // Four rows a step: a tick's pixels are each a store of their own.
+        QRgb* p = row(y0) + x;
+        int y = y0;
+        for (; y + 4 <= y1; y += 4, p += 4 * m_stride) {
+            p[0] = c;
+            p[m_stride] = c;
+            p[2 * m_stride] = c;
+            p[3 * m_stride] = c;
+        }
+        for (; y < y1; ++y, p += m_stride)
             *p = c;
     }
 
     // The one writer of solid runs, in vector stores of several pixels each, so
     // that a long run costs what a memset of it costs. Short runs (a glyph's
     // stroke, a tick) stay inline.
+    // A run of a few pixels (a glyph's stroke), stored one by one: the
+    // set-up of vector stores would cost more than the stores.
+    static void fillShortRun(QRgb* first, int count, QRgb c)
+    {
+        for (int i = 0; i < count; ++i) {
+            first[i] = c;
+            // Keeps the compiler from vectorising the loop.
+            asm volatile("" ::: "memory");
+        }
+    }
+
     static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c)
     {
         if (count < longRun)
@@ -149,26 +172,9 @@ private:
 // pen, a round dot of the pen's width centred on the point otherwise.
 class PenDot {
 public:
-    PenDot(const Surface& surface, int width, QRgb colour) : m_surface(surface), m_colour(colour)
+    PenDot(const Surface& surface, int width, QRgb colour)
+        : m_surface(surface), m_colour(colour), m_rows(rowsOf(width))
     {
-        const int lo = -(width / 2);
-        const int hi = (width - 1) / 2;
-        const double centre = (lo + hi) / 2.0;
-        const double radius = width / 2.0;
-        for (int dy = lo; dy <= hi; ++dy) {
-            int first = hi + 1;
-            int last = lo - 1;
-            for (int dx = lo; dx <= hi; ++dx) {
-                const double ex = dx - centre;
-                const double ey = dy - centre;
-                if (ex * ex + ey * ey <= radius * radius + 1e-9) {
-                    first = std::min(first, dx);
-                    last = std::max(last, dx);
-                }
-            }
-            if (first <= last)
-                m_rows.push_back({dy, first, last + 1});
-        }
     }
 
     void stamp(int x, int y) const
@@ -191,9 +197,42 @@ private:
         int x0;
         int x1;
     };
+
+    // The rows of the dot of a pen `width` pixels wide. A picture strokes
+    // many lines with one pen: the dot of the last width asked for is kept,
+    // which is why an operation has one dot at a time.
+    static const std::vector<Row>& rowsOf(int width)
+    {
+        thread_local int keptWidth = 0;
+        thread_local std::vector<Row> kept;
+        if (width == keptWidth)
+            return kept;
+        kept.clear();
+        const int lo = -(width / 2);
+        const int hi = (width - 1) / 2;
+        const double centre = (lo + hi) / 2.0;
+        const double radius = width / 2.0;
+        for (int dy = lo; dy <= hi; ++dy) {
+            int first = hi + 1;
+            int last = lo - 1;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const double ex = dx - centre;
+                const double ey = dy - centre;
+                if (ex * ex + ey * ey <= radius * radius + 1e-9) {
+                    first = std::min(first, dx);
+                    last = std::max(last, dx);
+                }
+            }
+            if (first <= last)
+                kept.push_back({dy, first, last + 1});
+        }
+        keptWidth = width;
+        return kept;
+    }
+
     const Surface& m_surface;
     QRgb m_colour;
-    std::vector<Row> m_rows;
+    const std::vector<Row>& m_rows;
 };
 
 // Visits the pixels of the Bresenham line from (x0, y0) to (x1, y1); the end
@@ -383,9 +422,13 @@ public:
     // fsBorder spreads up to pixels of `target`, fsSurface over them; a surface
     // fill must not have the surface's own colour, or it would never end.
     SpanFill(const Surface& surface, QRgb target, QRgb fill)
-        : m_surface(surface), m_target(target), m_fill(fill), m_rowRuns(surface.height(), -1)
+        : m_surface(surface), m_target(target), m_fill(fill), m_scans(scratch().scans), m_runs(scratch().runs),
+          m_rowRuns(scratch().rowRuns)
     {
         Q_ASSERT(style == fsBorder || fill != target);
+        m_scans.clear();
+        m_runs.clear();
+        m_rowRuns.assign(surface.height(), -1);
     }
 
     // Whether the pixel can join the region. A surface fill's own pixels leave
@@ -577,12 +620,25 @@ private:
         return false;
     }
 
+    // The fill's lists, kept from one fill to the next so that a redraw's
+    // fill does not allocate them again; one fill at a time uses them.
+    struct Scratch {
+        std::vector<Scan> scans;
+        std::vector<Run> runs;
+        std::vector<int> rowRuns;
+    };
+    static Scratch& scratch()
+    {
+        thread_local Scratch kept;
+        return kept;
+    }
+
     const Surface& m_surface;
     QRgb m_target;
     QRgb m_fill;
-    std::vector<Scan> m_scans;
-    std::vector<Run> m_runs;
-    std::vector<int> m_rowRuns; // per row, its last run filled, or -1
+    std::vector<Scan>& m_scans;
+    std::vector<Run>& m_runs;
+    std::vector<int>& m_rowRuns; // per row, its last run filled, or -1
 };
 
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
@@ -800,7 +856,7 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
     PenPos = {x, y};
     m_bitmap->changed();
@@ -811,7 +867,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     const bool filled = Brush.Style == bsSolid;
     if (Pen.Width <= 1 && filled && rgbOf(Pen.Color) == rgbOf(Brush.Color)) {
@@ -844,7 +900,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     // The pen's path: the first and last outline pixels and the rays' points
     // where the pen stands on them, so that the scaled arc keeps the centre and
@@ -863,7 +919,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const TPoint seed = Blocks(surface, m_scale).middle(x, y);
     x = seed.X;
     y = seed.Y;
@@ -890,7 +946,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
     const TextGlyphs* glyphs = &face.glyphs(text);
     const int width = glyphs->width;
@@ -907,8 +963,15 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     }
     const int left = x * m_scale;
     const QRgb ink = rgbOf(Font.Color);
-    for (const TextGlyphs::Span& s : glyphs->spans)
-        surface.span(left + s.x0, left + s.x1, top + s.y, ink);
+    if (left + glyphs->left >= 0 && left + glyphs->right <= surface.width() && top + glyphs->top >= 0
+        && top + glyphs->bottom <= surface.height()) {
+        // The usual case, every glyph inside the bitmap: no span needs clipping.
+        for (const TextGlyphs::Span& s : glyphs->spans)
+            Surface::fillShortRun(surface.row(top + s.y) + left + s.x0, s.x1 - s.x0, ink);
+    } else {
+        for (const TextGlyphs::Span& s : glyphs->spans)
+            surface.span(left + s.x0, left + s.x1, top + s.y, ink);
+    }
     PenPos = {x + width, y};
     m_bitmap->changed();
 }
@@ -917,7 +980,7 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.empty())
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     if (Brush.Style == bsSolid && points.size() >= 3) {
         // Vertices on block corners: an edge along the grid bounds the same
@@ -950,7 +1013,7 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& from, const TRect& 
     const int sh = source.Height();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     // The source is read from a copy when it is this very bitmap, so that
     // overlapping rectangles copy what was there before.
     const QImage sourceImage = from.m_bitmap == m_bitmap ? m_bitmap->m_image.copy() : from.m_bitmap->m_image;

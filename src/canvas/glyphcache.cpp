@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -32,15 +33,22 @@ FontFace::FontFace(const TFont& font) : m_font(font.toQFont())
 
 TextGlyphs& FontFace::entry(const QString& text)
 {
+    // A picture measures each of its texts and then draws it: the second
+    // look-up is the text of the first.
+    if (m_last && m_lastText == text)
+        return *m_last;
     auto it = m_texts.find(text);
-    if (it != m_texts.end())
-        return it->second;
-    if (m_texts.size() >= maxTextsPerFace)
-        m_texts.clear();
-    TextGlyphs glyphs;
-    glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
-    glyphs.height = m_lineHeight;
-    return m_texts.emplace(text, std::move(glyphs)).first->second;
+    if (it == m_texts.end()) {
+        if (m_texts.size() >= maxTextsPerFace)
+            m_texts.clear();
+        TextGlyphs glyphs;
+        glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
+        glyphs.height = m_lineHeight;
+        it = m_texts.emplace(text, std::move(glyphs)).first;
+    }
+    m_lastText = text;
+    m_last = &it->second;
+    return *m_last;
 }
 
 int FontFace::width(const QString& text)
@@ -82,6 +90,16 @@ void FontFace::render(const QString& text, TextGlyphs& glyphs) const
             while (x < scratch.width() && qAlpha(row[x]) >= 128)
                 ++x;
             glyphs.spans.push_back({y - margin, start - margin, x - margin});
+        }
+    }
+    if (!glyphs.spans.empty()) {
+        glyphs.top = glyphs.spans.front().y;
+        glyphs.bottom = glyphs.spans.back().y + 1;
+        glyphs.left = glyphs.spans.front().x0;
+        glyphs.right = glyphs.spans.front().x1;
+        for (const TextGlyphs::Span& s : glyphs.spans) {
+            glyphs.left = std::min(glyphs.left, s.x0);
+            glyphs.right = std::max(glyphs.right, s.x1);
         }
     }
     glyphs.rendered = true;

@@ -21,6 +21,12 @@ struct TextGlyphs {
     int width = 0;
     int height = 0;
     std::vector<Span> spans; // relative to the text's cell box top-left
+    // The box the spans cover, [left, right) x [top, bottom), relative as the
+    // spans are; empty when there are none.
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
     bool rendered = false;
 };
 
@@ -54,6 +60,10 @@ private:
         }
     };
     std::unordered_map<QString, TextGlyphs, TextHash> m_texts;
+    // The text looked up last and its entry (entries stay where they are
+    // until the cache is emptied, which sets both again).
+    QString m_lastText;
+    TextGlyphs* m_last = nullptr;
 };
 
 // The face of a font, shared by every canvas and measurer of the GUI thread.
