@@ -94,9 +94,6 @@ public:
             *p = c;
     }
 
-    // The one writer of solid runs, in vector stores of several pixels each, so
-    // that a long run costs what a memset of it costs. Short runs (a glyph's
-    // stroke, a tick) stay inline.
     // A run of a few pixels (a glyph's stroke), stored one by one: the
     // set-up of vector stores would cost more than the stores.
     static void fillShortRun(QRgb* first, int count, QRgb c)
@@ -108,6 +105,9 @@ public:
         }
     }
 
+    // The one writer of solid runs, in vector stores of several pixels each, so
+    // that a long run costs what a memset of it costs. Short runs (a glyph's
+    // stroke, a tick) stay inline.
     static void fillRun(QRgb* first, std::ptrdiff_t count, QRgb c)
     {
         if (count < longRun)
@@ -414,8 +414,8 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 // A four-neighbour flood fill, span by span: each span is scanned once and
 // seeds the rows above and below it, and only where it overhangs its parent
 // span is the parent's row scanned again. Every pixel is read about once and
-// written once, read and written in the same pass a vector at a time: a picture's liquid is
-// tens of thousands of pixels.
+// written once, both in the same pass a vector at a time: a picture's liquid
+// is tens of thousands of pixels.
 template <TFillStyle style>
 class SpanFill {
 public:
