@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -119,10 +120,17 @@ public:
 private:
     static constexpr std::ptrdiff_t longRun = 64;
     // The widest stores the processor has, chosen once when the program loads.
+    // A store that straddles two cache lines costs about two, and a large
+    // bitmap's pixels may start anywhere in a line: the vector stores start
+    // on a boundary of the widest vector.
     [[gnu::noinline, gnu::target_clones("avx2", "default")]] static void fillLongRun(QRgb* first,
                                                                                        std::ptrdiff_t count, QRgb c)
     {
-        std::fill_n(first, count, c);
+        constexpr std::uintptr_t vectorBytes = 32;
+        const auto misalignment = reinterpret_cast<std::uintptr_t>(first) % vectorBytes;
+        const std::ptrdiff_t head = misalignment == 0 ? 0 : (vectorBytes - misalignment) / sizeof(QRgb);
+        std::fill_n(first, head, c);
+        std::fill_n(first + head, count - head, c);
     }
 
     QRgb* m_bits;
