@@ -4,9 +4,13 @@
 #include "textmeasure.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -16,13 +20,15 @@ constexpr QRgb whitePixel = 0xFFFFFFFF;
 // shares: writes outside the bitmap are dropped.
 class Surface {
 public:
-    explicit Surface(QImage& image)
-        : m_bits(reinterpret_cast<QRgb*>(image.bits())),
-          m_stride(image.bytesPerLine() / 4),
-          m_width(image.width()),
-          m_height(image.height())
+    // The bitmap's size as the bitmap keeps it, so that an operation asks the
+    // image only for its pixels: an RGB32 row is exactly its width of pixels,
+    // and a bitmap 0 pixels wide or high has no pixels to write.
+    Surface(QImage& image, int width, int height)
+        : m_bits(reinterpret_cast<QRgb*>(image.bits())), m_stride(width), m_width(width), m_height(height)
     {
         Q_ASSERT(image.isNull() || image.format() == QImage::Format_RGB32);
+        Q_ASSERT(image.isNull() || (image.width() == width && image.height() == height));
+        Q_ASSERT(image.isNull() || image.bytesPerLine() == 4 * width);
     }
 
     int width() const { return m_width; }
@@ -74,9 +80,30 @@ public:
             return;
         y0 = std::max(y0, 0);
         y1 = std::min(y1, m_height);
-        QRgb* p = y0 < y1 ? row(y0) + x : nullptr;
-        for (int y = y0; y < y1; ++y, p += m_stride)
+        if (y0 >= y1)
+            return;
+        // Four rows a step: a tick's pixels are each a store of their own.
+        QRgb* p = row(y0) + x;
+        int y = y0;
+        for (; y + 4 <= y1; y += 4, p += 4 * m_stride) {
+            p[0] = c;
+            p[m_stride] = c;
+            p[2 * m_stride] = c;
+            p[3 * m_stride] = c;
+        }
+        for (; y < y1; ++y, p += m_stride)
             *p = c;
+    }
+
+    // A run of a few pixels (a glyph's stroke), stored one by one: the
+    // set-up of vector stores would cost more than the stores.
+    static void fillShortRun(QRgb* first, int count, QRgb c)
+    {
+        for (int i = 0; i < count; ++i) {
+            first[i] = c;
+            // Keeps the compiler from vectorising the loop.
+            asm volatile("" ::: "memory");
+        }
     }
 
     // The one writer of solid runs, in vector stores of several pixels each, so
@@ -93,10 +120,17 @@ public:
 private:
     static constexpr std::ptrdiff_t longRun = 64;
     // The widest stores the processor has, chosen once when the program loads.
+    // A store that straddles two cache lines costs about two, and a large
+    // bitmap's pixels may start anywhere in a line: the vector stores start
+    // on a boundary of the widest vector.
     [[gnu::noinline, gnu::target_clones("avx2", "default")]] static void fillLongRun(QRgb* first,
                                                                                        std::ptrdiff_t count, QRgb c)
     {
-        std::fill_n(first, count, c);
+        constexpr std::uintptr_t vectorBytes = 32;
+        const auto misalignment = reinterpret_cast<std::uintptr_t>(first) % vectorBytes;
+        const std::ptrdiff_t head = misalignment == 0 ? 0 : (vectorBytes - misalignment) / sizeof(QRgb);
+        std::fill_n(first, head, c);
+        std::fill_n(first + head, count - head, c);
     }
 
     QRgb* m_bits;
@@ -146,26 +180,9 @@ private:
 // pen, a round dot of the pen's width centred on the point otherwise.
 class PenDot {
 public:
-    PenDot(const Surface& surface, int width, QRgb colour) : m_surface(surface), m_colour(colour)
+    PenDot(const Surface& surface, int width, QRgb colour)
+        : m_surface(surface), m_colour(colour), m_rows(rowsOf(width))
     {
-        const int lo = -(width / 2);
-        const int hi = (width - 1) / 2;
-        const double centre = (lo + hi) / 2.0;
-        const double radius = width / 2.0;
-        for (int dy = lo; dy <= hi; ++dy) {
-            int first = hi + 1;
-            int last = lo - 1;
-            for (int dx = lo; dx <= hi; ++dx) {
-                const double ex = dx - centre;
-                const double ey = dy - centre;
-                if (ex * ex + ey * ey <= radius * radius + 1e-9) {
-                    first = std::min(first, dx);
-                    last = std::max(last, dx);
-                }
-            }
-            if (first <= last)
-                m_rows.push_back({dy, first, last + 1});
-        }
     }
 
     void stamp(int x, int y) const
@@ -188,9 +205,42 @@ private:
         int x0;
         int x1;
     };
+
+    // The rows of the dot of a pen `width` pixels wide. A picture strokes
+    // many lines with one pen: the dot of the last width asked for is kept,
+    // which is why an operation has one dot at a time.
+    static const std::vector<Row>& rowsOf(int width)
+    {
+        thread_local int keptWidth = 0;
+        thread_local std::vector<Row> kept;
+        if (width == keptWidth)
+            return kept;
+        kept.clear();
+        const int lo = -(width / 2);
+        const int hi = (width - 1) / 2;
+        const double centre = (lo + hi) / 2.0;
+        const double radius = width / 2.0;
+        for (int dy = lo; dy <= hi; ++dy) {
+            int first = hi + 1;
+            int last = lo - 1;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const double ex = dx - centre;
+                const double ey = dy - centre;
+                if (ex * ex + ey * ey <= radius * radius + 1e-9) {
+                    first = std::min(first, dx);
+                    last = std::max(last, dx);
+                }
+            }
+            if (first <= last)
+                kept.push_back({dy, first, last + 1});
+        }
+        keptWidth = width;
+        return kept;
+    }
+
     const Surface& m_surface;
     QRgb m_colour;
-    std::vector<Row> m_rows;
+    const std::vector<Row>& m_rows;
 };
 
 // Visits the pixels of the Bresenham line from (x0, y0) to (x1, y1); the end
@@ -327,6 +377,14 @@ private:
     bool m_whole;
 };
 
+// std::lround of a value that is not negative, without the library call: the
+// fraction above the whole part is exact, and a half rounds up.
+int roundedNonNegative(double v)
+{
+    const int whole = static_cast<int>(v);
+    return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 // Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
 // rows y1..y2-1: the union of one point per column and one per row on each
 // side, which keeps the outline eight-connected.
@@ -347,14 +405,14 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
     for (int x = x1; x < x2; ++x) {
         const double t = (x - cx) / a;
         const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
-        const int k = static_cast<int>(std::lround(b - dy));
+        const int k = roundedNonNegative(b - dy);
         points.push_back({x, y1 + k});
         points.push_back({x, y2 - 1 - k});
     }
     for (int y = y1; y < y2; ++y) {
         const double t = (y - cy) / b;
         const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
-        const int k = static_cast<int>(std::lround(a - dx));
+        const int k = roundedNonNegative(a - dx);
         points.push_back({x1 + k, y});
         points.push_back({x2 - 1 - k, y});
     }
@@ -364,17 +422,21 @@ std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
 // A four-neighbour flood fill, span by span: each span is scanned once and
 // seeds the rows above and below it, and only where it overhangs its parent
 // span is the parent's row scanned again. Every pixel is read about once and
-// written once, in long runs that the compiler vectorises: a picture's liquid is
-// tens of thousands of pixels.
+// written once, both in the same pass a vector at a time: a picture's liquid
+// is tens of thousands of pixels.
 template <TFillStyle style>
 class SpanFill {
 public:
     // fsBorder spreads up to pixels of `target`, fsSurface over them; a surface
     // fill must not have the surface's own colour, or it would never end.
     SpanFill(const Surface& surface, QRgb target, QRgb fill)
-        : m_surface(surface), m_target(target), m_fill(fill), m_rowRuns(surface.height(), -1)
+        : m_surface(surface), m_target(target), m_fill(fill), m_scans(scratch().scans), m_runs(scratch().runs),
+          m_rowRuns(scratch().rowRuns)
     {
         Q_ASSERT(style == fsBorder || fill != target);
+        m_scans.clear();
+        m_runs.clear();
+        m_rowRuns.assign(surface.height(), -1);
     }
 
     // Whether the pixel can join the region. A surface fill's own pixels leave
@@ -412,10 +474,6 @@ private:
         int next; // the row's previous run, or -1
     };
 
-    // A run is filled in long blocks, its end found in short ones, then pixel by pixel.
-    static constexpr int longBlock = 32;
-    static constexpr int shortBlock = 4;
-
     // Fills the runs of open pixels that start within [x1, x2] of the scan's row.
     void fillRow(Scan scan)
     {
@@ -446,58 +504,120 @@ private:
         }
     }
 
-    // Fills the run of open pixels from x and returns its end (exclusive).
+    // Fills the run of open pixels from x and returns its end (exclusive). A
+    // pixel that may stop the fill but is open (a border fill's pixel of the
+    // fill colour outside the region) already has the fill colour: the run
+    // goes on past it.
     int fillRunFrom(QRgb* row, int y, int x) const
     {
         const int width = m_surface.width();
-        const int filled = fillOpenBlocks(row, x, width, m_target, m_fill);
-        int end = filled;
-        while (end + shortBlock <= width && !blockMayStop<shortBlock>(row + end, m_target, m_fill))
-            end += shortBlock;
-        while (end < width && open(row, y, end))
+        int end = x;
+        for (;;) {
+            end = fillUntilMayStop(row, end, width, m_target, m_fill);
+            if (end == width || !open(row, y, end))
+                return end;
             ++end;
-        Surface::fillRun(row + filled, end - filled, m_fill);
-        return end;
-    }
-
-    // Fills long blocks from x while none of a block's pixels might stop the
-    // fill, and returns where it stopped: each block is tested and written in
-    // one pass, with the processor's widest compares and stores.
-    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static int fillOpenBlocks(QRgb* row, int x, int width,
-                                                                                         QRgb target, QRgb fill)
-    {
-        for (; x + longBlock <= width; x += longBlock) {
-            QRgb* p = row + x;
-            if (mayStop<longBlock>(p, target, fill))
-                break;
-            for (int i = 0; i < longBlock; ++i)
-                p[i] = fill;
         }
-        return x;
     }
 
-    // Whether one of `block` pixels might stop the fill. No early exit, so it
-    // vectorises.
-    template <int block>
+    // Fills pixels from x up to the first that may stop the fill and returns
+    // where that one is (or `width`): each group of pixels is tested and
+    // written in one pass, with the processor's widest compares and stores.
+    static int fillUntilMayStop(QRgb* row, int x, int width, QRgb target, QRgb fill)
+    {
+        static const bool wide = __builtin_cpu_supports("avx2");
+        return wide ? fillUntilMayStopAvx2(row, x, width, target, fill)
+                    : fillUntilMayStopSse2(row, x, width, target, fill);
+    }
+
+    // The pixels of a vector that may stop the fill, as all-ones lanes.
+    [[gnu::target("avx2")]] static __m256i mayStopLanes(__m256i q, __m256i target, __m256i fill)
+    {
+        const __m256i isTarget = _mm256_cmpeq_epi32(q, target);
+        if constexpr (style == fsSurface)
+            return _mm256_xor_si256(isTarget, _mm256_set1_epi32(-1));
+        else
+            return _mm256_or_si256(isTarget, _mm256_cmpeq_epi32(q, fill));
+    }
+    static __m128i mayStopLanes(__m128i q, __m128i target, __m128i fill)
+    {
+        const __m128i isTarget = _mm_cmpeq_epi32(q, target);
+        if constexpr (style == fsSurface)
+            return _mm_xor_si128(isTarget, _mm_set1_epi32(-1));
+        else
+            return _mm_or_si128(isTarget, _mm_cmpeq_epi32(q, fill));
+    }
+
+    [[gnu::noinline, gnu::target("avx2")]] static int fillUntilMayStopAvx2(QRgb* row, int x, int width, QRgb target,
+                                                                          QRgb fill)
+    {
+        const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m256i t = _mm256_set1_epi32(static_cast<int>(target));
+        const __m256i f = _mm256_set1_epi32(static_cast<int>(fill));
+#define load(at) _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + (at))), alpha)
+#define store(at) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + (at)), f)
+        // Four vectors a step while none of them may stop the fill.
+        for (; x + 32 <= width; x += 32) {
+            const __m256i stop = _mm256_or_si256(
+                _mm256_or_si256(mayStopLanes(load(x), t, f), mayStopLanes(load(x + 8), t, f)),
+                _mm256_or_si256(mayStopLanes(load(x + 16), t, f), mayStopLanes(load(x + 24), t, f)));
+            if (!_mm256_testz_si256(stop, stop))
+                break;
+            store(x);
+            store(x + 8);
+            store(x + 16);
+            store(x + 24);
+        }
+        for (; x + 8 <= width; x += 8) {
+            const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(mayStopLanes(load(x), t, f)));
+            if (mask != 0) {
+                const int stop = x + std::countr_zero(static_cast<unsigned>(mask));
+                std::fill(row + x, row + stop, fill);
+                return stop;
+            }
+            store(x);
+        }
+#undef load
+#undef store
+        for (; x < width; ++x) {
+            if (mayStop(row + x, target, fill))
+                return x;
+            row[x] = fill;
+        }
+        return width;
+    }
+
+    [[gnu::noinline]] static int fillUntilMayStopSse2(QRgb* row, int x, int width, QRgb target, QRgb fill)
+    {
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i t = _mm_set1_epi32(static_cast<int>(target));
+        const __m128i f = _mm_set1_epi32(static_cast<int>(fill));
+        for (; x + 4 <= width; x += 4) {
+            const __m128i q = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), alpha);
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(mayStopLanes(q, t, f)));
+            if (mask != 0) {
+                const int stop = x + std::countr_zero(static_cast<unsigned>(mask));
+                std::fill(row + x, row + stop, fill);
+                return stop;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), f);
+        }
+        for (; x < width; ++x) {
+            if (mayStop(row + x, target, fill))
+                return x;
+            row[x] = fill;
+        }
+        return width;
+    }
+
+    // Whether a pixel might stop the fill.
     static bool mayStop(const QRgb* p, QRgb target, QRgb fill)
     {
-        unsigned stop = 0;
-        for (int i = 0; i < block; ++i) {
-            const QRgb q = p[i] | 0xFF000000;
-            if constexpr (style == fsSurface)
-                stop |= q != target ? ~0u : 0u;
-            else
-                stop |= (q == target ? ~0u : 0u) | (q == fill ? ~0u : 0u);
-        }
-        return stop != 0;
-    }
-
-    // The same test out of line: GCC stops vectorising it once it is inlined
-    // into the fill's scalar loops.
-    template <int block>
-    [[gnu::noinline, gnu::target_clones("avx2", "default")]] static bool blockMayStop(const QRgb* p, QRgb target, QRgb fill)
-    {
-        return mayStop<block>(p, target, fill);
+        const QRgb q = *p | 0xFF000000;
+        if constexpr (style == fsSurface)
+            return q != target;
+        else
+            return q == target || q == fill;
     }
 
     bool taken(int y, int x) const
@@ -508,12 +628,25 @@ private:
         return false;
     }
 
+    // The fill's lists, kept from one fill to the next so that a redraw's
+    // fill does not allocate them again; one fill at a time uses them.
+    struct Scratch {
+        std::vector<Scan> scans;
+        std::vector<Run> runs;
+        std::vector<int> rowRuns;
+    };
+    static Scratch& scratch()
+    {
+        thread_local Scratch kept;
+        return kept;
+    }
+
     const Surface& m_surface;
     QRgb m_target;
     QRgb m_fill;
-    std::vector<Scan> m_scans;
-    std::vector<Run> m_runs;
-    std::vector<int> m_rowRuns; // per row, its last run filled, or -1
+    std::vector<Scan>& m_scans;
+    std::vector<Run>& m_runs;
+    std::vector<int>& m_rowRuns; // per row, its last run filled, or -1
 };
 
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
@@ -731,7 +864,7 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
     PenPos = {x, y};
     m_bitmap->changed();
@@ -742,7 +875,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     const bool filled = Brush.Style == bsSolid;
     if (Pen.Width <= 1 && filled && rgbOf(Pen.Color) == rgbOf(Brush.Color)) {
@@ -775,7 +908,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);
     if (right <= left || bottom <= top)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     // The pen's path: the first and last outline pixels and the rays' points
     // where the pen stands on them, so that the scaled arc keeps the centre and
@@ -794,7 +927,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const TPoint seed = Blocks(surface, m_scale).middle(x, y);
     x = seed.X;
     y = seed.Y;
@@ -821,7 +954,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
     const TextGlyphs* glyphs = &face.glyphs(text);
     const int width = glyphs->width;
@@ -838,8 +971,15 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     }
     const int left = x * m_scale;
     const QRgb ink = rgbOf(Font.Color);
-    for (const TextGlyphs::Span& s : glyphs->spans)
-        surface.span(left + s.x0, left + s.x1, top + s.y, ink);
+    if (left + glyphs->left >= 0 && left + glyphs->right <= surface.width() && top + glyphs->top >= 0
+        && top + glyphs->bottom <= surface.height()) {
+        // The usual case, every glyph inside the bitmap: no span needs clipping.
+        for (const TextGlyphs::Span& s : glyphs->spans)
+            Surface::fillShortRun(surface.row(top + s.y) + left + s.x0, s.x1 - s.x0, ink);
+    } else {
+        for (const TextGlyphs::Span& s : glyphs->spans)
+            surface.span(left + s.x0, left + s.x1, top + s.y, ink);
+    }
     PenPos = {x + width, y};
     m_bitmap->changed();
 }
@@ -848,7 +988,7 @@ void TCanvas::Polygon(std::span<const TPoint> points)
 {
     if (points.empty())
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     const Blocks blocks(surface, m_scale);
     if (Brush.Style == bsSolid && points.size() >= 3) {
         // Vertices on block corners: an edge along the grid bounds the same
@@ -881,7 +1021,7 @@ void TCanvas::CopyRect(const TRect& destRect, const TCanvas& from, const TRect& 
     const int sh = source.Height();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;
-    const Surface surface(m_bitmap->m_image);
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     // The source is read from a copy when it is this very bitmap, so that
     // overlapping rectangles copy what was there before.
     const QImage sourceImage = from.m_bitmap == m_bitmap ? m_bitmap->m_image.copy() : from.m_bitmap->m_image;

@@ -44,19 +44,25 @@ std::size_t FontFace::bytes() const
 
 TextGlyphs& FontFace::entry(const QString& text)
 {
-    auto it = m_texts.find(text);
-    if (it != m_texts.end()) {
-        it->second.lastUse = m_cache.tick();
-        return it->second;
+    // A picture measures each of its texts and then draws it: the second
+    // look-up is the text of the first.
+    if (m_last && m_lastText == text) {
+        m_last->lastUse = m_cache.tick();
+        return *m_last;
     }
-    TextGlyphs glyphs;
-    glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
-    glyphs.height = m_lineHeight;
-    glyphs.lastUse = m_cache.tick();
-    it = m_texts.emplace(text, std::move(glyphs)).first;
-    m_textBytes += textBytes(it->first, it->second);
-    m_cache.grew(it->second);
-    return it->second;
+    auto it = m_texts.find(text);
+    if (it == m_texts.end()) {
+        TextGlyphs glyphs;
+        glyphs.width = QFontMetrics(m_font).horizontalAdvance(text);
+        glyphs.height = m_lineHeight;
+        it = m_texts.emplace(text, std::move(glyphs)).first;
+        m_textBytes += textBytes(it->first, it->second);
+        m_cache.grew(it->second);
+    }
+    m_lastText = text;
+    m_last = &it->second;
+    m_last->lastUse = m_cache.tick();
+    return *m_last;
 }
 
 int FontFace::width(const QString& text)
@@ -101,6 +107,16 @@ void FontFace::render(const QString& text, TextGlyphs& glyphs) const
             while (x < scratch.width() && qAlpha(row[x]) >= 128)
                 ++x;
             glyphs.spans.push_back({y - margin, start - margin, x - margin});
+        }
+    }
+    if (!glyphs.spans.empty()) {
+        glyphs.top = glyphs.spans.front().y;
+        glyphs.bottom = glyphs.spans.back().y + 1;
+        glyphs.left = glyphs.spans.front().x0;
+        glyphs.right = glyphs.spans.front().x1;
+        for (const TextGlyphs::Span& s : glyphs.spans) {
+            glyphs.left = std::min(glyphs.left, s.x0);
+            glyphs.right = std::max(glyphs.right, s.x1);
         }
     }
     // Kept for as long as the text is in use: no room for more spans.
@@ -157,6 +173,8 @@ void GlyphCache::grew(const TextGlyphs& keep)
         const std::size_t freed = textBytes(it->first, it->second);
         face->m_textBytes -= freed;
         total -= freed;
+        if (face->m_last == &it->second)
+            face->m_last = nullptr;
         face->m_texts.erase(it);
         ++m_evictions;
     }

@@ -22,6 +22,12 @@ struct TextGlyphs {
     int width = 0;
     int height = 0;
     std::vector<Span> spans; // relative to the text's cell box top-left
+    // The box the spans cover, [left, right) x [top, bottom), relative as the
+    // spans are; empty when there are none.
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
     bool rendered = false;
     std::uint64_t lastUse = 0; // the cache's clock when the text was last looked up
 };
@@ -67,6 +73,10 @@ private:
         }
     };
     std::unordered_map<QString, TextGlyphs, TextHash> m_texts;
+    // The text looked up last and its entry (entries stay where they are
+    // until the cache drops them; dropping this one clears the pointer).
+    QString m_lastText;
+    TextGlyphs* m_last = nullptr;
 };
 
 // The faces of the fonts in use and their rendered texts, within a budget of

@@ -21,22 +21,6 @@ constexpr Substitution substitutions[] = {
 
 } // namespace
 
-QRgb rgbOf(TColor color)
-{
-    if ((color >> 24) == 0xFF) {
-        // The standard scheme's window and button texts are black; the few other
-        // system colours the program could meet are resolved to the same scheme.
-        switch (color & 0xFF) {
-        case 5: // window background
-        case 15: // button face highlight
-            return qRgb(255, 255, 255);
-        default:
-            return qRgb(0, 0, 0);
-        }
-    }
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 QString substituteFamily(const QString& family)
 {
     for (const Substitution& s : substitutions)

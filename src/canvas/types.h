@@ -19,8 +19,22 @@ constexpr TColor clBtnText = 0xFF000012;
 constexpr TColor clWindowText = 0xFF000008;
 
 // The pixel value (QImage::Format_RGB32) of a colour, system colours resolved
-// to the standard scheme.
-QRgb rgbOf(TColor color);
+// to the standard scheme. Inline: every drawing operation asks for it.
+constexpr QRgb rgbOf(TColor color)
+{
+    if ((color >> 24) == 0xFF) {
+        // The standard scheme's window and button texts are black; the few other
+        // system colours the program could meet are resolved to the same scheme.
+        switch (color & 0xFF) {
+        case 5: // window background
+        case 15: // button face highlight
+            return qRgb(255, 255, 255);
+        default:
+            return qRgb(0, 0, 0);
+        }
+    }
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 // The colour of an RGB32 pixel value.
 constexpr TColor colorOf(QRgb rgb)
 {

@@ -612,27 +612,37 @@ void TestCanvas::floodFillMatchesPixelByPixelFill_data()
     QTest::addColumn<TFillStyle>("style");
     QTest::addColumn<int>("blackPerMille");
     QTest::addColumn<int>("redPerMille"); // pixels of the fill colour before the fill
+    QTest::addColumn<int>("width");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("border, open rows") << fsBorder << 20 << 0 << 1u;
-    QTest::newRow("border, a maze") << fsBorder << 300 << 0 << 2u;
-    QTest::newRow("border, fill colour scattered") << fsBorder << 60 << 80 << 3u;
-    QTest::newRow("border, fill colour in runs") << fsBorder << 150 << 300 << 4u;
-    QTest::newRow("surface, open") << fsSurface << 30 << 0 << 5u;
-    QTest::newRow("surface, a maze") << fsSurface << 350 << 50 << 6u;
+    QTest::newRow("border, open rows") << fsBorder << 20 << 0 << 150 << 1u;
+    QTest::newRow("border, a maze") << fsBorder << 300 << 0 << 150 << 2u;
+    QTest::newRow("border, fill colour scattered") << fsBorder << 60 << 80 << 150 << 3u;
+    QTest::newRow("border, fill colour in runs") << fsBorder << 150 << 300 << 150 << 4u;
+    QTest::newRow("surface, open") << fsSurface << 30 << 0 << 150 << 5u;
+    QTest::newRow("surface, a maze") << fsSurface << 350 << 50 << 150 << 6u;
+    // Rows that end a few pixels past a whole number of vectors, or are
+    // narrower than one vector: the fill's last pixels before the edge.
+    QTest::newRow("border, open rows, 37 wide") << fsBorder << 10 << 0 << 37 << 7u;
+    QTest::newRow("border, fill colour, 37 wide") << fsBorder << 60 << 200 << 37 << 8u;
+    QTest::newRow("border, open rows, 7 wide") << fsBorder << 10 << 0 << 7 << 9u;
+    QTest::newRow("border, fill colour, 3 wide") << fsBorder << 60 << 200 << 3 << 10u;
+    QTest::newRow("surface, open, 37 wide") << fsSurface << 10 << 0 << 37 << 11u;
+    QTest::newRow("surface, a maze, 5 wide") << fsSurface << 300 << 50 << 5 << 12u;
 }
 
-// Random pictures of black and red dots and short runs, 150 pixels wide so
-// that runs end at every offset of the fill's blocks, filled red from the
-// middle: the same pixels as a plain pixel-by-pixel fill.
+// Random pictures of black and red dots and short runs, of widths at which
+// runs end at every offset of the fill's vectors, filled red from the middle:
+// the same pixels as a plain pixel-by-pixel fill.
 void TestCanvas::floodFillMatchesPixelByPixelFill()
 {
     QFETCH(TFillStyle, style);
     QFETCH(int, blackPerMille);
     QFETCH(int, redPerMille);
+    QFETCH(int, width);
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     for (int picture = 0; picture < 20; ++picture) {
-        TBitmap bitmap(150, 40);
+        TBitmap bitmap(width, 40);
         TCanvas& canvas = bitmap.Canvas();
         for (int y = 0; y < bitmap.Height(); ++y)
             for (int x = 0; x < bitmap.Width(); x += 1 + int(random.bounded(3))) {
@@ -642,7 +652,7 @@ void TestCanvas::floodFillMatchesPixelByPixelFill()
                 canvas.MoveTo(x, y);
                 canvas.LineTo(x + 1 + int(random.bounded(3)), y);
             }
-        const QPoint start(75, 20);
+        const QPoint start(width / 2, 20);
         const TColor target = style == fsBorder ? clBlack : bitmap.pixel(start.x(), start.y());
         const QList<TColor> expected = referenceFill(bitmap, start, target, style, clRed);
         canvas.Brush.Color = clRed;
