@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,7 +46,68 @@ void BM_RectangleClear(benchmark::State& state, int width, int height)
     }
 }
 
+void BM_PicturePixels(benchmark::State& state, int width, int height, const Painting& painting)
+{
+    TBitmap picture(width, height);
+    painting(picture.Canvas());
+    const QImage& drawn = picture.image();
+    // The picture's runs of one colour other than white along each row, in row
+    // order: a long run (a liquid's row, an edge) is filled as a whole, the
+    // pixels of the short ones (ticks, glyph strokes) are stored one by one.
+    // The two lists are written one after the other, each without a branch.
+    constexpr int longRun = 16;
+    struct Run {
+        std::size_t offset;
+        std::size_t length;
+        QRgb colour;
+    };
+    std::vector<Run> runs;
+    std::vector<std::pair<std::size_t, QRgb>> pixels;
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x])
+                ++end;
+            const std::size_t offset = static_cast<std::size_t>(y) * width + x;
+            if (row[x] == 0xFFFFFFFFu)
+                ;
+            else if (end - x >= longRun)
+                runs.push_back({offset, static_cast<std::size_t>(end - x), row[x]});
+            else
+                for (int i = 0; i < end - x; ++i)
+                    pixels.emplace_back(offset + i, row[x]);
+            if (row[x] != 0xFFFFFFFFu)
+                count += end - x;
+            x = end;
+        }
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(0xFFFFFFFFu);
+        auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        for (const Run& run : runs)
+            std::fill_n(bits + run.offset, run.length, run.colour);
+        for (const auto& [offset, colour] : pixels)
+            bits[offset] = colour;
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = count;
+    state.counters["long_runs"] = static_cast<double>(runs.size());
+    if (image != drawn)
+        state.SkipWithError("the written pixels are not the picture");
+}
+
 } // namespace
+
+bool registerPixelFloor(const char* name, int width, int height, Painting painting)
+{
+    benchmark::RegisterBenchmark((std::string("floor/PicturePixels/") + name).c_str(), BM_PicturePixels, width,
+                                 height, std::move(painting));
+    return true;
+}
 
 bool registerFloors(int width, int height)
 {

@@ -25,9 +25,22 @@ PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307")
 FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
 
 
+PIXEL_FLOOR = "floor/PicturePixels/"
+
+
 def listed(run):
-    """The floors first, then the other benchmarks by name."""
-    return (FLOORS.index(run) if run in FLOORS else len(FLOORS), run)
+    """The floors first, then each picture's own pixels, then the other benchmarks by name."""
+    if run in FLOORS:
+        return (FLOORS.index(run), run)
+    return (len(FLOORS) + (0 if run.startswith(PIXEL_FLOOR) else 1), run)
+
+
+def pixel_floor(times, run):
+    """The fill and plain writes of the pixels of the picture that `run` draws, if measured."""
+    if not (run in REDRAW_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
+        return None
+    floor = times.get(PIXEL_FLOOR + run.rsplit("/", 1)[-1])
+    return floor[0] if floor else None
 
 
 def medians(path, clock):
@@ -57,12 +70,14 @@ def redraw_tables(folder):
         fill = times["floor/QImageFill"][0]
         memset = times["floor/memset"][0]
         print(f"### {title} (median CPU time)\n")
-        print("| benchmark | median | × QImage::fill | × memset | target |")
-        print("|---|---|---|---|---|")
+        print("| benchmark | median | × QImage::fill | × memset | × its pixels | target |")
+        print("|---|---|---|---|---|---|")
         for run, (seconds, _) in times.items():
             target = REDRAW_TARGETS.get(run)
             ratio = seconds / fill
+            pixels = pixel_floor(times, run)
             print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {seconds / memset:.2f} |"
+                  f" {f'{seconds / pixels:.2f}' if pixels else ''} |"
                   f" {verdict(ratio, target) if target else ''} |")
         print()
 

@@ -33,6 +33,16 @@ BENCHMARK_CAPTURE(BM_BalanceRedraw, heaviest, heaviest);
 
 const bool floors = registerFloors(pictureWidth, pictureHeight);
 
+// The least each picture's redraw writes.
+void drawPicture(TCanvas& canvas, const BalanceInputs& inputs)
+{
+    drawBalance(inputs, canvas, TextMeasure(windowFont()));
+}
+const bool pixelFloors = registerPixelFloor("startup", pictureWidth, pictureHeight,
+                                            [](TCanvas& canvas) { drawPicture(canvas, startup); })
+    && registerPixelFloor("heaviest", pictureWidth, pictureHeight,
+                          [](TCanvas& canvas) { drawPicture(canvas, heaviest); });
+
 // The same picture through QPainter on an RGB32 image, for comparison.
 void BM_QPainterBalance(benchmark::State& state)
 {

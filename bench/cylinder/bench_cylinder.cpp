@@ -25,6 +25,16 @@ struct Picture {
 
 const bool floors = registerFloors(219, 307);
 
+// The least each picture's redraw writes, with the numbers in the same font.
+void drawPicture(TCanvas& canvas, const CylinderInputs& in)
+{
+    canvas.Font = windowFont();
+    drawCylinder(in, canvas, TextMeasure(windowFont()));
+}
+const bool pixelFloors =
+    registerPixelFloor("defaults", 219, 307, [](TCanvas& canvas) { drawPicture(canvas, CylinderInputs{}); })
+    && registerPixelFloor("heaviest", 219, 307, [](TCanvas& canvas) { drawPicture(canvas, heaviest); });
+
 void cylinder(benchmark::State& state, const CylinderInputs& in)
 {
     Picture picture;

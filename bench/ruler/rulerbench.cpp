@@ -21,6 +21,16 @@ const RulerInputs heaviest{.minorGrids = 2};
 
 const bool floors = registerFloors(imageWidth, imageHeight);
 
+// The least each picture's redraw writes.
+void drawPicture(TCanvas& canvas, const RulerInputs& in)
+{
+    drawRuler(in, canvas, TextMeasure(windowFont()));
+}
+const bool pixelFloors =
+    registerPixelFloor("startup", imageWidth, imageHeight, [](TCanvas& canvas) { drawPicture(canvas, startup); })
+    && registerPixelFloor("heaviest", imageWidth, imageHeight,
+                          [](TCanvas& canvas) { drawPicture(canvas, heaviest); });
+
 void BM_Ruler(benchmark::State& state, const RulerInputs& in)
 {
     TBitmap bitmap(imageWidth, imageHeight);
