@@ -97,6 +97,13 @@ fi
 run_bench startup "$build/bench/startup/bench_startup"
 startup_counts
 
+# Where each child's resident memory is as its first paint leaves it, one run
+# each: its memory map, with every mapping's resident size.
+for child in minimal text pondaril; do
+    echo "mapping the memory of $child" >&2
+    PONDARIL_SMAPS_FILE=$results/smaps-$child.txt QT_QPA_PLATFORM=xcb "$build/bench/startup/startup_${child}_child"
+done
+
 python3 "$root/bench/table.py" "$results"
 echo
 echo "- load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

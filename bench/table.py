@@ -146,6 +146,62 @@ def startup_table(folder):
         print()
 
 
+def mapping_group(name):
+    """The row of the memory table that a mapping of /proc/PID/smaps counts in."""
+    base = name.rsplit("/", 1)[-1]
+    if not name:
+        return "anonymous (large blocks such as the pictures' bitmaps, thread stacks)"
+    if name == "[heap]":
+        return "heap (malloc)"
+    if name.startswith("/memfd:xorg") or name.startswith("/SYSV"):
+        return "shared with the X server (the window's pixels)"
+    if base.endswith((".ttf", ".otf", ".pfb")) or name.startswith("/var/cache/fontconfig"):
+        return "font files and fontconfig's caches"
+    if "/qt6/plugins/" in name:
+        return "Qt plugins"
+    if name.startswith(("/usr/lib", "/lib")):
+        return base.split(".so")[0]
+    if name.startswith("["):
+        return "other ([stack], [vdso], ...)"
+    return "the child's own code"
+
+
+def resident(path):
+    """row -> resident KiB of one child's memory map."""
+    rows = {}
+    group = None
+    for line in path.read_text().splitlines():
+        header = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$", line)
+        if header:
+            group = mapping_group(header.group(1))
+        elif line.startswith("Rss:"):
+            rows[group] = rows.get(group, 0) + int(line.split()[1])
+    return rows
+
+
+def memory_table(folder):
+    files = {child: folder / f"smaps-{child}.txt" for child in ("minimal", "text", "pondaril")}
+    if not all(path.exists() for path in files.values()):
+        return
+    maps = {child: resident(path) for child, path in files.items()}
+    groups = set().union(*maps.values())
+    more = {g: maps["pondaril"].get(g, 0) - maps["minimal"].get(g, 0) for g in groups}
+    shown = sorted((g for g in groups if abs(more[g]) >= 100), key=lambda g: -more[g])
+    print("### Resident memory at the first paint, by mapping (xcb, one run each)\n")
+    print("| mapping | minimal | minimal_text | pondaril | pondaril − minimal |")
+    print("|---|---|---|---|---|")
+
+    def row(name, values):
+        cells = " | ".join(f"{values[c] / 1024:.2f} MiB" for c in ("minimal", "text", "pondaril"))
+        print(f"| {name} | {cells} | {(values['pondaril'] - values['minimal']) / 1024:+.2f} MiB |")
+
+    for g in shown:
+        row(g, {c: maps[c].get(g, 0) for c in maps})
+    row("everything else", {c: sum(v for g, v in maps[c].items() if g not in shown) for c in maps})
+    row("**all**", {c: sum(maps[c].values()) for c in maps})
+    print()
+
+
 def main():
     folder = pathlib.Path(sys.argv[1])
     redraw_tables(folder)
@@ -153,6 +209,7 @@ def main():
     plain_table(folder, "copy", "Copy")
     plain_table(folder, "print", "Copy and Copy for Print from the File menu")
     startup_table(folder)
+    memory_table(folder)
 
 
 if __name__ == "__main__":
