@@ -879,8 +879,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const Blocks blocks(surface, m_scale);
     const bool filled = Brush.Style == bsSolid;
     if (Pen.Width <= 1 && filled && rgbOf(Pen.Color) == rgbOf(Brush.Color)) {
-        // Outline and inside alike: one block, as a picture's clear is.
-        blocks.block(left, top, right, bottom, rgbOf(Brush.Color));
+        // Outline and inside alike: one block, as a picture's clear is. Over
+        // the whole bitmap that is the image's own fill, the fastest there is.
+        if (left * m_scale <= 0 && top * m_scale <= 0 && right * m_scale >= surface.width()
+            && bottom * m_scale >= surface.height())
+            m_bitmap->m_image.fill(rgbOf(Brush.Color));
+        else
+            blocks.block(left, top, right, bottom, rgbOf(Brush.Color));
         m_bitmap->changed();
         return;
     }

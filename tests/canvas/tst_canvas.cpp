@@ -296,6 +296,8 @@ void TestCanvas::rectangleAtEveryAlignment_data()
     // bitmap as one run over several rows.
     QTest::newRow("clear of an odd-width bitmap") << QSize(579, 7) << edges(0, 0, 579, 7) << clRed << bsSolid;
     QTest::newRow("one colour, full rows, clipped") << QSize(67, 9) << edges(-3, 2, 70, 12) << clRed << bsSolid;
+    QTest::newRow("one colour over the whole bitmap and past it")
+        << QSize(67, 9) << edges(-3, -2, 70, 12) << clRed << bsSolid;
     QTest::newRow("one colour, odd start, long rows") << QSize(300, 6) << edges(3, 1, 290, 5) << clRed << bsSolid;
     QTest::newRow("one colour, short rows") << QSize(40, 8) << edges(5, 1, 9, 7) << clRed << bsSolid;
     QTest::newRow("one colour, left and top outside") << QSize(200, 9) << edges(-20, -4, 131, 6) << clRed << bsSolid;

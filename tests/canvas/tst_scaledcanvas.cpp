@@ -77,6 +77,8 @@ private slots:
     void blocksOfTheSamePixels();
     void widePenCoversItsBlocks_data();
     void widePenCoversItsBlocks();
+    void clearOfTheWholePicture_data();
+    void clearOfTheWholePicture();
     void arcFollowsTheSameOutline_data();
     void arcFollowsTheSameOutline();
     void textInTheScaledCell_data();
@@ -121,6 +123,35 @@ void TestScaledCanvas::takeSettings()
     QCOMPARE(canvas.Font, from.Font);
     QCOMPARE(canvas.PenPos, Point(4, 7));
     QCOMPARE(canvas.Scale(), 4);
+}
+
+// A bitmap one pixel wider and higher than its scale-2 picture: a clear of the
+// picture leaves the bitmap's last column and row as they were, one past the
+// picture's edges covers them too.
+void TestScaledCanvas::clearOfTheWholePicture_data()
+{
+    QTest::addColumn<QRect>("edges"); // left, top, right, bottom as a QRect of exclusive edges
+    QTest::addColumn<QRect>("red"); // the bitmap pixels that turn red, the same way
+    const auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+    QTest::newRow("the picture") << edges(0, 0, 20, 15) << edges(0, 0, 40, 30);
+    QTest::newRow("past the picture") << edges(-1, -1, 21, 16) << edges(0, 0, 41, 31);
+    QTest::newRow("all but its first column") << edges(1, 0, 21, 16) << edges(2, 0, 41, 31);
+}
+
+void TestScaledCanvas::clearOfTheWholePicture()
+{
+    QFETCH(QRect, edges);
+    QFETCH(QRect, red);
+    TBitmap bitmap(41, 31);
+    TCanvas canvas(bitmap, 2);
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(edges.left(), edges.top(), edges.right(), edges.bottom());
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const bool inside = x >= red.left() && x < red.right() && y >= red.top() && y < red.bottom();
+            QCOMPARE(bitmap.pixel(x, y), inside ? clRed : clWhite);
+        }
 }
 
 void TestScaledCanvas::blocksOfTheSamePixels_data()
