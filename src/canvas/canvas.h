@@ -53,9 +53,6 @@ public:
 private:
     friend class TCanvas;
 
-// A picture drawn onto a canvas: a renderer with its inputs bound, so that the
-// same picture can be drawn at more than one scale.
-using Painting = std::function<void(TCanvas&)>;
     void resize(int width, int height);
     void changed() const
     {
