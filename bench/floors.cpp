@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -70,16 +70,16 @@ void BM_PicturePixels(benchmark::State& state, int width, int height, const Pain
             int end = x + 1;
             while (end < width && row[end] == row[x])
                 ++end;
-            const std::size_t offset = static_cast<std::size_t>(y) * width + x;
-            if (row[x] == 0xFFFFFFFFu)
-                ;
-            else if (end - x >= longRun)
-                runs.push_back({offset, static_cast<std::size_t>(end - x), row[x]});
-            else
-                for (int i = 0; i < end - x; ++i)
-                    pixels.emplace_back(offset + i, row[x]);
-            if (row[x] != 0xFFFFFFFFu)
-                count += end - x;
+            if (row[x] != 0xFFFFFFFFu) {
+                const std::size_t offset = static_cast<std::size_t>(y) * width + x;
+                const int length = end - x;
+                if (length >= longRun)
+                    runs.push_back({offset, static_cast<std::size_t>(length), row[x]});
+                else
+                    for (int i = 0; i < length; ++i)
+                        pixels.emplace_back(offset + i, row[x]);
+                count += length;
+            }
             x = end;
         }
     }

@@ -13,8 +13,9 @@ bool registerFloors(int width, int height);
 
 // floor/PicturePixels/NAME: QImage::fill of the bitmap, then plain writes of
 // the pixels that the picture `painting` draws where it does not leave white:
-// its long runs of one colour filled whole, the rest stored one by one. No redraw that clears its bitmap and
-// draws the picture can write less: this is that redraw with none of the
-// drawing's work. `painting` draws on a fresh bitmap of the size once, before
-// the timing; the written pixels are checked against it afterwards.
+// its long runs of one colour filled whole, the rest stored one by one. No
+// redraw that clears its bitmap and draws the picture can write less: this is
+// that redraw with none of the drawing's work. `painting` draws on a fresh
+// bitmap of the size once, before the timing; the written pixels are checked
+// against it afterwards.
 bool registerPixelFloor(const char* name, int width, int height, Painting painting);

@@ -579,12 +579,7 @@ private:
         }
 #undef load
 #undef store
-        for (; x < width; ++x) {
-            if (mayStop(row + x, target, fill))
-                return x;
-            row[x] = fill;
-        }
-        return width;
+        return fillPixelsUntilMayStop(row, x, width, target, fill);
     }
 
     [[gnu::noinline]] static int fillUntilMayStopSse2(QRgb* row, int x, int width, QRgb target, QRgb fill)
@@ -602,6 +597,12 @@ private:
             }
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), f);
         }
+        return fillPixelsUntilMayStop(row, x, width, target, fill);
+    }
+
+    // The last pixels of a row, narrower than a vector, one by one.
+    static int fillPixelsUntilMayStop(QRgb* row, int x, int width, QRgb target, QRgb fill)
+    {
         for (; x < width; ++x) {
             if (mayStop(row + x, target, fill))
                 return x;

@@ -154,7 +154,8 @@ std::size_t GlyphCache::bytes() const
 
 void GlyphCache::grew(const TextGlyphs& keep)
 {
-    if (bytes() <= budget)
+    std::size_t total = bytes();
+    if (total <= budget)
         return;
     // Dropping down to three quarters of the budget leaves room for a while of
     // new texts before the next sort.
@@ -165,7 +166,6 @@ void GlyphCache::grew(const TextGlyphs& keep)
             if (&glyphs != &keep)
                 texts.emplace_back(glyphs.lastUse, slot.face.get(), &text);
     std::sort(texts.begin(), texts.end());
-    std::size_t total = bytes();
     for (const auto& [lastUse, face, text] : texts) {
         if (total <= budget / 4 * 3)
             break;
