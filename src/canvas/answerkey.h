@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// How finely a picture is read: the step a reading is rounded to, as a share
+// of the value between two neighbouring ticks; NearestMark gives the nearest
+// tick itself (the inch ruler's sixteenths, as a reduced fraction).
+enum class ReadingRule { TenthOfDivision, FifthOfDivision, HalfDivision, NearestMark };
+
+// What a picture reads and what a marker should accept: the value rounded to
+// the rule's step, the range around it, and the unit, if the picture has one.
+struct AnswerKey {
+    // The words before the value: "Marker reads", "Liquid level reads".
+    QString subject;
+    // Set when the picture shows nothing to read ("No marker shown"); the
+    // other fields then mean nothing.
+    QString absent;
+    double value = 0; // a whole multiple of step
+    double low = 0; // the accepted range, value in its middle
+    double high = 0;
+    double step = 1; // the rule's step in the picture's units
+    int decimals = 0; // the step's decimals, trailing zeros kept ("76.0")
+    // Above zero: the value is written as a whole number and a reduced
+    // fraction of at most this denominator ("2 5/16"), not in decimals.
+    int denominator = 0;
+    QString unit; // "mL", "g", "cm", "mm", "in", or empty for bare numbers
+
+    bool readable() const { return absent.isEmpty(); }
+    // A value in the key's notation, in the locale's decimal separator.
+    QString number(double v, const QLocale& locale) const;
+    // "32.9 mL" (the unit only where the key has one).
+    QString answerText(const QLocale& locale) const;
+    // "32.9 mL (accept 32.8 to 33.0)".
+    QString answerWithRange(const QLocale& locale) const;
+    // The status bar's form: "Liquid level reads 32.9 mL", or `absent`.
+    QString shortText(const QLocale& locale = QLocale()) const;
+    // Copy Answer's form: "Liquid level reads 32.9 mL (accept 32.8 to 33.0)", or `absent`.
+    QString fullText(const QLocale& locale = QLocale()) const;
+    // Half the accepted range's width: what a quiz's tolerance accepts.
+    double tolerance() const { return (high - low) / 2; }
+};
+
+// A number for programs to read: C-locale decimals, no group separators.
+QString machineNumber(double value, int decimals);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "balance/balancerenderer.h"
+#include "canvas/answerkey.h"
+#include "canvas/types.h"
+#include "controls/randomsource.h"
+#include "cylinder/cylinderrenderer.h"
+#include "ruler/rulerrenderer.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+// The instruments, in the notebook's order.
+enum class Instrument { Ruler, Cylinder, Balance };
+constexpr int instrumentCount = 3;
+
+// One picture's settings, of whichever instrument it shows.
+using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs>;
+
+// An exercise: an instrument at one setting, drawn as its page draws it, and
+// the key to what it reads.
+struct Exercise {
+    InstrumentInputs inputs;
+    // The number font, as the cylinder page's font dialog holds it (the ruler
+    // measures its numbers in it too).
+    TFont numberFont;
+    // The ruler prints true to scale (File > True-Scale Ruler).
+    bool trueScale = true;
+    ReadingRule rule = ReadingRule::TenthOfDivision;
+
+    Instrument instrument() const;
+    AnswerKey key() const;
+};
+
+// The whole-picture copy of `exercise` drawn at `scale` (1 the screen's
+// picture, 4 print resolution), with the resolution it prints at.
+QImage exercisePicture(const Exercise& exercise, int scale);
+// The size the picture prints at, in millimetres: the ruler true to scale
+// where the exercise asks for it, every other picture at 96 pixels per inch.
+QSizeF printedSizeMm(const Exercise& exercise);
+
+// "Ruler", "Cylinder", "Balance": the word a question's name starts with.
+QString instrumentName(Instrument instrument);
+// The question a quiz asks of the instrument's picture.
+QString questionText(const Exercise& exercise);
+// Describes the picture and its scale for a reader who cannot see it,
+// without giving its reading away.
+QString altText(const Exercise& exercise);
+
+// Random numbers from a seed: the same seed always draws the same numbers.
+RandomSource seededRandom(std::uint32_t seed);
+
+// What a set of exercises is drawn from: for each instrument, its base
+// settings (the page's, or the start-up ones) and how many exercises.
+struct ExerciseRequest {
+    std::array<Exercise, instrumentCount> bases;
+    std::array<int, instrumentCount> counts{};
+    std::uint32_t seed = 0;
+    // Mixes the instruments; otherwise each instrument's exercises come together,
+    // in the notebook's order.
+    bool shuffle = false;
+};
+
+// The exercises of a request: each a new random reading of its base, by the
+// same function as the page's New Random Reading. The same request always
+// gives the same exercises.
+std::vector<Exercise> makeExercises(const ExerciseRequest& request);
