@@ -100,7 +100,11 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
         const int x = ticks.offset(k - 1) + margin + tickInset;
-        line(canvas, x, margin, x, length + margin);
+        // At print resolution the tick stands at its exact place to the fine
+        // pixel, not at its screen column scaled: a true-scale copy keeps
+        // every centimetre's length on paper.
+        const int scale = canvas.Scale();
+        canvas.VerticalLineAt((margin + tickInset) * scale + ticks.offsetAt(k - 1, scale), margin, length + margin);
         if (length > 40) {
             drawNumber(canvas, fsize, x, length, in.startValue + counter);
             counter += numberIncrement(in.incrementIndex);
