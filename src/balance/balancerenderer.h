@@ -26,5 +26,5 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
 QString massText(int hundredths);
 
 // What the picture reads: "Balance reads " and the mass the riders stand at,
-// written as the readouts write their total.
+// written as the readouts write their total; "No riders shown" without riders.
 QString balanceReading(const BalanceInputs& inputs);

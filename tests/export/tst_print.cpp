@@ -149,6 +149,7 @@ private slots:
     void printCopyIsOrdinaryPictureFourTimesFiner_data();
     void printCopyIsOrdinaryPictureFourTimesFiner();
     void shiftDragCopiesFramedPartForPrint();
+    void shiftDragBeyondPictureCopiesPictureOnly();
     void printCopyLeavesScreenPicture();
 
 private:
@@ -309,6 +310,39 @@ void TestPrintCopy::shiftDragCopiesFramedPartForPrint()
     QTest::mouseMove(rulerim, QPoint(100, 70));
     QTest::mouseRelease(rulerim, Qt::LeftButton, {}, QPoint(100, 70));
     QCOMPARE(clipboard.held, rulerim->Bitmap().image().copy(20, 30, 80, 40));
+}
+
+// A print copy is drawn again four times finer, so only the part of the frame
+// on the picture is copied; the ordinary copy keeps the frame's size.
+void TestPrintCopy::shiftDragBeyondPictureCopiesPictureOnly()
+{
+    FakeClipboard clipboard;
+    window->copier.setClipboard(clipboard);
+    showPage(1, {});
+    TImage* minim = pageImage(1);
+    const QPoint press(30, 40);
+    const QPoint corner(minim->width(), minim->height());
+    const QPoint farAway(4000, 4000);
+    const auto shiftDrag = [&](QPoint to, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(minim, Qt::LeftButton, {}, press);
+        QTest::mouseMove(minim, to);
+        QTest::mouseRelease(minim, Qt::LeftButton, modifiers, to);
+        return clipboard.held;
+    };
+    const QImage toCorner = shiftDrag(corner, Qt::ShiftModifier);
+    QCOMPARE(toCorner.size(), QSize(corner.x() - press.x(), corner.y() - press.y()) * printScale);
+    QCOMPARE(shiftDrag(farAway, Qt::ShiftModifier), toCorner);
+    // From beyond the top left, the same part of the picture.
+    const QImage fromAbove = shiftDrag(QPoint(-500, -700), Qt::ShiftModifier);
+    QCOMPARE(fromAbove.size(), QSize(press.x(), press.y()) * printScale);
+    QCOMPARE(shiftDrag(farAway, {}).size(), QSize(farAway.x() - press.x(), farAway.y() - press.y()));
+    // A frame wholly off the picture copies nothing.
+    const int calls = clipboard.calls;
+    QTest::mousePress(minim, Qt::LeftButton, {}, QPoint(corner.x() + 10, 5));
+    QTest::mouseMove(minim, QPoint(corner.x() + 300, 60));
+    QTest::mouseRelease(minim, Qt::LeftButton, Qt::ShiftModifier, QPoint(corner.x() + 300, 60));
+    QCOMPARE(clipboard.calls, calls);
+    QVERIFY(!window->drag.dragging);
 }
 
 // Drawing the print copy neither changes the picture on screen nor the
