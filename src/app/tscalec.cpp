@@ -402,13 +402,14 @@ bool TScalec::savePicture(const QString& path, int scale)
     const QSize size = picture.copySize();
     const TRect rect = Rect(0, 0, size.width(), size.height());
     TBitmap saved;
+    bool drawn = true;
     if (scale == 1)
         takePicture(saved, picture.image->Canvas(), rect, picture.recipe.pixelsPerMetre());
     else
-        takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
-                           picture.recipe.pixelsPerMetre());
+        drawn = takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
+                                   picture.recipe.pixelsPerMetre());
     const QString fileName = pngFileName(path);
-    const QString reason = savePng(saved.image(), fileName);
+    const QString reason = drawn ? savePng(saved.image(), fileName) : notEnoughMemory;
     if (reason.isEmpty())
         return true;
     showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")

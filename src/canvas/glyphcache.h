@@ -3,6 +3,7 @@
 #include "types.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -42,7 +43,13 @@ public:
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
     int width(const QString& text);
-    const TextGlyphs& glyphs(const QString& text);
+    // The pixels of `text`, at least those inside `window` (relative to the
+    // text's cell box, as the spans are). A text of a usual size is rendered
+    // whole once and kept; one too large to keep (a huge font at print scale)
+    // is rendered into `scratch`, only where it meets `window`, for this call
+    // alone, so that its memory stays within what the window can show. Throws
+    // std::bad_alloc when even that memory cannot be had.
+    const TextGlyphs& glyphs(const QString& text, const QRect& window, TextGlyphs& scratch);
 
     // The bytes the face and its texts hold on the heap, as far as the cache
     // can tell: the texts' keys, measures and spans and the hash table.
@@ -51,8 +58,19 @@ public:
 private:
     friend class GlyphCache;
 
+    // Texts whose reach (see below) covers more pixels than this are not kept:
+    // the largest size the font dialog lists, at print scale, still is.
+    static constexpr qint64 largestKeptReach = 4 << 20;
+    // Pixels rendered at a time: the scratch image holds no more.
+    static constexpr qint64 bandPixels = 1 << 20;
+
     TextGlyphs& entry(const QString& text);
-    void render(const QString& text, TextGlyphs& glyphs) const;
+    // Where a text `width` wide may set pixels: its cell with a margin of a
+    // line height all round, for glyphs that overhang (italics, some bold faces).
+    QRect reach(int width) const;
+    // Renders the pixels of `text` inside `area` (cell coordinates) into
+    // `glyphs`' spans, a band of rows at a time.
+    void render(const QString& text, const QRect& area, TextGlyphs& glyphs) const;
 
     GlyphCache& m_cache;
     QFont m_font;

@@ -124,11 +124,6 @@ MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
     return {tickInset, rulerTicks(in).offset(in.grids) + tickInset};
 }
 
-int tickOffset(int k, double step)
-{
-    return truncatedProduct(step, k - 1);
-}
-
 double trueScalePixelsPerMetre(const RulerInputs& in)
 {
     constexpr double metresPerInch = 0.0254;

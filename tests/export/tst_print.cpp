@@ -5,6 +5,7 @@
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtEndian>
@@ -151,6 +152,8 @@ private slots:
     void shiftDragCopiesFramedPartForPrint();
     void shiftDragBeyondPictureCopiesPictureOnly();
     void printCopyLeavesScreenPicture();
+    void hugeNumberFontPrintsWithinMemoryLimit();
+    void printCopyWithoutMemoryCopiesNothing();
 
 private:
     TImage* pageImage(int page) const;
@@ -359,6 +362,54 @@ void TestPrintCopy::printCopyLeavesScreenPicture()
         QCOMPARE(canvas.Font, font);
         QCOMPARE(canvas.Pen.Width, 1);
     }
+}
+
+namespace {
+
+// Runs the print copy in a 999-point font in a process of its own, under a
+// limit of its address space; its output, or why it did not end normally.
+QString printUnderLimit(const QStringList& arguments, int& exitCode)
+{
+    QProcess child;
+    child.start(QStringLiteral(PRINT_UNDER_LIMIT), arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the child did not end normally: ") + QString::fromLocal8Bit(child.readAllStandardError());
+    exitCode = child.exitCode();
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A 999-point number font at print scale: the numbers' glyphs are rendered
+// only where they can land on the picture, so the copy is made, numbers and
+// all, within 64 MB of what a copy in the default font takes.
+void TestPrintCopy::hugeNumberFontPrintsWithinMemoryLimit()
+{
+#ifdef PONDARIL_SANITIZED
+    QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#else
+    int exitCode = -1;
+    const QString output = printUnderLimit({}, exitCode);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+    const QSize expectedSize = window->cylinderPage->copySize() * printScale;
+    const QStringList found = output.split(QLatin1Char(' '));
+    QCOMPARE(found.value(0), QStringLiteral("%1x%2").arg(expectedSize.width()).arg(expectedSize.height()));
+    QVERIFY2(found.value(1).toInt() > 0, "no number is drawn on the copy");
+#endif
+}
+
+// Without the memory to draw the print picture, the copier says so and leaves
+// the clipboard alone rather than copy a picture without its numbers.
+void TestPrintCopy::printCopyWithoutMemoryCopiesNothing()
+{
+#ifdef PONDARIL_SANITIZED
+    QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#else
+    int exitCode = -1;
+    const QString output = printUnderLimit({QStringLiteral("tight")}, exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, QStringLiteral("failed: Not enough memory to draw the picture; 0 clipboard calls"));
+#endif
 }
 
 int runPrintCopyTests(int argc, char** argv)

@@ -20,10 +20,11 @@
 
 namespace {
 
-// A picture whose PNG is some hundred kilobytes: noise does not compress.
-QImage noisyPicture()
+// A picture of noise, which does not compress: its PNG takes some 3 bytes a
+// pixel (300 x 300 some hundred kilobytes, 60 x 60 some 11).
+QImage noisyPicture(int side)
 {
-    QImage image(300, 300, QImage::Format_RGB32);
+    QImage image(side, side, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -167,22 +168,27 @@ void TestSave::savesAndOverwrites()
 void TestSave::failedSaveLeavesEverythingAsItWas_data()
 {
     QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("side");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder does not exist") << Failure::MissingFolder << "No such file or directory";
-    QTest::newRow("folder is a file") << Failure::FolderIsAFile << "Not a directory";
-    QTest::newRow("read-only folder") << Failure::UnwritableFolder << "Permission denied";
-    QTest::newRow("name the file system refuses") << Failure::NameTooLong << "File name too long";
-    QTest::newRow("disk fills during the write") << Failure::DiskFull << "File too large";
+    QTest::newRow("folder does not exist") << Failure::MissingFolder << 300 << "No such file or directory";
+    QTest::newRow("folder is a file") << Failure::FolderIsAFile << 300 << "Not a directory";
+    QTest::newRow("read-only folder") << Failure::UnwritableFolder << 300 << "Permission denied";
+    QTest::newRow("name the file system refuses") << Failure::NameTooLong << 300 << "File name too long";
+    QTest::newRow("disk fills during the write") << Failure::DiskFull << 300 << "File too large";
+    // Smaller than a file's write buffer, as every real picture is: only an
+    // unbuffered write meets the full disk while it can still say so.
+    QTest::newRow("disk fills, small picture") << Failure::DiskFull << 60 << "File too large";
 }
 
 void TestSave::failedSaveLeavesEverythingAsItWas()
 {
     QFETCH(Failure, failure);
+    QFETCH(int, side);
     QFETCH(QString, reason);
     const QString old = folder->filePath(QStringLiteral("picture.png"));
     const QByteArray oldBytes = "an earlier picture";
     writeFile(old, oldBytes);
-    const QImage picture = noisyPicture();
+    const QImage picture = noisyPicture(side);
 
     QString error;
     switch (failure) {
