@@ -78,6 +78,8 @@ public:
     bool savePicture(const QString& path, int scale);
     // Called with the message when a save fails; shows an error box unless replaced.
     PictureCopier::ErrorReport showSaveError;
+    // Asks whether the existing file `fileName` is to be replaced.
+    bool replaceConfirmed(const QString& fileName);
 
 signals:
     // Raised once, when the window first becomes the program's active window.

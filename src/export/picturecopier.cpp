@@ -7,15 +7,10 @@
 
 #include <new>
 
-namespace {
-
-// Shown the way the application shows any error that escapes a command.
 void showErrorBox(const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), programTitle, message);
 }
-
-} // namespace
 
 PictureCopier::PictureCopier(ClipboardSink& clipboard) : showError(showErrorBox), m_clipboard(&clipboard)
 {

@@ -9,6 +9,12 @@
 
 class ClipboardSink;
 
+// The program's name as its windows and message boxes show it.
+inline const QString programTitle = QStringLiteral("Pondaril");
+// Shows `message` in a modal error box over the active window, titled with the
+// program's name.
+void showErrorBox(const QString& message);
+
 // Pixels per metre of a picture meant to print at the screen's 96 pixels per inch.
 constexpr double screenPixelsPerMetre = 96 / 0.0254;
 // How many times finer than on screen a print copy is drawn.

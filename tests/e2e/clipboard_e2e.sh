@@ -56,6 +56,16 @@ check_resolution()
     echo "ok: $(basename "$file") carries $pixels pixels per metre"
 }
 
+# The clipboard offers the picture as PNG and BMP, and in no format that cannot
+# hold it whole (icons and cursors are 256 pixels at most).
+check_targets()
+{
+    local targets
+    targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep '^image/' | sort | tr '\n' ' ')
+    [ "$targets" = "image/bmp image/png " ] || e2e_fail "the clipboard offers the picture as: $targets"
+    echo "ok: the picture is offered as $targets"
+}
+
 # Ctrl+Shift+C on the ruler page: four times as wide and high, four times the
 # resolution of the true-scale ordinary copy (54 pixels to the centimetre).
 copy_ruler_for_print()
@@ -135,6 +145,7 @@ e2e_wait_until_input_ready
 
 copy_page ruler r 570 120
 check_resolution "$E2E_TMP/ruler.png" 5400
+check_targets
 copy_ruler_for_print
 copy_page cylinder g 120 170
 copy_page balance t 592 225

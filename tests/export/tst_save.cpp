@@ -1,12 +1,16 @@
 #include "exportfixtures.h"
 #include "app/tscalec.h"
 #include "export/picturefile.h"
+#include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -112,6 +116,10 @@ private slots:
     void windowSavesWhatCopyTakes();
     void windowSaveFailureIsReported();
     void saveDialogPrintResolution();
+    void saveDialogAsksAboutTheFileItWrites_data();
+    void saveDialogAsksAboutTheFileItWrites();
+    void saveDialogStartsInAFolderItCanRead_data();
+    void saveDialogStartsInAFolderItCanRead();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -292,6 +300,105 @@ void TestSave::saveDialogPrintResolution()
     const QImage saved(folder->filePath(QStringLiteral("worksheet.png")));
     QCOMPARE(saved.size(), QSize(2280, 480));
     QCOMPARE(saved.dotsPerMeterX(), 21600);
+}
+
+void TestSave::saveDialogAsksAboutTheFileItWrites_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("\".png\" added to an existing file, kept") << "notes.txt.png" << "notes.txt" << false << ""
+                                                             << "notes.txt.png";
+    QTest::newRow("\".png\" added to an existing file, replaced")
+        << "notes.txt.png" << "notes.txt" << true << "notes.txt.png" << "notes.txt.png";
+    QTest::newRow("the typed name exists, the file written does not")
+        << "lesson.txt" << "lesson.txt" << false << "lesson.txt.png" << "";
+    QTest::newRow("the typed name exists with \".png\"") << "sheet.png" << "sheet.png" << true << "sheet.png"
+                                                        << "sheet.png";
+}
+
+// The question about replacing a file names the file that is written, and an
+// answer of No leaves it alone and asks for a name again.
+void TestSave::saveDialogAsksAboutTheFileItWrites()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
+    QFETCH(QString, asked);
+    const QByteArray earlier = "an earlier file";
+    writeFile(folder->filePath(existing), earlier);
+    TScalec window;
+    window.TabbedNotebook1->setCurrentIndex(1);
+    QFileDialog* dialog = window.saveDialog();
+    dialog->setDirectory(folder->path());
+    int dialogsShown = 0;
+    QStringList questions;
+    // Answers whatever the save asks, as a user would: the dialog with the
+    // typed name, the question with `replace`, and the dialog shown again with
+    // Cancel.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (QApplication::activeModalWidget() == dialog && dialog->isVisible()) {
+            if (++dialogsShown > 1) {
+                dialog->reject();
+                return;
+            }
+            // Typed over the suggested name, as a user types it.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    answer.start(10);
+    window.SavePicture1->trigger();
+    answer.stop();
+
+    const QStringList expectedQuestions = asked.isEmpty()
+        ? QStringList()
+        : QStringList{QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                          .arg(QDir::toNativeSeparators(folder->filePath(asked)))};
+    QCOMPARE(questions, expectedQuestions);
+    QCOMPARE(dialogsShown, written.isEmpty() ? 2 : 1);
+    if (written != existing)
+        QCOMPARE(contents(folder->filePath(existing)), earlier);
+    if (!written.isEmpty())
+        QCOMPARE(QImage(folder->filePath(written)).size(), window.cylinderPage->copySize());
+    QStringList files{existing};
+    if (!written.isEmpty() && written != existing)
+        files << written;
+    files.sort();
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), files);
+}
+
+void TestSave::saveDialogStartsInAFolderItCanRead_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::newRow("HOME unset") << QString();
+    QTest::newRow("HOME names no folder") << QStringLiteral("missing");
+    QTest::newRow("HOME names a file") << QStringLiteral("file");
+}
+
+void TestSave::saveDialogStartsInAFolderItCanRead()
+{
+    QFETCH(QString, home);
+    writeFile(folder->filePath(QStringLiteral("file")), "not a folder");
+    const QByteArray oldHome = qgetenv("HOME");
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", folder->filePath(home).toLocal8Bit());
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    TScalec window;
+    const QString opened = window.saveDialog()->directory().absolutePath();
+    QDir::setCurrent(working);
+    qputenv("HOME", oldHome);
+    QCOMPARE(opened, QDir(folder->path()).absolutePath());
 }
 
 int runSaveTests(int argc, char** argv)
