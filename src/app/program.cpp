@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QSettings>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,6 +20,11 @@ Program::Program()
 
 void prepareApplication()
 {
+    // Qt keeps what its own dialogs were last left at (the file dialog's view,
+    // history and folder) in the user's settings and brings it back in the
+    // next run. The program keeps no setting: those settings go nowhere, and
+    // each run's dialogs start the same way.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     QApplication::setApplicationName(QStringLiteral("Pondaril Create"));
     QApplication::setApplicationVersion(QStringLiteral(PONDARIL_VERSION));
     // Names the desktop entry, so that a Wayland desktop shows the entry's name and icon.

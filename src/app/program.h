@@ -17,7 +17,8 @@ struct Program {
 };
 
 // The application-wide settings made before any window: its title, version,
-// desktop entry and icon, and the stand-in faces of the fonts the windows name.
+// desktop entry and icon, the stand-in faces of the fonts the windows name,
+// and no place for Qt to keep settings in.
 void prepareApplication();
 
 // Copies, copies for print and their encodings for a pasting program are large,
