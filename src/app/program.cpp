@@ -3,6 +3,7 @@
 #include "desktop/programicon.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPixmapCache>
 #include <QSettings>
 
@@ -37,6 +38,15 @@ void prepareApplication()
     // eight minutes) that Qt's default limit would let grow to 10 MB; the
     // window's controls take some 250 kB, which 1 MB holds with room to spare.
     QPixmapCache::setCacheLimit(1024);
+}
+
+QString missingFontsMessage()
+{
+    // The font database always lists the generic families (Sans Serif, Serif,
+    // Monospace); only a font that resolves to one installed has a family.
+    if (!QFontInfo(QFont()).family().isEmpty())
+        return {};
+    return QStringLiteral("pondaril: no usable fonts; install fonts-liberation2");
 }
 
 void keepLargeBlocksMapped()

@@ -21,6 +21,10 @@ struct Program {
 // and no place for Qt to keep settings in.
 void prepareApplication();
 
+// With no font to draw text in, every caption and number shows as boxes: the
+// line that says so and what to install, or nothing when there are fonts.
+QString missingFontsMessage();
+
 // Copies, copies for print and their encodings for a pasting program are large,
 // short-lived blocks. After each such block is freed, glibc raises the size
 // from which it maps blocks on their own, so the next ones come from the heap,
