@@ -975,8 +975,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         top += baseline - inkFace.ascent();
     // Only the ink that can land on the bitmap need be rendered.
     const QRect onBitmap(-left, -top, surface.width(), surface.height());
-    TextGlyphs unkept;
-    const TextGlyphs* glyphs = &inkFace.glyphs(text, onBitmap, unkept);
+    const TextGlyphs* glyphs = &inkFace.glyphs(text, onBitmap);
     const QRgb ink = rgbOf(Font.Color);
     if (left + glyphs->left >= 0 && left + glyphs->right <= surface.width() && top + glyphs->top >= 0
         && top + glyphs->bottom <= surface.height()) {

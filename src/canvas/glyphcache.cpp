@@ -71,20 +71,20 @@ int FontFace::width(const QString& text)
     return entry(text).width;
 }
 
-const TextGlyphs& FontFace::glyphs(const QString& text, const QRect& window, TextGlyphs& scratch)
+const TextGlyphs& FontFace::glyphs(const QString& text, const QRect& window)
 {
     TextGlyphs& glyphs = entry(text);
-    if (glyphs.rendered)
-        return glyphs;
     const QRect whole = reach(glyphs.width);
-    if (qint64(whole.width()) * whole.height() > largestKeptReach) {
-        scratch = TextGlyphs{};
-        scratch.width = glyphs.width;
-        scratch.height = glyphs.height;
-        render(text, whole & window, scratch);
-        return scratch;
-    }
-    render(text, whole, glyphs);
+    const QRect needed = qint64(whole.width()) * whole.height() > largestKeptReach ? whole & window : whole;
+    static const TextGlyphs noInk;
+    if (needed.isEmpty())
+        return noInk;
+    if (glyphs.rendered && glyphs.area.contains(needed))
+        return glyphs;
+    m_textBytes -= glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+    glyphs.spans = {};
+    render(text, needed, glyphs);
+    glyphs.area = needed;
     glyphs.rendered = true;
     m_textBytes += glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
     m_cache.grew(glyphs);
@@ -103,10 +103,12 @@ void FontFace::render(const QString& text, const QRect& area, TextGlyphs& glyphs
     const int bandRows = static_cast<int>(std::clamp<qint64>(bandPixels / area.width(), 1, area.height()));
     for (int bandTop = area.top(); bandTop <= area.bottom(); bandTop += bandRows) {
         const int rows = std::min(bandRows, area.bottom() + 1 - bandTop);
-        QImage scratch(area.width(), rows, QImage::Format_ARGB32_Premultiplied);
+        // One byte a pixel, the coverage alone: a quarter of the memory to
+        // clear and to read back.
+        QImage scratch(area.width(), rows, QImage::Format_Alpha8);
         if (scratch.isNull())
             throw std::bad_alloc();
-        scratch.fill(Qt::transparent);
+        scratch.fill(0);
         {
             QPainter painter(&scratch);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -116,15 +118,15 @@ void FontFace::render(const QString& text, const QRect& area, TextGlyphs& glyphs
         }
         // Every pixel the font engine set is ink.
         for (int y = 0; y < rows; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            const uchar* row = scratch.constScanLine(y);
             int x = 0;
             while (x < scratch.width()) {
-                if (qAlpha(row[x]) < 128) {
+                if (row[x] < 128) {
                     ++x;
                     continue;
                 }
                 const int start = x;
-                while (x < scratch.width() && qAlpha(row[x]) >= 128)
+                while (x < scratch.width() && row[x] >= 128)
                     ++x;
                 glyphs.spans.push_back({bandTop + y, area.left() + start, area.left() + x});
             }

@@ -29,6 +29,9 @@ struct TextGlyphs {
     int right = 0;
     int top = 0;
     int bottom = 0;
+    // Where the spans were rendered, in the same coordinates: all the text can
+    // reach, or for a text too large for that, the part a bitmap showed.
+    QRect area;
     bool rendered = false;
     std::uint64_t lastUse = 0; // the cache's clock when the text was last looked up
 };
@@ -45,11 +48,11 @@ public:
     int width(const QString& text);
     // The pixels of `text`, at least those inside `window` (relative to the
     // text's cell box, as the spans are). A text of a usual size is rendered
-    // whole once and kept; one too large to keep (a huge font at print scale)
-    // is rendered into `scratch`, only where it meets `window`, for this call
-    // alone, so that its memory stays within what the window can show. Throws
-    // std::bad_alloc when even that memory cannot be had.
-    const TextGlyphs& glyphs(const QString& text, const QRect& window, TextGlyphs& scratch);
+    // whole, once. One too large for that (a huge font at print scale) is
+    // rendered only where it meets `window`, so that its memory stays within
+    // what the window can show, and again when a later window reaches beyond.
+    // Throws std::bad_alloc when even that memory cannot be had.
+    const TextGlyphs& glyphs(const QString& text, const QRect& window);
 
     // The bytes the face and its texts hold on the heap, as far as the cache
     // can tell: the texts' keys, measures and spans and the hash table.
@@ -58,8 +61,9 @@ public:
 private:
     friend class GlyphCache;
 
-    // Texts whose reach (see below) covers more pixels than this are not kept:
-    // the largest size the font dialog lists, at print scale, still is.
+    // Texts whose reach (see below) covers more pixels than this are rendered
+    // only where a bitmap shows them: the largest size the font dialog lists,
+    // at print scale, is still rendered whole.
     static constexpr qint64 largestKeptReach = 4 << 20;
     // Pixels rendered at a time: the scratch image holds no more.
     static constexpr qint64 bandPixels = 1 << 20;
