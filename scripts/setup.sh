@@ -15,7 +15,7 @@ packages=(
     xvfb xauth x11-utils                  # a headless X server for the end-to-end tests
     openbox                               # a real window manager for the end-to-end tests' second runs
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
-    python3-xlib                          # the soak's window-manager ping of the program's window
+    python3-xlib                          # the soak's window-manager ping of the program's window; the exit test's stand-in clipboard manager
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
     poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the worksheet tests read the PDFs back
 )

@@ -1,4 +1,5 @@
 #include "app/tscalec.h"
+#include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
 
 #include <QAction>
@@ -49,12 +50,29 @@ void BM_PasteAsPng(benchmark::State& state, int page, bool forPrint)
         benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")));
 }
 
+// The cylinder's copy for print with its numbers drawn in a font of `points`
+// (the default's 8 or a huge 999): a huge font's glyphs are too large to keep
+// and are rendered afresh at every copy, only where they land on the picture.
+void BM_CylinderPrintInFont(benchmark::State& state, int points)
+{
+    TScalec& scalec = window();
+    scalec.TabbedNotebook1->setCurrentIndex(1);
+    TCanvas& canvas = scalec.cylinderPage->minim()->Canvas();
+    const TFont before = canvas.Font;
+    canvas.Font.Height = -points * 96 / 72;
+    for (auto _ : state)
+        scalec.CopyPrint1->trigger();
+    canvas.Font = before;
+}
+
 BENCHMARK_CAPTURE(BM_PageCopy, ruler_ordinary, 0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, cylinder_ordinary, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, balance_ordinary, 2, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageCopy, balance_print, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CylinderPrintInFont, default_8_points, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CylinderPrintInFont, huge_999_points, 999)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteAsPng, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteAsPng, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteAsPng, balance_print, 2, true)->Unit(benchmark::kMillisecond);

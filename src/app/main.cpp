@@ -73,8 +73,11 @@ int main(int argc, char* argv[])
     DisplayOpening opening(unopenedDisplayMessage(line));
     QApplication app(argc, argv);
     opening.finish();
+    endOnLostDisplay(line);
 
     prepareApplication();
+    if (const QString missing = missingFontsMessage(); !missing.isEmpty())
+        print(stderr, missing + u'\n');
     Program program;
     program.window.show();
     return QApplication::exec();

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,9 +66,13 @@ public:
 const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
 const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
 
-void showSaveErrorBox(const QString& message)
+// Where the save dialog opens: the home folder, or the working folder when
+// HOME names no folder that can be read.
+QString saveFolder()
 {
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+    const QString home = qEnvironmentVariable("HOME");
+    const QFileInfo folder(home);
+    return !home.isEmpty() && folder.isDir() && folder.isReadable() ? folder.absoluteFilePath() : QDir::currentPath();
 }
 
 } // namespace
@@ -75,9 +80,9 @@ void showSaveErrorBox(const QString& message)
 TScalec::TScalec(QWidget* parent, RandomSource random)
     : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
-    showSaveError = showSaveErrorBox;
+    showSaveError = showErrorBox;
     setObjectName(QStringLiteral("Scalec"));
-    setWindowTitle(QStringLiteral("Pondaril"));
+    setWindowTitle(programTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont().toControlFont());
@@ -331,7 +336,7 @@ void TScalec::FormActivate()
     if (!aboutbox)
         return;
     aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
-    aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
+    aboutbox->setWindowTitle(programTitle);
     aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
     About1->trigger();
 }
@@ -398,7 +403,7 @@ void TScalec::CopyPrint1Click()
 QFileDialog* TScalec::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), QDir::homePath());
+        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), saveFolder());
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         // The same dialog on every desktop, so that its two file types behave alike.
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -406,6 +411,9 @@ QFileDialog* TScalec::saveDialog()
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilters({screenPngFilter, printPngFilter});
         m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
+        // The dialog would ask about the name as typed; the file written may be
+        // another (".png" is added to "notes.txt"), so the question is ours.
+        m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
     return m_saveDialog;
 }
@@ -414,9 +422,27 @@ void TScalec::SavePicture1Click()
 {
     QFileDialog* dialog = saveDialog();
     dialog->selectFile(shownPicture().fileName);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // Asked again until the name is one to write: the file the name comes to,
+    // ".png" and all, is replaced only when the user says so.
+    while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+        const QString typed = dialog->selectedFiles().constFirst();
+        const QString fileName = pngFileName(typed);
+        if (QFileInfo::exists(fileName) && !replaceConfirmed(fileName)) {
+            dialog->selectFile(typed);
+            continue;
+        }
+        savePicture(fileName, dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
         return;
-    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
+    }
+}
+
+bool TScalec::replaceConfirmed(const QString& fileName)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(fileName));
+    return QMessageBox::warning(this, saveDialog()->windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool TScalec::savePicture(const QString& path, int scale)
@@ -425,13 +451,14 @@ bool TScalec::savePicture(const QString& path, int scale)
     const QSize size = picture.copySize();
     const TRect rect = Rect(0, 0, size.width(), size.height());
     TBitmap saved;
+    bool drawn = true;
     if (scale == 1)
         takePicture(saved, picture.image->Canvas(), rect, picture.recipe.pixelsPerMetre());
     else
-        takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
-                           picture.recipe.pixelsPerMetre());
+        drawn = takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
+                                   picture.recipe.pixelsPerMetre());
     const QString fileName = pngFileName(path);
-    const QString reason = savePng(saved.image(), fileName);
+    const QString reason = drawn ? savePng(saved.image(), fileName) : notEnoughMemory;
     if (reason.isEmpty())
         return true;
     showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")

@@ -88,6 +88,8 @@ public:
     WorksheetDialog* worksheetDialog();
     // Each page's settings as an exercise: the worksheet's bases.
     std::array<Exercise, 3> pageExercises() const;
+    // Asks whether the existing file `fileName` is to be replaced.
+    bool replaceConfirmed(const QString& fileName);
 
 signals:
     // Raised once, when the window first becomes the program's active window.

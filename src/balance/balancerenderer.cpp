@@ -178,6 +178,8 @@ QString massText(int hundredths)
 
 QString balanceReading(const BalanceInputs& inputs)
 {
+    if (!inputs.showRiders)
+        return QStringLiteral("No riders shown");
     // One unit of offset is 5 g on the top beam, 1 g on the middle one and
     // 0.01 g on the bottom one.
     const std::array<int, 3>& offsets = inputs.riderpos;

@@ -47,5 +47,5 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule);
 QString massText(int hundredths);
 
 // What the picture reads: "Balance reads " and the mass the riders stand at,
-// written as the readouts write their total.
+// written as the readouts write their total; "No riders shown" without riders.
 QString balanceReading(const BalanceInputs& inputs);

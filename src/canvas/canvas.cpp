@@ -970,20 +970,20 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
-    const TextGlyphs* glyphs = &face.glyphs(text);
-    const int width = glyphs->width;
+    const int width = face.width(text);
     if (Brush.Style == bsSolid)
-        Blocks(surface, m_scale).block(x, y, x + width, y + glyphs->height, rgbOf(Brush.Color));
-    int top = y * m_scale;
-    if (m_scale != 1) {
-        // The scaled face may push the picture's face out of the cache: nothing
-        // of that face is used beyond its baseline.
-        const int baseline = face.ascent() * m_scale;
-        FontFace& scaledFace = fontFace(scaledFont(Font, m_scale));
-        glyphs = &scaledFace.glyphs(text);
-        top += baseline - scaledFace.ascent();
-    }
+        Blocks(surface, m_scale).block(x, y, x + width, y + face.lineHeight(), rgbOf(Brush.Color));
     const int left = x * m_scale;
+    int top = y * m_scale;
+    // The scaled face may push the picture's face out of the cache: nothing
+    // of that face is used beyond its baseline.
+    const int baseline = face.ascent() * m_scale;
+    FontFace& inkFace = m_scale == 1 ? face : fontFace(scaledFont(Font, m_scale));
+    if (m_scale != 1)
+        top += baseline - inkFace.ascent();
+    // Only the ink that can land on the bitmap need be rendered.
+    const QRect onBitmap(-left, -top, surface.width(), surface.height());
+    const TextGlyphs* glyphs = &inkFace.glyphs(text, onBitmap);
     const QRgb ink = rgbOf(Font.Color);
     if (left + glyphs->left >= 0 && left + glyphs->right <= surface.width() && top + glyphs->top >= 0
         && top + glyphs->bottom <= surface.height()) {

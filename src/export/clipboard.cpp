@@ -13,13 +13,19 @@ const QString pngType = QStringLiteral("image/png");
 const QString bmpType = QStringLiteral("image/bmp");
 
 // One picture, encoded for a reading client on request: most copies are never
-// pasted, and encoding up front would slow every copy down.
+// pasted, and encoding up front would slow every copy down. Other programs are
+// offered PNG and BMP, which carry the picture whole at any size; listing Qt's
+// own image type would have Qt offer every format it can write, icons (256
+// pixels at most) among them. The program's own reads still get the image.
 class PictureMimeData : public QMimeData {
 public:
     explicit PictureMimeData(const QImage& picture) : m_picture(picture) {}
 
-    QStringList formats() const override { return {qtImageType, pngType, bmpType}; }
-    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+    QStringList formats() const override { return {pngType, bmpType}; }
+    bool hasFormat(const QString& mimeType) const override
+    {
+        return mimeType == qtImageType || formats().contains(mimeType);
+    }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType) const override

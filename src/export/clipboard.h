@@ -15,8 +15,8 @@ public:
     virtual bool setText(const QString& text) = 0;
 };
 
-// The desktop's clipboard through Qt: a picture is offered as image/png,
-// image/bmp and Qt's own image type, each encoded only when a client asks.
+// The desktop's clipboard through Qt: a picture is offered as image/png and
+// image/bmp, each encoded only when a client asks.
 class QtClipboard : public ClipboardSink {
 public:
     bool setPicture(const QImage& picture) override;

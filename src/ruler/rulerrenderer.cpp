@@ -181,11 +181,6 @@ RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random
     return next;
 }
 
-int tickOffset(int k, double step)
-{
-    return truncatedProduct(step, k - 1);
-}
-
 double trueScalePixelsPerMetre(const RulerInputs& in)
 {
     constexpr double metresPerInch = 0.0254;

@@ -58,10 +58,6 @@ MarkerSpan graduatedMarkerSpan(const RulerInputs& in);
 // stands on when another is possible. Everything else is kept.
 RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random);
 
-// The column offset of tick k (from 1) from the first tick: the exact product of
-// k - 1 and the double step, truncated toward zero.
-int tickOffset(int k, double step);
-
 // The resolution at which the ruler prints true to scale: one major division
 // (minor grids times the tick step, in pixels) to a centimetre in metric mode,
 // to an inch otherwise, in pixels per metre.

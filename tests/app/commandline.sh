@@ -25,7 +25,7 @@ nowhere=$(unused_display)
 failures=0
 # check NAME STATUS STDOUT STDERR -- [VAR=VALUE...] -- ARGUMENTS...: runs the
 # program with only the variables given (and the sanitizers' settings), and
-# compares its status and both streams in full.
+# compares its status and both streams byte for byte, the last newline too.
 check()
 {
     local name=$1 status=$2 stdout=$3 stderr=$4; shift 5
@@ -36,8 +36,8 @@ check()
         "$program" "$@" >"$out/stdout" 2>"$out/stderr"
     local got=$? problems=()
     [ "$got" = "$status" ] || problems+=("status $got, not $status")
-    [ "$(cat "$out/stdout")" = "$stdout" ] || problems+=("standard output differs")
-    [ "$(cat "$out/stderr")" = "$stderr" ] || problems+=("standard error differs")
+    printf '%s' "$stdout" | cmp -s - "$out/stdout" || problems+=("standard output differs")
+    printf '%s' "$stderr" | cmp -s - "$out/stderr" || problems+=("standard error differs")
     if ((${#problems[@]})); then
         echo "FAIL: $name: ${problems[*]}"
         echo "---- standard output ----"; cat "$out/stdout"
@@ -48,22 +48,25 @@ check()
     fi
 }
 
-usage=$(env -i "$program" --help)
-[[ $usage == "Usage: pondaril [options]"$'\n'* ]] || { echo "FAIL: the help does not start with the usage line"; exit 1; }
+# The help as printed, its last newline kept.
+usage=$(env -i "$program" --help; echo x)
+usage=${usage%x}
+[[ $usage == "Usage: pondaril [options]"$'\n'*$'\n' ]] || { echo "FAIL: the help is not a usage line and more lines"; exit 1; }
+nl=$'\n'
 
-check "--version without a display" 0 "pondaril 1.35" "" -- -- --version
-check "-v without a display" 0 "pondaril 1.35" "" -- -- -v
+check "--version without a display" 0 "pondaril 1.35$nl" "" -- -- --version
+check "-v without a display" 0 "pondaril 1.35$nl" "" -- -- -v
 check "--help without a display" 0 "$usage" "" -- -- --help
-check "an unknown option, without a display" 2 "" "pondaril: Unknown option 'bogus'."$'\n'"$usage" -- -- --bogus
-check "an unknown option beside a display" 2 "" "pondaril: Unknown option 'x'."$'\n'"$usage" -- "DISPLAY=$nowhere" -- -x
-check "a Qt option without its value" 2 "" "pondaril: Missing value after '-display'."$'\n'"$usage" -- -- -display
-check "no display at all" 1 "" "pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)" -- --
-check "DISPLAY names no server" 1 "" "pondaril: cannot open the display $nowhere" -- "DISPLAY=$nowhere" --
-check "-display names no server" 1 "" "pondaril: cannot open the display $nowhere" -- -- -display "$nowhere"
+check "an unknown option, without a display" 2 "" "pondaril: Unknown option 'bogus'.$nl$usage" -- -- --bogus
+check "an unknown option beside a display" 2 "" "pondaril: Unknown option 'x'.$nl$usage" -- "DISPLAY=$nowhere" -- -x
+check "a Qt option without its value" 2 "" "pondaril: Missing value after '-display'.$nl$usage" -- -- -display
+check "no display at all" 1 "" "pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)$nl" -- --
+check "DISPLAY names no server" 1 "" "pondaril: cannot open the display $nowhere$nl" -- "DISPLAY=$nowhere" --
+check "-display names no server" 1 "" "pondaril: cannot open the display $nowhere$nl" -- -- -display "$nowhere"
 check "an arguments' warning, then the display" 1 "" \
-    "pondaril: ignoring the arguments after the options: sheet.odt"$'\n'"pondaril: cannot open the display $nowhere" \
+    "pondaril: ignoring the arguments after the options: sheet.odt${nl}pondaril: cannot open the display $nowhere$nl" \
     -- "DISPLAY=$nowhere" -- sheet.odt
-check "an unknown Qt platform" 1 "" 'pondaril: cannot start the Qt platform "bogus"' -- QT_QPA_PLATFORM=bogus --
+check "an unknown Qt platform" 1 "" "pondaril: cannot start the Qt platform \"bogus\"$nl" -- QT_QPA_PLATFORM=bogus --
 
 # The worksheet verb, with no display at all. XDG_RUNTIME_DIR only keeps Qt's
 # own warning about a missing one off standard error.

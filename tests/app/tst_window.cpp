@@ -630,6 +630,8 @@ void TestWindow::statusBarFollowsEveryRedraw()
     QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
     window->TabbedNotebook1->setCurrentIndex(2);
     QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 70.00 g"));
+    window->balancePage->findChild<QCheckBox*>(QStringLiteral("Shows"))->click();
+    QCOMPARE(window->readinglb->text(), QStringLiteral("No riders shown"));
 }
 
 // Hovering a menu item sends the window the item's (empty) status tip; the

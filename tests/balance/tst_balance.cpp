@@ -580,17 +580,22 @@ void TestBalance::hidingRiders()
     balance.moveTo(0, 3);
     const QStringList texts = balance.readouts();
     const QSignalSpy redraws(balance.page.plottbbt(), &QAbstractButton::clicked);
+    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
 
     balance.toggleShows();
     QVERIFY(!balance.shows()->isChecked());
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
     QCOMPARE(balance.readouts(), texts);
+    // The readouts keep the mass, but the picture has no riders to read.
+    QCOMPARE(readings.last()[0].toString(), QStringLiteral("No riders shown"));
 
     balance.bar(2)->setValue(537);
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
+    QCOMPARE(readings.last()[0].toString(), QStringLiteral("No riders shown"));
     balance.toggleShows();
     QCOMPARE(redraws.count(), 3);
+    QCOMPARE(readings.last()[0].toString(), QStringLiteral("Balance reads 355.37 g"));
     QCOMPARE(riderOutline(balance.picture(), 324, 0), QString());
     QCOMPARE(riderOutline(balance.picture(), 270, 1), QString());
     QCOMPARE(riderOutline(balance.picture(), 289, 2), QString());

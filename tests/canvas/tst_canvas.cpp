@@ -4,6 +4,7 @@
 #include "controls/framing.h"
 #include "controls/timage.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -135,6 +136,7 @@ private slots:
     void textMeasure();
     void textSameAfterCachesOverflow_data();
     void textSameAfterCachesOverflow();
+    void hugeTextDrawsWhatLandsOnTheBitmap();
 
     void polygonEvenOdd();
     void polygonClearBrush();
@@ -762,6 +764,35 @@ void TestCanvas::textSameAfterCachesOverflow()
     const auto again = drawn(font, text);
     QCOMPARE(again.first, first.first);
     QCOMPARE(again.second, first.second);
+}
+
+// A text too large to keep is rendered only where it meets the bitmap, a band
+// of rows at a time: it comes out as Qt's own drawing of it, and a bitmap that
+// shows only part of it holds exactly that part.
+void TestCanvas::hugeTextDrawsWhatLandsOnTheBitmap()
+{
+    const TFont font{QStringLiteral("Liberation Sans"), -700, 0, clBlue};
+    const QString text = QStringLiteral("48");
+    TBitmap whole(900, 1300);
+    whole.Canvas().Font = font;
+    whole.Canvas().TextOut(50, 50, text);
+
+    QImage expected(whole.Width(), whole.Height(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font.toQFont());
+        painter.setPen(Qt::blue);
+        painter.drawText(50, 50 + fontFace(font).ascent(), text);
+    }
+    QVERIFY(!inked(whole).empty());
+    QCOMPARE(whole.image(), expected);
+
+    TBitmap part(300, 200);
+    part.Canvas().Font = font;
+    part.Canvas().TextOut(-200, -150, text);
+    QVERIFY(!inked(part).empty());
+    QCOMPARE(part.image(), whole.image().copy(250, 200, 300, 200));
 }
 
 void TestCanvas::polygonEvenOdd()

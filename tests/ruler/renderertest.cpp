@@ -48,30 +48,6 @@ const RulerInputs inch{.length = 330, .grids = 32, .minorGrids = 16, .incrementI
 
 } // namespace
 
-void RendererTest::tickOffsets_data()
-{
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("grids");
-    QTest::addColumn<QList<int>>("offsets");
-    // 40/15 as a double lies below 8/3: whole products fall one short, also
-    // where a product rounded to double would come out whole.
-    QTest::newRow("R 50, N 15") << 50 << 15 << QList<int>{0, 2, 5, 7, 10, 13, 15, 18, 21, 23, 26, 29, 31, 34, 37, 39};
-    QTest::newRow("R 550, N 7") << 550 << 7 << QList<int>{0, 77, 154, 231, 308, 385, 462, 539};
-    QTest::newRow("R 550, N 10") << 550 << 10 << evenly(0, 54, 11);
-}
-
-void RendererTest::tickOffsets()
-{
-    QFETCH(int, length);
-    QFETCH(int, grids);
-    QFETCH(QList<int>, offsets);
-    const double step = static_cast<double>(length - 10) / grids;
-    QList<int> actual;
-    for (int k = 1; k <= grids + 1; ++k)
-        actual.append(tickOffset(k, step));
-    QCOMPARE(actual, offsets);
-}
-
 void RendererTest::tickColumns_data()
 {
     QTest::addColumn<RulerInputs>("inputs");

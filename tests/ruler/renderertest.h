@@ -6,8 +6,6 @@
 class RendererTest : public QObject {
     Q_OBJECT
 private slots:
-    void tickOffsets_data();
-    void tickOffsets();
     void tickColumns_data();
     void tickColumns();
     void printTicksAtExactPlaces_data();
