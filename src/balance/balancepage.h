@@ -35,6 +35,8 @@ public:
     const std::array<int, 3>& riderOffsets() const { return riderpos; }
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+    // The settings as the controls and the last rider change hold them.
+    BalanceInputs currentInputs() const;
 
     // Shows the riders and moves them through their bars to a new setting of
     // the three drawn from `random`; each bar's change runs the shared handler,
@@ -42,8 +44,9 @@ public:
     void newRandomReading(const RandomSource& random);
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private:
     // Shared by the three rider bars: rewrites every readout and offset, then redraws.
@@ -52,8 +55,6 @@ private:
     void ShowsClick();
     // The redraw command, run by a click of the hidden plottbbt.
     void plottbbtClick();
-    // The settings as the controls and the last rider change hold them.
-    BalanceInputs currentInputs() const;
 
     std::unique_ptr<Ui::BalancePage> ui;
     // Measures the numbers in the window font, to centre them on their graduations.

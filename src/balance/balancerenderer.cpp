@@ -175,11 +175,3 @@ QString massText(int hundredths)
     return QString::number(hundredths / 100) + QLatin1Char('.') + QString::number((hundredths % 100) / 10)
            + QString::number(hundredths % 10) + QStringLiteral(" g");
 }
-
-QString balanceReading(const BalanceInputs& inputs)
-{
-    // One unit of offset is 5 g on the top beam, 1 g on the middle one and
-    // 0.01 g on the bottom one.
-    const std::array<int, 3>& offsets = inputs.riderpos;
-    return QStringLiteral("Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
-}

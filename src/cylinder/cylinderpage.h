@@ -39,6 +39,8 @@ public:
     // Draws the picture of the current settings, as the redraw does, on any
     // canvas; the numbers are in the canvas's font.
     void drawPicture(TCanvas& canvas) const;
+    // The settings as the controls, the swatch and the grid origin hold them.
+    CylinderInputs currentInputs() const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.
@@ -51,8 +53,9 @@ public:
     int griddir = 1;
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private slots:
     void cwidthsbChange();
@@ -78,8 +81,6 @@ private:
     // The font dialog, made on first use: listing the fonts costs start-up time.
     TFontDialog* fontDialog();
     void redraw();
-    // The settings as the controls, the swatch and the grid origin hold them.
-    CylinderInputs currentInputs() const;
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

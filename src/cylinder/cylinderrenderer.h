@@ -28,11 +28,6 @@ struct CylinderInputs {
 // The ticks' spacing: H - 10 pixels over G intervals.
 Graduation cylinderTicks(const CylinderInputs& in);
 
-// What the picture reads: "Liquid level reads " and the value at the flat
-// surface's row on the picture's numbering (absolute, as the numbers are), to
-// a tenth of the value between two ticks; "No liquid shown" without liquid.
-QString cylinderReading(const CylinderInputs& in);
-
 // The key to the picture, read by `rule`: the value at the meniscus's flat
 // row on the picture's numbering (absolute, as the numbers are), in "mL";
 // "No liquid shown" without liquid.

@@ -207,5 +207,5 @@ void RulerPage::drawPicture(TCanvas& canvas) const
 void RulerPage::plotrbtClick()
 {
     ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(rulerReading(currentInputs()));
+    emit readingChanged();
 }
