@@ -92,18 +92,6 @@ Graduation cylinderTicks(const CylinderInputs& in)
     return {in.H - 10, in.G};
 }
 
-QString cylinderReading(const CylinderInputs& in)
-{
-    if (!in.showLiquid)
-        return QStringLiteral("No liquid shown");
-    const Numbering numbers = signedNumbering(in);
-    const int surfaceRow = in.L + 20;
-    const Fraction place = cylinderTicks(in).place(in.D * (surfaceRow - in.O - firstTickRow));
-    Fraction value = numbers.valueAt(place);
-    value.numerator = std::llabs(value.numerator);
-    return QStringLiteral("Liquid level reads ") + decimalText(value, numbers.decimals());
-}
-
 AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
 {
     AnswerKey key;
@@ -115,9 +103,9 @@ AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
     const Graduation ticks = cylinderTicks(in);
     // Rows counted from tick 1's in the direction the ticks run.
     const int surface = in.D * (in.L + 20 - in.O - firstTickRow);
-    const auto placeOf = [&](int at) { return ticks.place(at); };
-    const double reading = std::abs(numbers.valueAt(placeOf(surface)).toDouble());
-    const double span = pixelSpan(placeOf, surface) * numbers.division();
+    const Fraction place = ticks.place(surface);
+    const double reading = std::abs(numbers.valueAt(place).toDouble());
+    const double span = pixelSpan(ticks.place(surface - 1), place, ticks.place(surface + 1)) * numbers.division();
     return readingKey(QStringLiteral("Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
                       span, QStringLiteral("mL"));
 }
