@@ -37,8 +37,6 @@ public:
     BalanceInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
-    // The settings as the controls and the last rider change hold them.
-    BalanceInputs currentInputs() const;
 
     // Shows the riders and moves them through their bars to a new setting of
     // the three drawn from `random`; each bar's change runs the shared handler,

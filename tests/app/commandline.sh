@@ -73,7 +73,8 @@ check "an unknown Qt platform" 1 "" "pondaril: cannot start the Qt platform \"bo
 runtime=$out/runtime
 mkdir -m 700 "$runtime"
 sheet=$out/sheet.pdf
-wusage=$(env -i "$program" worksheet --help)
+wusage=$(env -i "$program" worksheet --help; echo x)
+wusage=${wusage%x}
 [[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
 for option in --ruler --cylinder --balance --seed --paper --title --no-name-line -o; do
@@ -82,7 +83,7 @@ done
 refused()
 {
     local name=$1 message=$2; shift 2
-    check "worksheet: $name" 2 "" "pondaril worksheet: $message" -- -- worksheet "$@"
+    check "worksheet: $name" 2 "" "pondaril worksheet: $message$nl" -- -- worksheet "$@"
 }
 refused "a count above 30" '--ruler: "31" is not a count from 0 to 30' --ruler 31 -o "$sheet"
 refused "a count that is no number" '--cylinder: "two" is not a count from 0 to 30' --cylinder two -o "$sheet"
@@ -100,10 +101,10 @@ refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf' -o sh
 refused "a stray argument" 'unexpected argument "extra"' extra -o "$sheet"
 [ -e "$sheet" ] && { echo "FAIL: a refused command line wrote $sheet"; failures=$((failures + 1)); }
 check "worksheet into a missing folder" 1 "" \
-    "pondaril worksheet: cannot write \"$out/missing/sheet.pdf\": No such file or directory" \
+    "pondaril worksheet: cannot write \"$out/missing/sheet.pdf\": No such file or directory$nl" \
     -- "XDG_RUNTIME_DIR=$runtime" -- worksheet -o "$out/missing/sheet.pdf"
 check "worksheet --help" 0 "$wusage" "" -- -- worksheet --help
-check "worksheet, A4" 0 "$sheet" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+check "worksheet, A4" 0 "$sheet$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
     worksheet --ruler 2 --cylinder 1 --seed 7 --paper a4 --title "Unit 3" -o "$sheet"
 pdfinfo "$sheet" | grep -q '^Page size: *595 x 842 pts (A4)' || { echo "FAIL: $sheet is no A4 PDF"; failures=$((failures + 1)); }
 text=$(pdftotext "$sheet" -)
@@ -111,7 +112,7 @@ for expected in "Unit 3" "Name:" "Set 7" "Page 1 of 2" "Page 2 of 2" "1." "3." "
     grep -qF -- "$expected" <<<"$text" || { echo "FAIL: the sheet lacks \"$expected\""; failures=$((failures + 1)); }
 done
 again=$out/again.pdf
-check "worksheet, the same set again, on Letter" 0 "$out/again.pdf" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+check "worksheet, the same set again, on Letter" 0 "$again$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
     worksheet --ruler 2 --cylinder 1 --seed 7 --paper letter --title "Unit 3" --no-name-line -o "$again"
 pdfinfo "$again" | grep -q '^Page size: *612 x 792 pts (letter)' || { echo "FAIL: $again is not on Letter"; failures=$((failures + 1)); }
 [ "$(pdftotext "$again" - | grep -F accept)" = "$(grep -F accept <<<"$text")" ] \

@@ -172,7 +172,7 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 11);
+    QCOMPARE(file.size(), 12);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(file[1], window->CopyPrint1);

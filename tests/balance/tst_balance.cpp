@@ -581,7 +581,8 @@ void TestBalance::hidingRiders()
     balance.moveTo(0, 3);
     const QStringList texts = balance.readouts();
     const QSignalSpy redraws(balance.page.plottbbt(), &QAbstractButton::clicked);
-    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const auto reading = [&] { return balanceKey(balance.page.currentInputs(), ReadingRule::TenthOfDivision).shortText(); };
 
     balance.toggleShows();
     QVERIFY(!balance.shows()->isChecked());
@@ -589,14 +590,17 @@ void TestBalance::hidingRiders()
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
     QCOMPARE(balance.readouts(), texts);
     // The readouts keep the mass, but the picture has no riders to read.
-    QCOMPARE(readings.last()[0].toString(), QStringLiteral("No riders shown"));
+    QCOMPARE(readings.count(), 1);
+    QCOMPARE(reading(), QStringLiteral("No riders shown"));
 
     balance.bar(2)->setValue(537);
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
-    QCOMPARE(readings.last()[0].toString(), QStringLiteral("No riders shown"));
+    QCOMPARE(reading(), QStringLiteral("No riders shown"));
     balance.toggleShows();
     QCOMPARE(redraws.count(), 3);
-    QCOMPARE(readings.last()[0].toString(), QStringLiteral("Balance reads 355.37 g"));
+    QCOMPARE(readings.count(), 3);
+    // The readouts say 355.37 g; the rider's ink stands at 355.35 g.
+    QCOMPARE(reading(), QStringLiteral("Balance reads 355.35 g"));
     QCOMPARE(riderOutline(balance.picture(), 324, 0), QString());
     QCOMPARE(riderOutline(balance.picture(), 270, 1), QString());
     QCOMPARE(riderOutline(balance.picture(), 289, 2), QString());
