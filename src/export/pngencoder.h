@@ -14,6 +14,10 @@ class QThreadPool;
 // more colours is written as it is. Empty for a null picture.
 QByteArray encodePng(const QImage& picture);
 
+// `picture` in the file format Qt's writer names `format` ("PNG", "BMP"), as
+// that writer makes it; empty if it cannot.
+QByteArray qtEncoded(const QImage& picture, const char* format);
+
 // encodePng of each picture, in their order, spread over the threads of
 // `pool` (by default the application's, one per core). Each picture's bytes
 // are those encodePng gives it alone, whatever the number of threads.

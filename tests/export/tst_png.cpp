@@ -76,7 +76,7 @@ void TestPng::roundTrip()
     QFETCH(QImage, image);
     QFETCH(bool, palette);
     const QByteArray bytes = encodePng(image);
-    // A palette of greys from black up, index by index, is written as grey levels.
+    // Decoded, a palette gives one byte a pixel or less, true colour four.
     QCOMPARE(decoded(bytes).depth() <= 8, palette);
     QCOMPARE(decodedAs(bytes, image.format()), image);
 }
