@@ -16,7 +16,8 @@ public:
 };
 
 // The desktop's clipboard through Qt: a picture is offered as image/png,
-// image/bmp and Qt's own image type, each encoded only when a client asks.
+// image/bmp and Qt's own image type, each encoded when a client first asks
+// for it and kept with the copy for the pastes after. The PNG is encodePng's.
 class QtClipboard : public ClipboardSink {
 public:
     bool setPicture(const QImage& picture) override;
