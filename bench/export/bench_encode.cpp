@@ -84,7 +84,8 @@ void BM_WorksheetAsBefore(benchmark::State& state)
         for (int n = 0; n < worksheetExercises; ++n)
             benchmark::DoNotOptimize(encodedAsBefore(exercisePicture(n)));
 }
-BENCHMARK(BM_WorksheetAsBefore)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Seconds an iteration: one iteration in each of three repetitions.
+BENCHMARK(BM_WorksheetAsBefore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 // The same pictures drawn one by one, then encoded on all cores.
 void BM_Worksheet(benchmark::State& state)
