@@ -40,14 +40,35 @@ void BM_PageCopy(benchmark::State& state, int page, bool forPrint)
     state.counters["height"] = held.height();
 }
 
-// What a pasting client waits for beyond the copy: the PNG it asks for.
+QByteArray pastedPng()
+{
+    return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"));
+}
+
+// What a pasting client waits for beyond the copy: the PNG it asks for first,
+// each time of a new copy (the copy itself is not timed).
 void BM_PasteAsPng(benchmark::State& state, int page, bool forPrint)
 {
     TScalec& scalec = window();
     scalec.TabbedNotebook1->setCurrentIndex(page);
+    QAction* command = forPrint ? scalec.CopyPrint1 : scalec.Copy1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        command->trigger();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pastedPng());
+    }
+}
+
+// A second paste of the same copy: the PNG made for the first one.
+void BM_SecondPaste(benchmark::State& state, int page, bool forPrint)
+{
+    TScalec& scalec = window();
+    scalec.TabbedNotebook1->setCurrentIndex(page);
     (forPrint ? scalec.CopyPrint1 : scalec.Copy1)->trigger();
+    benchmark::DoNotOptimize(pastedPng());
     for (auto _ : state)
-        benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")));
+        benchmark::DoNotOptimize(pastedPng());
 }
 
 // The cylinder's copy for print with its numbers drawn in a font of `points`
@@ -76,5 +97,8 @@ BENCHMARK_CAPTURE(BM_CylinderPrintInFont, huge_999_points, 999)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_PasteAsPng, ruler_print, 0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteAsPng, cylinder_print, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteAsPng, balance_print, 2, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SecondPaste, ruler_print, 0, true);
+BENCHMARK_CAPTURE(BM_SecondPaste, cylinder_print, 1, true);
+BENCHMARK_CAPTURE(BM_SecondPaste, balance_print, 2, true);
 
 } // namespace

@@ -16,7 +16,8 @@ public:
 };
 
 // The desktop's clipboard through Qt: a picture is offered as image/png and
-// image/bmp, each encoded only when a client asks.
+// image/bmp, each encoded when a client first asks for it and kept with the
+// copy for the pastes after. The PNG is encodePng's.
 class QtClipboard : public ClipboardSink {
 public:
     bool setPicture(const QImage& picture) override;
