@@ -1,0 +1,16 @@
+#pragma once
+
+#include "quizquestion.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// A Moodle XML question bank: the category `title`, then one numerical
+// question per entry of `questions`, its picture embedded in the question text.
+QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions);
+
+// Writes the bank as the file at `path` (see saveBytes()); the system's reason
+// for a failure, empty on success.
+QString saveMoodleXml(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions);

@@ -1,0 +1,374 @@
+#include "odtdocument.h"
+
+#include "export/picturefile.h"
+#include "pngbytes.h"
+#include "ziparchive.h"
+
+#include <QBuffer>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString styleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+const QString drawNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
+const QString foNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+const QString svgNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
+const QString xlinkNs = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString manifestNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+const QString odfVersion = QStringLiteral("1.2");
+const QString odtMediaType = QStringLiteral("application/vnd.oasis.opendocument.text");
+
+// The page and its margins: A4 keeps 170 mm of text between 20 mm margins,
+// Letter 6.5 inches between 1-inch margins.
+struct PageLayout {
+    double widthMm;
+    double heightMm;
+    double marginMm;
+    double textWidthMm() const { return widthMm - 2 * marginMm; }
+};
+
+PageLayout pageLayout(QPageSize::PageSizeId paper)
+{
+    if (paper == QPageSize::Letter)
+        return {215.9, 279.4, 25.4};
+    return {210, 297, 20};
+}
+
+QString mm(double value)
+{
+    return quizNumber(value) + QStringLiteral("mm");
+}
+
+QString picturePath(int index)
+{
+    return QStringLiteral("Pictures/") + quizPictureName(index);
+}
+
+template <typename Write>
+QByteArray xmlDocument(Write write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
+    xml.writeStartDocument();
+    write(xml);
+    xml.writeEndDocument();
+    return bytes;
+}
+
+void declareNamespaces(QXmlStreamWriter& xml)
+{
+    xml.writeNamespace(officeNs, QStringLiteral("office"));
+    xml.writeNamespace(styleNs, QStringLiteral("style"));
+    xml.writeNamespace(textNs, QStringLiteral("text"));
+    xml.writeNamespace(drawNs, QStringLiteral("draw"));
+    xml.writeNamespace(foNs, QStringLiteral("fo"));
+    xml.writeNamespace(svgNs, QStringLiteral("svg"));
+    xml.writeNamespace(xlinkNs, QStringLiteral("xlink"));
+}
+
+// A style of `family` named `name`; the caller writes its properties and ends it.
+void startStyle(QXmlStreamWriter& xml, const QString& name, const QString& family, const QString& parent = {})
+{
+    xml.writeStartElement(styleNs, QStringLiteral("style"));
+    xml.writeAttribute(styleNs, QStringLiteral("name"), name);
+    xml.writeAttribute(styleNs, QStringLiteral("family"), family);
+    if (!parent.isEmpty())
+        xml.writeAttribute(styleNs, QStringLiteral("parent-style-name"), parent);
+}
+
+void writeTextProperties(QXmlStreamWriter& xml, const QString& size, bool bold)
+{
+    xml.writeEmptyElement(styleNs, QStringLiteral("text-properties"));
+    xml.writeAttribute(foNs, QStringLiteral("font-size"), size);
+    if (bold)
+        xml.writeAttribute(foNs, QStringLiteral("font-weight"), QStringLiteral("bold"));
+}
+
+// A paragraph style: its space below, whether it stays on the page of the
+// next paragraph, its text.
+void writeParagraphStyle(QXmlStreamWriter& xml, const QString& name, const QString& spaceBelow, bool keepWithNext,
+                         const QString& size, bool bold)
+{
+    startStyle(xml, name, QStringLiteral("paragraph"), QStringLiteral("Standard"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("paragraph-properties"));
+    xml.writeAttribute(foNs, QStringLiteral("margin-bottom"), spaceBelow);
+    if (keepWithNext)
+        xml.writeAttribute(foNs, QStringLiteral("keep-with-next"), QStringLiteral("always"));
+    writeTextProperties(xml, size, bold);
+    xml.writeEndElement();
+}
+
+void writeFooterStyle(QXmlStreamWriter& xml, const PageLayout& page)
+{
+    startStyle(xml, QStringLiteral("Footer"), QStringLiteral("paragraph"), QStringLiteral("Standard"));
+    xml.writeStartElement(styleNs, QStringLiteral("paragraph-properties"));
+    xml.writeStartElement(styleNs, QStringLiteral("tab-stops"));
+    const std::pair<QString, double> stops[] = {{QStringLiteral("center"), page.textWidthMm() / 2},
+                                                {QStringLiteral("right"), page.textWidthMm()}};
+    for (const auto& [type, position] : stops) {
+        xml.writeEmptyElement(styleNs, QStringLiteral("tab-stop"));
+        xml.writeAttribute(styleNs, QStringLiteral("position"), mm(position));
+        xml.writeAttribute(styleNs, QStringLiteral("type"), type);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    writeTextProperties(xml, QStringLiteral("9pt"), false);
+    xml.writeEndElement();
+}
+
+void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page)
+{
+    xml.writeStartElement(officeNs, QStringLiteral("styles"));
+    startStyle(xml, QStringLiteral("Standard"), QStringLiteral("paragraph"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("text-properties"));
+    xml.writeAttribute(styleNs, QStringLiteral("font-name"), QStringLiteral("Liberation Sans"));
+    xml.writeAttribute(foNs, QStringLiteral("font-family"), QStringLiteral("'Liberation Sans'"));
+    xml.writeAttribute(foNs, QStringLiteral("font-size"), QStringLiteral("11pt"));
+    xml.writeEndElement();
+    writeParagraphStyle(xml, QStringLiteral("Title"), QStringLiteral("4mm"), true, QStringLiteral("18pt"), true);
+    writeParagraphStyle(xml, QStringLiteral("Instructions"), QStringLiteral("4mm"), false, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Name_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Exercise"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), true);
+    writeParagraphStyle(xml, QStringLiteral("Picture"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Answer_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Key"), QStringLiteral("2mm"), false, QStringLiteral("11pt"), false);
+    writeFooterStyle(xml, page);
+    xml.writeEndElement();
+}
+
+void writePageLayout(QXmlStreamWriter& xml, const PageLayout& page)
+{
+    xml.writeStartElement(officeNs, QStringLiteral("automatic-styles"));
+    xml.writeStartElement(styleNs, QStringLiteral("page-layout"));
+    xml.writeAttribute(styleNs, QStringLiteral("name"), QStringLiteral("Sheet"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("page-layout-properties"));
+    xml.writeAttribute(foNs, QStringLiteral("page-width"), mm(page.widthMm));
+    xml.writeAttribute(foNs, QStringLiteral("page-height"), mm(page.heightMm));
+    xml.writeAttribute(styleNs, QStringLiteral("print-orientation"), QStringLiteral("portrait"));
+    for (const char* side : {"margin-top", "margin-bottom", "margin-left", "margin-right"})
+        xml.writeAttribute(foNs, QLatin1String(side), mm(page.marginMm));
+    xml.writeStartElement(styleNs, QStringLiteral("footer-style"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("header-footer-properties"));
+    xml.writeAttribute(foNs, QStringLiteral("min-height"), QStringLiteral("0mm"));
+    xml.writeAttribute(foNs, QStringLiteral("margin-top"), QStringLiteral("5mm"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// Every page's footer: the title, the set's seed, the page's number of all.
+void writeMasterPage(QXmlStreamWriter& xml, const OdtSheet& sheet)
+{
+    xml.writeStartElement(officeNs, QStringLiteral("master-styles"));
+    xml.writeStartElement(styleNs, QStringLiteral("master-page"));
+    xml.writeAttribute(styleNs, QStringLiteral("name"), QStringLiteral("Standard"));
+    xml.writeAttribute(styleNs, QStringLiteral("page-layout-name"), QStringLiteral("Sheet"));
+    xml.writeStartElement(styleNs, QStringLiteral("footer"));
+    xml.writeStartElement(textNs, QStringLiteral("p"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
+    xml.writeCharacters(sheet.title);
+    xml.writeEmptyElement(textNs, QStringLiteral("tab"));
+    xml.writeCharacters(QStringLiteral("Set ") + QString::number(sheet.seed));
+    xml.writeEmptyElement(textNs, QStringLiteral("tab"));
+    xml.writeCharacters(QStringLiteral("Page "));
+    xml.writeTextElement(textNs, QStringLiteral("page-number"), QStringLiteral("1"));
+    xml.writeCharacters(QStringLiteral(" of "));
+    xml.writeTextElement(textNs, QStringLiteral("page-count"), QStringLiteral("1"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+QByteArray stylesXml(const OdtSheet& sheet)
+{
+    const PageLayout page = pageLayout(sheet.paper);
+    return xmlDocument([&](QXmlStreamWriter& xml) {
+        declareNamespaces(xml);
+        xml.writeStartElement(officeNs, QStringLiteral("document-styles"));
+        xml.writeAttribute(officeNs, QStringLiteral("version"), odfVersion);
+        xml.writeStartElement(officeNs, QStringLiteral("font-face-decls"));
+        xml.writeEmptyElement(styleNs, QStringLiteral("font-face"));
+        xml.writeAttribute(styleNs, QStringLiteral("name"), QStringLiteral("Liberation Sans"));
+        xml.writeAttribute(svgNs, QStringLiteral("font-family"), QStringLiteral("'Liberation Sans'"));
+        xml.writeEndElement();
+        writeCommonStyles(xml, page);
+        writePageLayout(xml, page);
+        writeMasterPage(xml, sheet);
+        xml.writeEndElement();
+    });
+}
+
+// The styles only the body uses: the key's first paragraph starts a page, and
+// a picture sits in its line like a character, with no border or gap.
+void writeAutomaticStyles(QXmlStreamWriter& xml)
+{
+    xml.writeStartElement(officeNs, QStringLiteral("automatic-styles"));
+    startStyle(xml, QStringLiteral("KeyTitle"), QStringLiteral("paragraph"), QStringLiteral("Title"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("paragraph-properties"));
+    xml.writeAttribute(foNs, QStringLiteral("break-before"), QStringLiteral("page"));
+    xml.writeEndElement();
+    startStyle(xml, QStringLiteral("PictureFrame"), QStringLiteral("graphic"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("graphic-properties"));
+    xml.writeAttribute(styleNs, QStringLiteral("vertical-pos"), QStringLiteral("top"));
+    xml.writeAttribute(styleNs, QStringLiteral("vertical-rel"), QStringLiteral("baseline"));
+    xml.writeAttribute(foNs, QStringLiteral("border"), QStringLiteral("none"));
+    xml.writeAttribute(foNs, QStringLiteral("padding"), QStringLiteral("0mm"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void writeParagraph(QXmlStreamWriter& xml, const QString& style, const QString& text)
+{
+    xml.writeStartElement(textNs, QStringLiteral("p"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), style);
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+}
+
+void writeHeading(QXmlStreamWriter& xml, const QString& style, const QString& text)
+{
+    xml.writeStartElement(textNs, QStringLiteral("h"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), style);
+    xml.writeAttribute(textNs, QStringLiteral("outline-level"), QStringLiteral("1"));
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+}
+
+void writeNameLine(QXmlStreamWriter& xml, const OdtSheet& sheet)
+{
+    if (!sheet.nameLine && !sheet.dateLine)
+        return;
+    xml.writeStartElement(textNs, QStringLiteral("p"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Name_20_Line"));
+    if (sheet.nameLine)
+        xml.writeCharacters(QStringLiteral("Name: ______________________________"));
+    if (sheet.nameLine && sheet.dateLine)
+        xml.writeEmptyElement(textNs, QStringLiteral("tab"));
+    if (sheet.dateLine)
+        xml.writeCharacters(QStringLiteral("Date: ______________"));
+    xml.writeEndElement();
+}
+
+// The picture at the size it prints, its alternative text for readers who
+// cannot see it.
+void writePicture(QXmlStreamWriter& xml, const QuizQuestion& question, int index)
+{
+    xml.writeStartElement(textNs, QStringLiteral("p"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Picture"));
+    xml.writeStartElement(drawNs, QStringLiteral("frame"));
+    xml.writeAttribute(drawNs, QStringLiteral("style-name"), QStringLiteral("PictureFrame"));
+    xml.writeAttribute(drawNs, QStringLiteral("name"), question.name);
+    xml.writeAttribute(textNs, QStringLiteral("anchor-type"), QStringLiteral("as-char"));
+    xml.writeAttribute(svgNs, QStringLiteral("width"), mm(question.sizeMm.width()));
+    xml.writeAttribute(svgNs, QStringLiteral("height"), mm(question.sizeMm.height()));
+    xml.writeEmptyElement(drawNs, QStringLiteral("image"));
+    xml.writeAttribute(xlinkNs, QStringLiteral("href"), picturePath(index));
+    xml.writeAttribute(xlinkNs, QStringLiteral("type"), QStringLiteral("simple"));
+    xml.writeAttribute(xlinkNs, QStringLiteral("show"), QStringLiteral("embed"));
+    xml.writeAttribute(xlinkNs, QStringLiteral("actuate"), QStringLiteral("onLoad"));
+    xml.writeTextElement(svgNs, QStringLiteral("title"), question.altText);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+QString numbered(int index, const QString& text)
+{
+    return QStringLiteral("%1. %2").arg(index + 1).arg(text);
+}
+
+QString answerLine(const QString& unit)
+{
+    return QStringLiteral("Answer: ________ ") + unit;
+}
+
+void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& questions)
+{
+    for (int i = 0; i < static_cast<int>(questions.size()); ++i) {
+        writeParagraph(xml, QStringLiteral("Exercise"), numbered(i, questions[i].question));
+        writePicture(xml, questions[i], i);
+        writeParagraph(xml, QStringLiteral("Answer_20_Line"), answerLine(questions[i].key.unit));
+    }
+}
+
+void writeKey(QXmlStreamWriter& xml, const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+{
+    writeHeading(xml, QStringLiteral("KeyTitle"), sheet.title + QStringLiteral(": Answer Key"));
+    for (int i = 0; i < static_cast<int>(questions.size()); ++i)
+        writeParagraph(xml, QStringLiteral("Key"), numbered(i, questions[i].keyText));
+}
+
+QByteArray contentXml(const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+{
+    return xmlDocument([&](QXmlStreamWriter& xml) {
+        declareNamespaces(xml);
+        xml.writeStartElement(officeNs, QStringLiteral("document-content"));
+        xml.writeAttribute(officeNs, QStringLiteral("version"), odfVersion);
+        writeAutomaticStyles(xml);
+        xml.writeStartElement(officeNs, QStringLiteral("body"));
+        xml.writeStartElement(officeNs, QStringLiteral("text"));
+        writeHeading(xml, QStringLiteral("Title"), sheet.title);
+        if (!sheet.instructions.isEmpty())
+            writeParagraph(xml, QStringLiteral("Instructions"), sheet.instructions);
+        writeNameLine(xml, sheet);
+        writeExercises(xml, questions);
+        writeKey(xml, sheet, questions);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndElement();
+    });
+}
+
+void writeManifestEntry(QXmlStreamWriter& xml, const QString& path, const QString& mediaType)
+{
+    xml.writeEmptyElement(manifestNs, QStringLiteral("file-entry"));
+    xml.writeAttribute(manifestNs, QStringLiteral("full-path"), path);
+    if (path == QLatin1String("/"))
+        xml.writeAttribute(manifestNs, QStringLiteral("version"), odfVersion);
+    xml.writeAttribute(manifestNs, QStringLiteral("media-type"), mediaType);
+}
+
+QByteArray manifestXml(int pictureCount)
+{
+    return xmlDocument([&](QXmlStreamWriter& xml) {
+        xml.writeNamespace(manifestNs, QStringLiteral("manifest"));
+        xml.writeStartElement(manifestNs, QStringLiteral("manifest"));
+        xml.writeAttribute(manifestNs, QStringLiteral("version"), odfVersion);
+        writeManifestEntry(xml, QStringLiteral("/"), odtMediaType);
+        writeManifestEntry(xml, QStringLiteral("content.xml"), QStringLiteral("text/xml"));
+        writeManifestEntry(xml, QStringLiteral("styles.xml"), QStringLiteral("text/xml"));
+        for (int i = 0; i < pictureCount; ++i)
+            writeManifestEntry(xml, picturePath(i), QStringLiteral("image/png"));
+        xml.writeEndElement();
+    });
+}
+
+} // namespace
+
+QByteArray odtDocument(const OdtSheet& sheet, const std::vector<QuizQuestion>& questions, QString* error)
+{
+    ZipArchive archive;
+    const int count = static_cast<int>(questions.size());
+    // A reader knows the file by its first entry, which must be stored as it is.
+    bool added = archive.add(QStringLiteral("mimetype"), odtMediaType.toLatin1(), ZipArchive::Compression::Store) &&
+                 archive.add(QStringLiteral("content.xml"), contentXml(sheet, questions)) &&
+                 archive.add(QStringLiteral("styles.xml"), stylesXml(sheet)) &&
+                 archive.add(QStringLiteral("META-INF/manifest.xml"), manifestXml(count));
+    for (int i = 0; added && i < count; ++i)
+        added = archive.add(picturePath(i), encodePng(questions[i].picture), ZipArchive::Compression::Store);
+    const QByteArray bytes = added ? archive.finish() : QByteArray();
+    if (bytes.isEmpty())
+        *error = archive.error();
+    return bytes;
+}
+
+QString saveOdt(const QString& path, const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+{
+    QString error;
+    const QByteArray bytes = odtDocument(sheet, questions, &error);
+    return bytes.isEmpty() ? error : saveBytes(bytes, path);
+}

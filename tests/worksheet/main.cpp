@@ -1,0 +1,15 @@
+#include <QGuiApplication>
+
+int runMoodleTests(int argc, char** argv);
+int runQtiTests(int argc, char** argv);
+int runOdtTests(int argc, char** argv);
+
+// The quiz banks and the editable sheet, each written and read back.
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    int failures = 0;
+    for (auto run : {runMoodleTests, runQtiTests, runOdtTests})
+        failures += run(argc, argv);
+    return failures;
+}
