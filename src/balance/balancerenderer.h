@@ -2,6 +2,7 @@
 
 #include "canvas/canvas.h"
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QString>
 
@@ -14,6 +15,16 @@ struct BalanceInputs {
     // Rider offsets, top to bottom: 20 x the top bar, 10 x the middle bar, the bottom bar.
     std::array<int, 3> riderpos{};
 };
+
+// Each rider's bar, top to bottom: its last position (from 0), and the
+// rider's offset per position in BalanceInputs::riderpos.
+constexpr std::array<int, 3> riderLastPosition{5, 10, 1000};
+constexpr std::array<int, 3> riderOffsetPerPosition{20, 10, 1};
+
+// A new reading of `inputs`: the riders shown, at a setting of the three drawn
+// from `random` with every setting as likely as any other, never the standing
+// one.
+BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random);
 
 // Paints the whole balance, sized by the canvas's bitmap: three graduated beams
 // and, when shown, a red rider on each. Numbers are centred by their width in

@@ -2,6 +2,8 @@
 
 #include "canvas/outline.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -122,6 +124,17 @@ QString rulerReading(const RulerInputs& in)
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
 {
     return {tickInset, rulerTicks(in).offset(in.grids) + tickInset};
+}
+
+RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random)
+{
+    // The marker's bar runs from 0 to the ruler's length.
+    const MarkerSpan span = graduatedMarkerSpan(in);
+    RulerInputs next = in;
+    next.markerOn = true;
+    next.markerPosition = randomOtherThan(random, std::max(span.first, 0), std::min(span.last, in.length),
+                                          in.markerPosition);
+    return next;
 }
 
 int tickOffset(int k, double step)

@@ -29,9 +29,9 @@ struct PageLayout {
     double textWidthMm() const { return widthMm - 2 * marginMm; }
 };
 
-PageLayout pageLayout(QPageSize::PageSizeId paper)
+PageLayout pageLayout(Paper paper)
 {
-    if (paper == QPageSize::Letter)
+    if (paper == Paper::Letter)
         return {215.9, 279.4, 25.4};
     return {210, 297, 20};
 }
@@ -161,7 +161,7 @@ void writePageLayout(QXmlStreamWriter& xml, const PageLayout& page)
 }
 
 // Every page's footer: the title, the set's seed, the page's number of all.
-void writeMasterPage(QXmlStreamWriter& xml, const OdtSheet& sheet)
+void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
 {
     xml.writeStartElement(officeNs, QStringLiteral("master-styles"));
     xml.writeStartElement(styleNs, QStringLiteral("master-page"));
@@ -172,7 +172,7 @@ void writeMasterPage(QXmlStreamWriter& xml, const OdtSheet& sheet)
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
     xml.writeCharacters(sheet.title);
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
-    xml.writeCharacters(QStringLiteral("Set ") + QString::number(sheet.seed));
+    xml.writeCharacters(QStringLiteral("Set ") + QString::number(sheet.request.seed));
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
     xml.writeCharacters(QStringLiteral("Page "));
     xml.writeTextElement(textNs, QStringLiteral("page-number"), QStringLiteral("1"));
@@ -184,7 +184,7 @@ void writeMasterPage(QXmlStreamWriter& xml, const OdtSheet& sheet)
     xml.writeEndElement();
 }
 
-QByteArray stylesXml(const OdtSheet& sheet)
+QByteArray stylesXml(const WorksheetSettings& sheet)
 {
     const PageLayout page = pageLayout(sheet.paper);
     return xmlDocument([&](QXmlStreamWriter& xml) {
@@ -239,7 +239,7 @@ void writeHeading(QXmlStreamWriter& xml, const QString& style, const QString& te
     xml.writeEndElement();
 }
 
-void writeNameLine(QXmlStreamWriter& xml, const OdtSheet& sheet)
+void writeNameLine(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
 {
     if (!sheet.nameLine && !sheet.dateLine)
         return;
@@ -295,14 +295,14 @@ void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& ques
     }
 }
 
-void writeKey(QXmlStreamWriter& xml, const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+void writeKey(QXmlStreamWriter& xml, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
     writeHeading(xml, QStringLiteral("KeyTitle"), sheet.title + QStringLiteral(": Answer Key"));
     for (int i = 0; i < static_cast<int>(questions.size()); ++i)
         writeParagraph(xml, QStringLiteral("Key"), numbered(i, questions[i].keyText));
 }
 
-QByteArray contentXml(const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+QByteArray contentXml(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
     return xmlDocument([&](QXmlStreamWriter& xml) {
         declareNamespaces(xml);
@@ -349,7 +349,7 @@ QByteArray manifestXml(int pictureCount)
 
 } // namespace
 
-QByteArray odtDocument(const OdtSheet& sheet, const std::vector<QuizQuestion>& questions, QString* error)
+QByteArray odtDocument(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions, QString* error)
 {
     ZipArchive archive;
     const int count = static_cast<int>(questions.size());
@@ -366,7 +366,7 @@ QByteArray odtDocument(const OdtSheet& sheet, const std::vector<QuizQuestion>& q
     return bytes;
 }
 
-QString saveOdt(const QString& path, const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+QString saveOdt(const QString& path, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
     QString error;
     const QByteArray bytes = odtDocument(sheet, questions, &error);

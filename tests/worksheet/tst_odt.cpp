@@ -11,16 +11,16 @@
 
 namespace {
 
-OdtSheet fixtureSheet()
+WorksheetSettings fixtureSheet()
 {
-    OdtSheet sheet;
+    WorksheetSettings sheet;
     sheet.title = QStringLiteral("Reading <Instruments> & Scales");
     sheet.instructions = QStringLiteral("Read each instrument to its <finest> step.");
-    sheet.seed = 4711;
+    sheet.request.seed = 4711;
     return sheet;
 }
 
-std::vector<ZipEntry> documentEntries(const OdtSheet& sheet, const std::vector<QuizQuestion>& questions)
+std::vector<ZipEntry> documentEntries(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
     QString error;
     const QByteArray document = odtDocument(sheet, questions, &error);
@@ -131,7 +131,7 @@ void OdtTest::picturesAtTheirPrintedSize()
 
 void OdtTest::sheetTexts()
 {
-    const OdtSheet sheet = fixtureSheet();
+    const WorksheetSettings sheet = fixtureSheet();
     const auto questions = fixtureQuestions();
     const auto content = entryXml(documentEntries(sheet, questions), QStringLiteral("content.xml"));
     QVERIFY(content);
@@ -163,7 +163,7 @@ void OdtTest::nameAndDateLines()
     QFETCH(bool, nameLine);
     QFETCH(bool, dateLine);
     QFETCH(QString, expected);
-    OdtSheet sheet = fixtureSheet();
+    WorksheetSettings sheet = fixtureSheet();
     sheet.instructions.clear();
     sheet.nameLine = nameLine;
     sheet.dateLine = dateLine;
@@ -210,22 +210,22 @@ void OdtTest::keyStartsAPage()
 
 void OdtTest::paperAndFooter_data()
 {
-    QTest::addColumn<int>("paper");
+    QTest::addColumn<Paper>("paper");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("margin");
-    QTest::newRow("A4") << int(QPageSize::A4) << "210mm" << "297mm" << "20mm";
-    QTest::newRow("Letter") << int(QPageSize::Letter) << "215.9mm" << "279.4mm" << "25.4mm";
+    QTest::newRow("A4") << Paper::A4 << "210mm" << "297mm" << "20mm";
+    QTest::newRow("Letter") << Paper::Letter << "215.9mm" << "279.4mm" << "25.4mm";
 }
 
 void OdtTest::paperAndFooter()
 {
-    QFETCH(int, paper);
+    QFETCH(Paper, paper);
     QFETCH(QString, width);
     QFETCH(QString, height);
     QFETCH(QString, margin);
-    OdtSheet sheet = fixtureSheet();
-    sheet.paper = QPageSize::PageSizeId(paper);
+    WorksheetSettings sheet = fixtureSheet();
+    sheet.paper = paper;
     const auto styles = entryXml(documentEntries(sheet, fixtureQuestions()), QStringLiteral("styles.xml"));
     QVERIFY(styles);
     const auto layouts = styles->all(QStringLiteral("page-layout-properties"));
