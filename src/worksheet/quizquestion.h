@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <QLocale>
 #include <QString>
+
+#include <vector>
 
 // One exercise as the quiz banks and the editable sheet write it: what it asks,
 // its picture and its key, worked out once for every writer.
@@ -37,3 +40,11 @@ QString quizPictureName(int index);
 // The size the picture is shown at on a screen of 96 pixels per inch, in whole
 // pixels: a platform then shows the picture at the size it prints.
 QSize cssPixelSize(const QuizQuestion& question);
+
+struct Exercise;
+
+// The questions of a set of exercises, in their order, each named by its
+// instrument and its number in the set ("Cylinder 07"), its picture drawn at
+// print resolution. The key's text for people follows `locale`; the numbers
+// for platforms never do.
+std::vector<QuizQuestion> quizQuestions(const std::vector<Exercise>& exercises, const QLocale& locale = QLocale());
