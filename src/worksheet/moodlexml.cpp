@@ -2,9 +2,7 @@
 
 #include "export/picturefile.h"
 #include "pngbytes.h"
-
-#include <QBuffer>
-#include <QXmlStreamWriter>
+#include "xmldocument.h"
 
 namespace {
 
@@ -42,7 +40,8 @@ QString questionHtml(const QuizQuestion& question, const QString& pictureName)
         .arg(size.height());
 }
 
-void writeQuestionText(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& pictureName)
+void writeQuestionText(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& pictureName,
+                       const QByteArray& png)
 {
     xml.writeStartElement(QStringLiteral("questiontext"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
@@ -51,7 +50,7 @@ void writeQuestionText(QXmlStreamWriter& xml, const QuizQuestion& question, cons
     xml.writeAttribute(QStringLiteral("name"), pictureName);
     xml.writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
     xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
-    xml.writeCharacters(QString::fromLatin1(encodePng(question.picture).toBase64()));
+    xml.writeCharacters(QString::fromLatin1(png.toBase64()));
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -83,12 +82,13 @@ void writeUnit(QXmlStreamWriter& xml, const QString& unit)
     xml.writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
 }
 
-void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& pictureName)
+void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& pictureName,
+                   const QByteArray& png)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("numerical"));
     writeText(xml, QStringLiteral("name"), question.name);
-    writeQuestionText(xml, question, pictureName);
+    writeQuestionText(xml, question, pictureName, png);
     xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     writeAnswer(xml, question.key);
     writeUnit(xml, question.key.unit);
@@ -97,24 +97,31 @@ void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QS
 
 } // namespace
 
-QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions)
+QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions, QString* error)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("quiz"));
-    writeCategory(xml, title);
-    for (std::size_t i = 0; i < questions.size(); ++i)
-        writeQuestion(xml, questions[i], quizPictureName(static_cast<int>(i)));
-    xml.writeEndElement();
-    xml.writeEndDocument();
+    std::vector<QByteArray> pngs;
+    for (const QuizQuestion& question : questions) {
+        pngs.push_back(encodePng(question.picture));
+        if (pngs.back().isEmpty()) {
+            *error = unencodablePictureText();
+            return {};
+        }
+    }
+    const QByteArray bytes = xmlDocument(true, [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("quiz"));
+        writeCategory(xml, title);
+        for (std::size_t i = 0; i < questions.size(); ++i)
+            writeQuestion(xml, questions[i], quizPictureName(static_cast<int>(i)), pngs[i]);
+        xml.writeEndElement();
+    });
+    if (bytes.isEmpty())
+        *error = unwritableXmlText();
     return bytes;
 }
 
 QString saveMoodleXml(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions)
 {
-    return saveBytes(moodleXml(title, questions), path);
+    QString error;
+    const QByteArray bytes = moodleXml(title, questions, &error);
+    return bytes.isEmpty() ? error : saveBytes(bytes, path);
 }

@@ -9,7 +9,9 @@
 
 // A Moodle XML question bank: the category `title`, then one numerical
 // question per entry of `questions`, its picture embedded in the question text.
-QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions);
+// Empty, with `error` set, if a text holds a character that XML cannot hold or
+// a picture cannot be encoded.
+QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions, QString* error);
 
 // Writes the bank as the file at `path` (see saveBytes()); the system's reason
 // for a failure, empty on success.

@@ -2,10 +2,9 @@
 
 #include "export/picturefile.h"
 #include "pngbytes.h"
+#include "xmldocument.h"
 #include "ziparchive.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -44,19 +43,6 @@ QString mm(double value)
 QString picturePath(int index)
 {
     return QStringLiteral("Pictures/") + quizPictureName(index);
-}
-
-template <typename Write>
-QByteArray xmlDocument(Write write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.writeStartDocument();
-    write(xml);
-    xml.writeEndDocument();
-    return bytes;
 }
 
 void declareNamespaces(QXmlStreamWriter& xml)
@@ -187,7 +173,7 @@ void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
 QByteArray stylesXml(const WorksheetSettings& sheet)
 {
     const PageLayout page = pageLayout(sheet.paper);
-    return xmlDocument([&](QXmlStreamWriter& xml) {
+    return xmlDocument(false, [&](QXmlStreamWriter& xml) {
         declareNamespaces(xml);
         xml.writeStartElement(officeNs, QStringLiteral("document-styles"));
         xml.writeAttribute(officeNs, QStringLiteral("version"), odfVersion);
@@ -254,8 +240,8 @@ void writeNameLine(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeEndElement();
 }
 
-// The picture at the size it prints, its alternative text for readers who
-// cannot see it.
+// The picture at the size it prints, named by its question, its description
+// for readers who cannot see it.
 void writePicture(QXmlStreamWriter& xml, const QuizQuestion& question, int index)
 {
     xml.writeStartElement(textNs, QStringLiteral("p"));
@@ -271,7 +257,8 @@ void writePicture(QXmlStreamWriter& xml, const QuizQuestion& question, int index
     xml.writeAttribute(xlinkNs, QStringLiteral("type"), QStringLiteral("simple"));
     xml.writeAttribute(xlinkNs, QStringLiteral("show"), QStringLiteral("embed"));
     xml.writeAttribute(xlinkNs, QStringLiteral("actuate"), QStringLiteral("onLoad"));
-    xml.writeTextElement(svgNs, QStringLiteral("title"), question.altText);
+    xml.writeTextElement(svgNs, QStringLiteral("title"), question.name);
+    xml.writeTextElement(svgNs, QStringLiteral("desc"), question.altText);
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -304,7 +291,7 @@ void writeKey(QXmlStreamWriter& xml, const WorksheetSettings& sheet, const std::
 
 QByteArray contentXml(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
-    return xmlDocument([&](QXmlStreamWriter& xml) {
+    return xmlDocument(false, [&](QXmlStreamWriter& xml) {
         declareNamespaces(xml);
         xml.writeStartElement(officeNs, QStringLiteral("document-content"));
         xml.writeAttribute(officeNs, QStringLiteral("version"), odfVersion);
@@ -334,7 +321,7 @@ void writeManifestEntry(QXmlStreamWriter& xml, const QString& path, const QStrin
 
 QByteArray manifestXml(int pictureCount)
 {
-    return xmlDocument([&](QXmlStreamWriter& xml) {
+    return xmlDocument(false, [&](QXmlStreamWriter& xml) {
         xml.writeNamespace(manifestNs, QStringLiteral("manifest"));
         xml.writeStartElement(manifestNs, QStringLiteral("manifest"));
         xml.writeAttribute(manifestNs, QStringLiteral("version"), odfVersion);
@@ -355,11 +342,12 @@ QByteArray odtDocument(const WorksheetSettings& sheet, const std::vector<QuizQue
     const int count = static_cast<int>(questions.size());
     // A reader knows the file by its first entry, which must be stored as it is.
     bool added = archive.add(QStringLiteral("mimetype"), odtMediaType.toLatin1(), ZipArchive::Compression::Store) &&
-                 archive.add(QStringLiteral("content.xml"), contentXml(sheet, questions)) &&
-                 archive.add(QStringLiteral("styles.xml"), stylesXml(sheet)) &&
+                 archive.addMade(QStringLiteral("content.xml"), contentXml(sheet, questions), unwritableXmlText()) &&
+                 archive.addMade(QStringLiteral("styles.xml"), stylesXml(sheet), unwritableXmlText()) &&
                  archive.add(QStringLiteral("META-INF/manifest.xml"), manifestXml(count));
     for (int i = 0; added && i < count; ++i)
-        added = archive.add(picturePath(i), encodePng(questions[i].picture), ZipArchive::Compression::Store);
+        added = archive.addMade(picturePath(i), encodePng(questions[i].picture), unencodablePictureText(),
+                                ZipArchive::Compression::Store);
     const QByteArray bytes = added ? archive.finish() : QByteArray();
     if (bytes.isEmpty())
         *error = archive.error();

@@ -2,10 +2,9 @@
 
 #include "export/picturefile.h"
 #include "pngbytes.h"
+#include "xmldocument.h"
 #include "ziparchive.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -19,21 +18,6 @@ const QString score = QStringLiteral("SCORE");
 QString picturePath(const QString& pictureName)
 {
     return QStringLiteral("images/") + pictureName;
-}
-
-// An XML document written into bytes by `write`.
-template <typename Write>
-QByteArray xmlDocument(Write write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    write(xml);
-    xml.writeEndDocument();
-    return bytes;
 }
 
 void writeValue(QXmlStreamWriter& xml, const QString& element, const QString& value)
@@ -163,7 +147,7 @@ QString qtiItemIdentifier(int index)
 
 QByteArray qtiItem(const QuizQuestion& question, const QString& identifier, const QString& pictureName)
 {
-    return xmlDocument([&](QXmlStreamWriter& xml) {
+    return xmlDocument(true, [&](QXmlStreamWriter& xml) {
         xml.writeDefaultNamespace(qtiNamespace);
         xml.writeNamespace(xsiNamespace, QStringLiteral("xsi"));
         xml.writeStartElement(qtiNamespace, QStringLiteral("assessmentItem"));
@@ -182,7 +166,7 @@ QByteArray qtiItem(const QuizQuestion& question, const QString& identifier, cons
 
 QByteArray qtiManifest(const QString& title, int questionCount)
 {
-    return xmlDocument([&](QXmlStreamWriter& xml) {
+    return xmlDocument(true, [&](QXmlStreamWriter& xml) {
         xml.writeDefaultNamespace(cpNamespace);
         xml.writeNamespace(mdNamespace, QStringLiteral("imsmd"));
         xml.writeStartElement(cpNamespace, QStringLiteral("manifest"));
@@ -201,11 +185,13 @@ QByteArray qtiPackage(const QString& title, const std::vector<QuizQuestion>& que
 {
     ZipArchive archive;
     const int count = static_cast<int>(questions.size());
-    bool added = archive.add(QStringLiteral("imsmanifest.xml"), qtiManifest(title, count));
+    bool added = archive.addMade(QStringLiteral("imsmanifest.xml"), qtiManifest(title, count), unwritableXmlText());
     for (int i = 0; added && i < count; ++i) {
         const QString picture = quizPictureName(i);
-        added = archive.add(qtiItemFileName(i), qtiItem(questions[i], qtiItemIdentifier(i), picture)) &&
-                archive.add(picturePath(picture), encodePng(questions[i].picture), ZipArchive::Compression::Store);
+        added = archive.addMade(qtiItemFileName(i), qtiItem(questions[i], qtiItemIdentifier(i), picture),
+                                unwritableXmlText()) &&
+                archive.addMade(picturePath(picture), encodePng(questions[i].picture), unencodablePictureText(),
+                                ZipArchive::Compression::Store);
     }
     const QByteArray bytes = added ? archive.finish() : QByteArray();
     if (bytes.isEmpty())

@@ -56,6 +56,15 @@ bool ZipArchive::add(const QString& name, const QByteArray& bytes, Compression c
     return true;
 }
 
+bool ZipArchive::addMade(const QString& name, const QByteArray& bytes, const QString& why, Compression compression)
+{
+    if (bytes.isEmpty()) {
+        m_error = why;
+        return false;
+    }
+    return add(name, bytes, compression);
+}
+
 QByteArray ZipArchive::finish()
 {
     if (!m_archive)

@@ -26,6 +26,11 @@ public:
     QByteArray finish();
     QString error() const { return m_error; }
 
+    // Adds a part that a writer made, which is empty when it could not be
+    // made: false, with `why` as the error, for an empty one.
+    bool addMade(const QString& name, const QByteArray& bytes, const QString& why,
+                 Compression compression = Compression::Deflate);
+
 private:
     zip_source* m_source = nullptr;
     zip* m_archive = nullptr;

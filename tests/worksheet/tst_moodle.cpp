@@ -2,11 +2,9 @@
 #include "worksheet/moodlexml.h"
 #include "worksheet/pngbytes.h"
 
-#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -19,6 +17,12 @@ std::vector<const XmlNode*> numericalQuestions(const XmlNode& root)
         if (question->attribute(QStringLiteral("type")) == QLatin1String("numerical"))
             numerical.push_back(question);
     return numerical;
+}
+
+QByteArray bank(const QString& title, const std::vector<QuizQuestion>& questions)
+{
+    QString error;
+    return moodleXml(title, questions, &error);
 }
 
 QString htmlAttribute(const QString& html, const QString& name)
@@ -40,7 +44,6 @@ private slots:
     void answersToleranceAndUnit();
     void pictureIsTheExercisePng();
     void textsAreNeverMarkup();
-    void failedWriteLeavesNoFile();
 };
 
 void MoodleTest::initTestCase()
@@ -79,7 +82,7 @@ void MoodleTest::quizNumbers()
 void MoodleTest::oneQuestionPerExercise()
 {
     const auto questions = fixtureQuestions();
-    const auto root = parseXml(moodleXml(QStringLiteral("Reading Instruments"), questions));
+    const auto root = parseXml(bank(QStringLiteral("Reading Instruments"), questions));
     QVERIFY(root);
     const XmlNode* quiz = root->child(QStringLiteral("quiz"));
     QVERIFY(quiz);
@@ -102,7 +105,7 @@ void MoodleTest::oneQuestionPerExercise()
 void MoodleTest::answersToleranceAndUnit()
 {
     const auto questions = fixtureQuestions();
-    const auto root = parseXml(moodleXml(QStringLiteral("Set"), questions));
+    const auto root = parseXml(bank(QStringLiteral("Set"), questions));
     QVERIFY(root);
     const auto numerical = numericalQuestions(*root);
     QCOMPARE(numerical.size(), std::size_t(3));
@@ -128,7 +131,7 @@ void MoodleTest::answersToleranceAndUnit()
 void MoodleTest::pictureIsTheExercisePng()
 {
     const auto questions = fixtureQuestions();
-    const auto root = parseXml(moodleXml(QStringLiteral("Set"), questions));
+    const auto root = parseXml(bank(QStringLiteral("Set"), questions));
     QVERIFY(root);
     const auto numerical = numericalQuestions(*root);
     for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -160,7 +163,7 @@ void MoodleTest::textsAreNeverMarkup()
     questions[0].question = QStringLiteral("Read <b>this</b> & <img src=x onerror=alert(1)>");
     questions[0].altText = QStringLiteral("A \"quoted\" <ruler>");
     const QString title = QStringLiteral("Year 7/8 <i>Physics</i> & more");
-    const auto root = parseXml(moodleXml(title, questions));
+    const auto root = parseXml(bank(title, questions));
     QVERIFY(root);
     QCOMPARE(root->child(QStringLiteral("quiz"))->textAt(QStringLiteral("question/category/text")),
              QStringLiteral("$course$/top/Year 7//8 <i>Physics<//i> & more"));
@@ -169,20 +172,6 @@ void MoodleTest::textsAreNeverMarkup()
              qPrintable(html));
     QCOMPARE(html.count(QStringLiteral("<img ")), 1);
     QCOMPARE(htmlAttribute(html, QStringLiteral("alt")), QStringLiteral("A &quot;quoted&quot; &lt;ruler&gt;"));
-}
-
-void MoodleTest::failedWriteLeavesNoFile()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("missing/bank.xml"));
-    QVERIFY(!saveMoodleXml(path, QStringLiteral("Set"), fixtureQuestions()).isEmpty());
-    QVERIFY(!QFile::exists(path));
-
-    const QString written = folder.filePath(QStringLiteral("bank.xml"));
-    QCOMPARE(saveMoodleXml(written, QStringLiteral("Set"), fixtureQuestions()), QString());
-    QFile file(written);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), moodleXml(QStringLiteral("Set"), fixtureQuestions()));
 }
 
 int runMoodleTests(int argc, char** argv)

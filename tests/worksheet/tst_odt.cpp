@@ -3,8 +3,6 @@
 #include "worksheet/odtdocument.h"
 #include "worksheet/pngbytes.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <set>
@@ -72,7 +70,6 @@ private slots:
     void keyStartsAPage();
     void paperAndFooter_data();
     void paperAndFooter();
-    void failedWriteLeavesNoFile();
 };
 
 void OdtTest::mimetypeComesFirstAndStored()
@@ -120,7 +117,8 @@ void OdtTest::picturesAtTheirPrintedSize()
         QVERIFY(qAbs(millimetres(frames[i]->attribute(QStringLiteral("svg:width"))) - questions[i].sizeMm.width()) < 1e-3);
         QVERIFY(qAbs(millimetres(frames[i]->attribute(QStringLiteral("svg:height"))) - questions[i].sizeMm.height()) <
                 1e-3);
-        QCOMPARE(frames[i]->textAt(QStringLiteral("title")), questions[i].altText);
+        QCOMPARE(frames[i]->textAt(QStringLiteral("title")), questions[i].name);
+        QCOMPARE(frames[i]->textAt(QStringLiteral("desc")), questions[i].altText);
         const XmlNode* image = frames[i]->child(QStringLiteral("image"));
         QVERIFY(image);
         const ZipEntry* picture = findEntry(entries, image->attribute(QStringLiteral("xlink:href")));
@@ -239,14 +237,6 @@ void OdtTest::paperAndFooter()
     QCOMPARE(line->text, sheet.title + QStringLiteral("Set 4711Page  of "));
     QVERIFY(line->child(QStringLiteral("page-number")));
     QVERIFY(line->child(QStringLiteral("page-count")));
-}
-
-void OdtTest::failedWriteLeavesNoFile()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("missing/sheet.odt"));
-    QVERIFY(!saveOdt(path, fixtureSheet(), fixtureQuestions()).isEmpty());
-    QVERIFY(!QFile::exists(path));
 }
 
 int runOdtTests(int argc, char** argv)

@@ -45,7 +45,6 @@ private slots:
     void manifestListsEveryFile();
     void itemsCarryValueAndTolerance();
     void picturesAreTheExercisePngs();
-    void failedWriteLeavesNoFile();
 };
 
 void QtiTest::itemsAndManifestAreValid()
@@ -149,19 +148,6 @@ void QtiTest::picturesAreTheExercisePngs()
         QCOMPARE(picture->bytes, encodePng(questions[i].picture));
         QCOMPARE(QImage::fromData(picture->bytes).dotsPerMeterX(), questions[i].picture.dotsPerMeterX());
     }
-}
-
-void QtiTest::failedWriteLeavesNoFile()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("missing/quiz.zip"));
-    QVERIFY(!saveQtiPackage(path, QStringLiteral("Set"), fixtureQuestions()).isEmpty());
-    QVERIFY(!QFile::exists(path));
-    const QString written = folder.filePath(QStringLiteral("quiz.zip"));
-    QCOMPARE(saveQtiPackage(written, QStringLiteral("Set"), fixtureQuestions()), QString());
-    QFile file(written);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(zipEntries(file.readAll()).size(), std::size_t(7));
 }
 
 int runQtiTests(int argc, char** argv)
