@@ -1,6 +1,5 @@
 #include "moodlexml.h"
 
-#include "export/picturefile.h"
 #include "pngbytes.h"
 #include "xmldocument.h"
 
@@ -117,11 +116,4 @@ QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& ques
     if (bytes.isEmpty())
         *error = unwritableXmlText();
     return bytes;
-}
-
-QString saveMoodleXml(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions)
-{
-    QString error;
-    const QByteArray bytes = moodleXml(title, questions, &error);
-    return bytes.isEmpty() ? error : saveBytes(bytes, path);
 }

@@ -12,7 +12,3 @@
 // Empty, with `error` set, if a text holds a character that XML cannot hold or
 // a picture cannot be encoded.
 QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions, QString* error);
-
-// Writes the bank as the file at `path` (see saveBytes()); the system's reason
-// for a failure, empty on success.
-QString saveMoodleXml(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions);

@@ -1,6 +1,5 @@
 #include "odtdocument.h"
 
-#include "export/picturefile.h"
 #include "pngbytes.h"
 #include "xmldocument.h"
 #include "ziparchive.h"
@@ -352,11 +351,4 @@ QByteArray odtDocument(const WorksheetSettings& sheet, const std::vector<QuizQue
     if (bytes.isEmpty())
         *error = archive.error();
     return bytes;
-}
-
-QString saveOdt(const QString& path, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
-{
-    QString error;
-    const QByteArray bytes = odtDocument(sheet, questions, &error);
-    return bytes.isEmpty() ? error : saveBytes(bytes, path);
 }

@@ -14,8 +14,3 @@
 // footer names the title, the set's seed and the page. Empty with `error` set
 // if the archive cannot be made.
 QByteArray odtDocument(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions, QString* error);
-
-// Writes the document as the file at `path` (see saveBytes()); the reason for a
-// failure, empty on success.
-QString saveOdt(const QString& path, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions);
-

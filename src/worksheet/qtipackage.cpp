@@ -1,6 +1,5 @@
 #include "qtipackage.h"
 
-#include "export/picturefile.h"
 #include "pngbytes.h"
 #include "xmldocument.h"
 #include "ziparchive.h"
@@ -197,11 +196,4 @@ QByteArray qtiPackage(const QString& title, const std::vector<QuizQuestion>& que
     if (bytes.isEmpty())
         *error = archive.error();
     return bytes;
-}
-
-QString saveQtiPackage(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions)
-{
-    QString error;
-    const QByteArray bytes = qtiPackage(title, questions, &error);
-    return bytes.isEmpty() ? error : saveBytes(bytes, path);
 }

@@ -20,10 +20,6 @@ QByteArray qtiManifest(const QString& title, int questionCount);
 // with `error` set if it cannot be made.
 QByteArray qtiPackage(const QString& title, const std::vector<QuizQuestion>& questions, QString* error);
 
-// Writes the package as the file at `path` (see saveBytes()); the reason for a
-// failure, empty on success.
-QString saveQtiPackage(const QString& path, const QString& title, const std::vector<QuizQuestion>& questions);
-
 // The item file of question `index` (from 0) and its identifier.
 QString qtiItemFileName(int index);
 QString qtiItemIdentifier(int index);

@@ -1,5 +1,5 @@
 #include "quizfixtures.h"
-#include "worksheet/odtdocument.h"
+#include "worksheet/quizfile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,7 +75,7 @@ void OdtOfficeTest::initTestCase()
     m_sheet.title = QStringLiteral("Reading Instruments");
     m_sheet.request.seed = 90210;
     const QString odt = m_folder.filePath(QStringLiteral("sheet.odt"));
-    QCOMPARE(saveOdt(odt, m_sheet, m_questions), QString());
+    QCOMPARE(saveQuizFile(odt, QuizFileFormat::OpenDocument, m_sheet, m_questions), QString());
 
     // A profile of its own, so that no other run's settings or lock come in.
     const QString profile = QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("profile"))).toString();

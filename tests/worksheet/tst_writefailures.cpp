@@ -1,34 +1,17 @@
 #include "quizfixtures.h"
-#include "worksheet/moodlexml.h"
-#include "worksheet/odtdocument.h"
-#include "worksheet/qtipackage.h"
+#include "worksheet/quizfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
-using Save = std::function<QString(const QString& path, const WorksheetSettings&, const std::vector<QuizQuestion>&)>;
-
-struct Writer {
-    const char* name;
-    Save save;
-};
-
-const Writer writers[] = {
-    {"Moodle XML",
-     [](const QString& path, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions) {
-         return saveMoodleXml(path, sheet.title, questions);
-     }},
-    {"QTI package",
-     [](const QString& path, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions) {
-         return saveQtiPackage(path, sheet.title, questions);
-     }},
-    {"ODT", saveOdt},
+const std::pair<const char*, QuizFileFormat> formats[] = {
+    {"Moodle XML", QuizFileFormat::MoodleXml},
+    {"QTI package", QuizFileFormat::QtiPackage},
+    {"ODT", QuizFileFormat::OpenDocument},
 };
 
 enum class Fault { ControlCharacterInTitle, ControlCharacterInQuestion, PictureNotEncodable, MissingFolder };
@@ -36,6 +19,7 @@ enum class Fault { ControlCharacterInTitle, ControlCharacterInQuestion, PictureN
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(QuizFileFormat)
 
 // A write that fails says why and leaves the file at its path as it was: an
 // earlier file kept whole, no file where there was none.
@@ -48,7 +32,7 @@ private slots:
 
 void WriteFailureTest::failedWriteKeepsTheFile_data()
 {
-    QTest::addColumn<int>("writer");
+    QTest::addColumn<QuizFileFormat>("format");
     QTest::addColumn<Fault>("fault");
     const std::pair<const char*, Fault> faults[] = {
         {"control character in the title", Fault::ControlCharacterInTitle},
@@ -56,14 +40,14 @@ void WriteFailureTest::failedWriteKeepsTheFile_data()
         {"picture that cannot be encoded", Fault::PictureNotEncodable},
         {"folder that does not exist", Fault::MissingFolder},
     };
-    for (int w = 0; w < int(std::size(writers)); ++w)
-        for (const auto& [name, fault] : faults)
-            QTest::addRow("%s, %s", writers[w].name, name) << w << fault;
+    for (const auto& [formatName, format] : formats)
+        for (const auto& [faultName, fault] : faults)
+            QTest::addRow("%s, %s", formatName, faultName) << format << fault;
 }
 
 void WriteFailureTest::failedWriteKeepsTheFile()
 {
-    QFETCH(int, writer);
+    QFETCH(QuizFileFormat, format);
     QFETCH(Fault, fault);
     WorksheetSettings sheet;
     auto questions = fixtureQuestions();
@@ -90,7 +74,7 @@ void WriteFailureTest::failedWriteKeepsTheFile()
         file.write(earlier);
     }
 
-    QVERIFY(!writers[writer].save(path, sheet, questions).isEmpty());
+    QVERIFY(!saveQuizFile(path, format, sheet, questions).isEmpty());
     if (fault == Fault::MissingFolder) {
         QVERIFY(!QFile::exists(path));
     } else {
