@@ -20,7 +20,7 @@ packages=(
     libzip-dev pkg-config                 # the zip archives of the QTI package and the ODT sheet, and finding libzip
     libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
     libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF
-    poppler-utils                         # pdfimages and pdftotext read the converted sheet back
+    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

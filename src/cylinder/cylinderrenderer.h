@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
@@ -44,6 +45,11 @@ constexpr int highestLevel(int height)
 {
     return height - 20;
 }
+
+// The key to the picture, read by `rule`: the value at the meniscus's flat
+// row on the picture's numbering (absolute, as the numbers are), in "mL";
+// "No liquid shown" without liquid.
+AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

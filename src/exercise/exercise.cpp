@@ -138,6 +138,17 @@ Instrument Exercise::instrument() const
     return static_cast<Instrument>(inputs.index());
 }
 
+AnswerKey Exercise::key() const
+{
+    struct Visitor {
+        const Exercise& exercise;
+        AnswerKey operator()(const RulerInputs& in) const { return rulerKey(in, exercise.rule, exercise.trueScale); }
+        AnswerKey operator()(const CylinderInputs& in) const { return cylinderKey(in, exercise.rule); }
+        AnswerKey operator()(const BalanceInputs& in) const { return balanceKey(in, exercise.rule); }
+    };
+    return std::visit(Visitor{*this}, inputs);
+}
+
 Exercise startupExercise(Instrument instrument)
 {
     Exercise exercise;
@@ -203,6 +214,29 @@ QString instrumentName(Instrument instrument)
         return QStringLiteral("Balance");
     }
     return {};
+}
+
+QString questionText(const Exercise& exercise)
+{
+    struct Visitor {
+        QString operator()(const RulerInputs&) const
+        {
+            return QStringLiteral("What length does the ruler show at the marker?");
+        }
+        QString operator()(const CylinderInputs& in) const
+        {
+            return in.B == 0 ? QStringLiteral("What volume does the graduated cylinder show?")
+                             : QStringLiteral("What volume does the burette show?");
+        }
+        QString operator()(const BalanceInputs&) const
+        {
+            return QStringLiteral("What mass does the triple beam balance show?");
+        }
+    };
+    const QString unit = exercise.key().unit;
+    const QString answer = unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
+                                          : QStringLiteral(" Give your answer in %1.").arg(unit);
+    return std::visit(Visitor{}, exercise.inputs) + answer;
 }
 
 QString altText(const Exercise& exercise)

@@ -77,6 +77,8 @@ private slots:
     void printedSize_data();
     void printedSize();
     void altTextKeepsTheReading();
+    void questionText_data();
+    void questionText();
 };
 
 void TestExercise::sameSeedSameSet()
@@ -229,6 +231,31 @@ void TestExercise::altTextKeepsTheReading()
         // Another reading of the same settings is described alike.
         QCOMPARE(text, altText(startupExercise(exercise.instrument())));
     }
+}
+
+void TestExercise::questionText_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder)
+                              << QStringLiteral("What volume does the graduated cylinder show? Give your answer in mL.");
+    Exercise burette = startupExercise(Instrument::Cylinder);
+    std::get<CylinderInputs>(burette.inputs).B = 1;
+    QTest::newRow("burette") << burette
+                             << QStringLiteral("What volume does the burette show? Give your answer in mL.");
+    QTest::newRow("balance") << startupExercise(Instrument::Balance)
+                             << QStringLiteral("What mass does the triple beam balance show? Give your answer in g.");
+    const Exercise ruler = startupExercise(Instrument::Ruler);
+    QTest::newRow("ruler") << ruler
+                           << QStringLiteral("What length does the ruler show at the marker? Give your answer in %1.")
+                                  .arg(ruler.key().unit);
+}
+
+void TestExercise::questionText()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, question);
+    QCOMPARE(::questionText(exercise), question);
 }
 
 QTEST_MAIN(TestExercise)
