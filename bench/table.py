@@ -91,6 +91,24 @@ def plain_table(folder, name, title):
     print()
 
 
+# A quiz bank's target as a multiple of encoding its pictures as PNG.
+QUIZ_FLOOR = "BM_EncodePictures"
+QUIZ_TARGETS = {"BM_MoodleBank": 1.5}
+
+
+def quiz_table(folder):
+    times = medians(folder / "quiz.json", "cpu_time")
+    floor = times[QUIZ_FLOOR][0]
+    print("### Quiz bank of 100 exercises (median CPU time)\n")
+    print("| benchmark | median | × its PNGs | target |")
+    print("|---|---|---|---|")
+    for run, (seconds, _) in times.items():
+        target = QUIZ_TARGETS.get(run)
+        ratio = seconds / floor
+        print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {verdict(ratio, target) if target else ''} |")
+    print()
+
+
 def startup_table(folder):
     runs = medians(folder / "startup.json", "real_time")
     by_platform = {}
@@ -208,6 +226,7 @@ def main():
     plain_table(folder, "canvas", "Agreement viewer scroll step")
     plain_table(folder, "copy", "Copy")
     plain_table(folder, "print", "Copy and Copy for Print from the File menu")
+    quiz_table(folder)
     startup_table(folder)
     memory_table(folder)
 

@@ -25,5 +25,11 @@ QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
 QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings,
                      const std::vector<QuizQuestion>& questions);
 
+// The same for the exercises that `settings` asks for, drawn here: the
+// writers of the command line's verbs and of the window's dialogs.
+QString saveWorksheetOdt(const WorksheetSettings& settings, const QString& path);
+QString saveMoodleQuiz(const WorksheetSettings& settings, const QString& path);
+QString saveQtiQuiz(const WorksheetSettings& settings, const QString& path);
+
 // The suffix a file of `format` is named with: ".xml", ".zip", ".odt".
 QString quizFileSuffix(QuizFileFormat format);

@@ -1,4 +1,5 @@
-#include "quizfixtures.h"
+#include "canvas/types.h"
+#include "exercise/exercise.h"
 #include "worksheet/quizfile.h"
 
 #include <QProcess>
@@ -71,9 +72,14 @@ private:
 
 void OdtOfficeTest::initTestCase()
 {
-    m_questions = fixtureQuestions();
-    m_sheet.title = QStringLiteral("Reading Instruments");
+    registerFontSubstitutions();
+    // Two true-scale rulers and one of each other instrument, from the pages'
+    // start-up settings.
+    for (int i = 0; i < instrumentCount; ++i)
+        m_sheet.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    m_sheet.request.counts = {2, 1, 1};
     m_sheet.request.seed = 90210;
+    m_questions = quizQuestions(makeExercises(m_sheet.request));
     const QString odt = m_folder.filePath(QStringLiteral("sheet.odt"));
     QCOMPARE(saveQuizFile(odt, QuizFileFormat::OpenDocument, m_sheet, m_questions), QString());
 
@@ -120,5 +126,5 @@ void OdtOfficeTest::picturesAtTheirSizeAndEveryAnswer()
                  qPrintable(pages[page]));
 }
 
-QTEST_GUILESS_MAIN(OdtOfficeTest)
+QTEST_MAIN(OdtOfficeTest)
 #include "tst_odtoffice.moc"
