@@ -1,8 +1,11 @@
 #include "odtdocument.h"
 
 #include "pngbytes.h"
+#include "worksheet.h"
 #include "xmldocument.h"
 #include "ziparchive.h"
+
+#include <QPageSize>
 
 
 namespace {
@@ -18,20 +21,22 @@ const QString manifestNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns
 const QString odfVersion = QStringLiteral("1.2");
 const QString odtMediaType = QStringLiteral("application/vnd.oasis.opendocument.text");
 
-// The page and its margins: A4 keeps 170 mm of text between 20 mm margins,
-// Letter 6.5 inches between 1-inch margins.
+// The page and its margins: the text as wide as the printed sheet's pictures
+// may be, so that every picture the sheet takes fits between the margins.
 struct PageLayout {
     double widthMm;
     double heightMm;
-    double marginMm;
-    double textWidthMm() const { return widthMm - 2 * marginMm; }
+    double textWidthMm;
+    double sideMarginMm() const { return (widthMm - textWidthMm) / 2; }
 };
+
+constexpr double topMarginMm = 15;
+constexpr double bottomMarginMm = 12; // the footer stands above it
 
 PageLayout pageLayout(Paper paper)
 {
-    if (paper == Paper::Letter)
-        return {215.9, 279.4, 25.4};
-    return {210, 297, 20};
+    const QSizeF size = QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter).size(QPageSize::Millimeter);
+    return {size.width(), size.height(), printableWidthMm(paper)};
 }
 
 QString mm(double value)
@@ -92,8 +97,8 @@ void writeFooterStyle(QXmlStreamWriter& xml, const PageLayout& page)
     startStyle(xml, QStringLiteral("Footer"), QStringLiteral("paragraph"), QStringLiteral("Standard"));
     xml.writeStartElement(styleNs, QStringLiteral("paragraph-properties"));
     xml.writeStartElement(styleNs, QStringLiteral("tab-stops"));
-    const std::pair<QString, double> stops[] = {{QStringLiteral("center"), page.textWidthMm() / 2},
-                                                {QStringLiteral("right"), page.textWidthMm()}};
+    const std::pair<QString, double> stops[] = {{QStringLiteral("center"), page.textWidthMm / 2},
+                                                {QStringLiteral("right"), page.textWidthMm}};
     for (const auto& [type, position] : stops) {
         xml.writeEmptyElement(styleNs, QStringLiteral("tab-stop"));
         xml.writeAttribute(styleNs, QStringLiteral("position"), mm(position));
@@ -117,6 +122,9 @@ void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page)
     writeParagraphStyle(xml, QStringLiteral("Title"), QStringLiteral("4mm"), true, QStringLiteral("18pt"), true);
     writeParagraphStyle(xml, QStringLiteral("Instructions"), QStringLiteral("4mm"), false, QStringLiteral("11pt"), false);
     writeParagraphStyle(xml, QStringLiteral("Name_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Calibration"), QStringLiteral("1mm"), true, QStringLiteral("11pt"), false);
+    writeParagraphStyle(xml, QStringLiteral("Calibration_20_Label"), QStringLiteral("6mm"), false, QStringLiteral("9pt"),
+                        false);
     writeParagraphStyle(xml, QStringLiteral("Exercise"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), true);
     writeParagraphStyle(xml, QStringLiteral("Picture"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), false);
     writeParagraphStyle(xml, QStringLiteral("Answer_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
@@ -134,8 +142,10 @@ void writePageLayout(QXmlStreamWriter& xml, const PageLayout& page)
     xml.writeAttribute(foNs, QStringLiteral("page-width"), mm(page.widthMm));
     xml.writeAttribute(foNs, QStringLiteral("page-height"), mm(page.heightMm));
     xml.writeAttribute(styleNs, QStringLiteral("print-orientation"), QStringLiteral("portrait"));
-    for (const char* side : {"margin-top", "margin-bottom", "margin-left", "margin-right"})
-        xml.writeAttribute(foNs, QLatin1String(side), mm(page.marginMm));
+    xml.writeAttribute(foNs, QStringLiteral("margin-top"), mm(topMarginMm));
+    xml.writeAttribute(foNs, QStringLiteral("margin-bottom"), mm(bottomMarginMm));
+    xml.writeAttribute(foNs, QStringLiteral("margin-left"), mm(page.sideMarginMm()));
+    xml.writeAttribute(foNs, QStringLiteral("margin-right"), mm(page.sideMarginMm()));
     xml.writeStartElement(styleNs, QStringLiteral("footer-style"));
     xml.writeEmptyElement(styleNs, QStringLiteral("header-footer-properties"));
     xml.writeAttribute(foNs, QStringLiteral("min-height"), QStringLiteral("0mm"));
@@ -197,6 +207,14 @@ void writeAutomaticStyles(QXmlStreamWriter& xml)
     xml.writeEmptyElement(styleNs, QStringLiteral("paragraph-properties"));
     xml.writeAttribute(foNs, QStringLiteral("break-before"), QStringLiteral("page"));
     xml.writeEndElement();
+    startStyle(xml, QStringLiteral("CalibrationBar"), QStringLiteral("graphic"));
+    xml.writeEmptyElement(styleNs, QStringLiteral("graphic-properties"));
+    xml.writeAttribute(drawNs, QStringLiteral("fill"), QStringLiteral("solid"));
+    xml.writeAttribute(drawNs, QStringLiteral("fill-color"), QStringLiteral("#000000"));
+    xml.writeAttribute(drawNs, QStringLiteral("stroke"), QStringLiteral("none"));
+    xml.writeAttribute(styleNs, QStringLiteral("vertical-pos"), QStringLiteral("middle"));
+    xml.writeAttribute(styleNs, QStringLiteral("vertical-rel"), QStringLiteral("line"));
+    xml.writeEndElement();
     startStyle(xml, QStringLiteral("PictureFrame"), QStringLiteral("graphic"));
     xml.writeEmptyElement(styleNs, QStringLiteral("graphic-properties"));
     xml.writeAttribute(styleNs, QStringLiteral("vertical-pos"), QStringLiteral("top"));
@@ -239,6 +257,21 @@ void writeNameLine(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeEndElement();
 }
 
+// A bar of known length drawn as a shape, and its label.
+void writeCalibrationBar(QXmlStreamWriter& xml, Paper paper)
+{
+    xml.writeStartElement(textNs, QStringLiteral("p"));
+    xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Calibration"));
+    xml.writeEmptyElement(drawNs, QStringLiteral("rect"));
+    xml.writeAttribute(drawNs, QStringLiteral("style-name"), QStringLiteral("CalibrationBar"));
+    xml.writeAttribute(drawNs, QStringLiteral("name"), QStringLiteral("Calibration bar"));
+    xml.writeAttribute(textNs, QStringLiteral("anchor-type"), QStringLiteral("as-char"));
+    xml.writeAttribute(svgNs, QStringLiteral("width"), mm(calibrationBarMm(paper)));
+    xml.writeAttribute(svgNs, QStringLiteral("height"), QStringLiteral("2mm"));
+    xml.writeEndElement();
+    writeParagraph(xml, QStringLiteral("Calibration_20_Label"), calibrationBarLabel(paper));
+}
+
 // The picture at the size it prints, named by its question, its description
 // for readers who cannot see it.
 void writePicture(QXmlStreamWriter& xml, const QuizQuestion& question, int index)
@@ -269,7 +302,7 @@ QString numbered(int index, const QString& text)
 
 QString answerLine(const QString& unit)
 {
-    return QStringLiteral("Answer: ________ ") + unit;
+    return QStringLiteral("Answer: ________") + (unit.isEmpty() ? QString() : u' ' + unit);
 }
 
 void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& questions)
@@ -281,9 +314,9 @@ void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& ques
     }
 }
 
-void writeKey(QXmlStreamWriter& xml, const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
+void writeKey(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& questions)
 {
-    writeHeading(xml, QStringLiteral("KeyTitle"), sheet.title + QStringLiteral(": Answer Key"));
+    writeHeading(xml, QStringLiteral("KeyTitle"), QStringLiteral("Answer Key"));
     for (int i = 0; i < static_cast<int>(questions.size()); ++i)
         writeParagraph(xml, QStringLiteral("Key"), numbered(i, questions[i].keyText));
 }
@@ -301,8 +334,9 @@ QByteArray contentXml(const WorksheetSettings& sheet, const std::vector<QuizQues
         if (!sheet.instructions.isEmpty())
             writeParagraph(xml, QStringLiteral("Instructions"), sheet.instructions);
         writeNameLine(xml, sheet);
+        writeCalibrationBar(xml, sheet.paper);
         writeExercises(xml, questions);
-        writeKey(xml, sheet, questions);
+        writeKey(xml, questions);
         xml.writeEndElement();
         xml.writeEndElement();
         xml.writeEndElement();

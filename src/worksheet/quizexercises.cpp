@@ -23,7 +23,7 @@ std::vector<QuizQuestion> quizQuestions(const std::vector<Exercise>& exercises, 
         const AnswerKey key = exercise.key();
         questions.push_back({questionName(exercise, i), questionText(exercise), altText(exercise),
                              exercisePicture(exercise, printScale), printedSizeMm(exercise), key,
-                             key.answerWithRange(locale)});
+                             key.readable() ? key.answerWithRange(locale) : key.absent});
     }
     return questions;
 }

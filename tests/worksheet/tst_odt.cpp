@@ -2,6 +2,7 @@
 #include "zipentries.h"
 #include "worksheet/odtdocument.h"
 #include "worksheet/pngbytes.h"
+#include "worksheet/worksheet.h"
 
 #include <QtTest>
 
@@ -68,8 +69,8 @@ private slots:
     void nameAndDateLines_data();
     void nameAndDateLines();
     void keyStartsAPage();
-    void paperAndFooter_data();
-    void paperAndFooter();
+    void paperFooterAndBar_data();
+    void paperFooterAndBar();
 };
 
 void OdtTest::mimetypeComesFirstAndStored()
@@ -143,7 +144,7 @@ void OdtTest::sheetTexts()
     }
     QCOMPARE(texts.count(QStringLiteral("Answer: ________ cm")), 1);
     QCOMPARE(texts.count(QStringLiteral("Answer: ________ mL")), 1);
-    QCOMPARE(texts.count(QStringLiteral("Answer: ________ ")), 1);
+    QCOMPARE(texts.count(QStringLiteral("Answer: ________")), 1);
 }
 
 void OdtTest::nameAndDateLines_data()
@@ -173,7 +174,10 @@ void OdtTest::nameAndDateLines()
                  ? texts.value(1)
                  : QString(),
              expected);
-    QCOMPARE(texts.value(expected.isEmpty() ? 1 : 2), QStringLiteral("1. ") + fixtureQuestions()[0].question);
+    // Then the calibration bar and its label, then the first exercise.
+    const int next = expected.isEmpty() ? 1 : 2;
+    QCOMPARE(texts.value(next + 1), calibrationBarLabel(sheet.paper));
+    QCOMPARE(texts.value(next + 2), QStringLiteral("1. ") + fixtureQuestions()[0].question);
 }
 
 void OdtTest::keyStartsAPage()
@@ -206,31 +210,46 @@ void OdtTest::keyStartsAPage()
     QCOMPARE(body.size() - keyStart - 1, questions.size());
 }
 
-void OdtTest::paperAndFooter_data()
+void OdtTest::paperFooterAndBar_data()
 {
     QTest::addColumn<Paper>("paper");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("margin");
-    QTest::newRow("A4") << Paper::A4 << "210mm" << "297mm" << "20mm";
-    QTest::newRow("Letter") << Paper::Letter << "215.9mm" << "279.4mm" << "25.4mm";
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("label");
+    // The text as wide as the printed sheet's pictures: 180 mm on A4, 185.9 mm
+    // on Letter.
+    QTest::newRow("A4") << Paper::A4 << "210mm" << "297mm" << "15mm" << "100mm"
+                        << "This bar is 10 cm long when printed at actual size";
+    QTest::newRow("Letter") << Paper::Letter << "215.9mm" << "279.4mm" << "15mm" << "101.6mm"
+                            << "This bar is 4 inches long when printed at actual size";
 }
 
-void OdtTest::paperAndFooter()
+void OdtTest::paperFooterAndBar()
 {
     QFETCH(Paper, paper);
     QFETCH(QString, width);
     QFETCH(QString, height);
     QFETCH(QString, margin);
+    QFETCH(QString, bar);
+    QFETCH(QString, label);
     WorksheetSettings sheet = fixtureSheet();
     sheet.paper = paper;
-    const auto styles = entryXml(documentEntries(sheet, fixtureQuestions()), QStringLiteral("styles.xml"));
-    QVERIFY(styles);
+    const auto entries = documentEntries(sheet, fixtureQuestions());
+    const auto styles = entryXml(entries, QStringLiteral("styles.xml"));
+    const auto content = entryXml(entries, QStringLiteral("content.xml"));
+    QVERIFY(styles && content);
+    const auto bars = content->all(QStringLiteral("rect"));
+    QCOMPARE(bars.size(), std::size_t(1));
+    QCOMPARE(bars[0]->attribute(QStringLiteral("svg:width")), bar);
+    QVERIFY(blockTexts(*content).contains(label));
     const auto layouts = styles->all(QStringLiteral("page-layout-properties"));
     QCOMPARE(layouts.size(), std::size_t(1));
     QCOMPARE(layouts[0]->attribute(QStringLiteral("fo:page-width")), width);
     QCOMPARE(layouts[0]->attribute(QStringLiteral("fo:page-height")), height);
     QCOMPARE(layouts[0]->attribute(QStringLiteral("fo:margin-left")), margin);
+    QCOMPARE(layouts[0]->attribute(QStringLiteral("fo:margin-right")), margin);
     const auto footers = styles->all(QStringLiteral("footer"));
     QCOMPARE(footers.size(), std::size_t(1));
     const XmlNode* line = footers[0]->child(QStringLiteral("p"));

@@ -1,6 +1,9 @@
+#include "pdftools.h"
+
 #include "canvas/types.h"
 #include "exercise/exercise.h"
 #include "worksheet/quizfile.h"
+#include "worksheet/worksheet.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,7 +11,7 @@
 
 namespace {
 
-// Runs `program` with `arguments`; its standard output, or a null string if
+// Runs `program` with `arguments` for up to `timeoutMs`; its standard output, or a null string if
 // it did not finish with exit code 0 (`why` then says what happened).
 QString run(const QString& program, const QStringList& arguments, QString* why, int timeoutMs = 60000)
 {
@@ -51,6 +54,20 @@ std::vector<PlacedImage> placedImages(const QString& listing)
                           columns[13].toDouble()});
     }
     return images;
+}
+
+// The longest dark run that stands at least `rows` rows high, in pixels: the
+// calibration bar, 2 mm thick, among pictures whose long lines are thin.
+int longestThickRun(const QImage& page, int rows)
+{
+    std::vector<int> longest(page.height(), 0);
+    for (int y = 0; y < page.height(); ++y)
+        for (const Run& run : darkRuns(page, y))
+            longest[y] = std::max(longest[y], run.width);
+    int best = 0;
+    for (int y = 0; y + rows <= page.height(); ++y)
+        best = std::max(best, *std::min_element(longest.begin() + y, longest.begin() + y + rows));
+    return best;
 }
 
 } // namespace
@@ -110,11 +127,19 @@ void OdtOfficeTest::picturesAtTheirSizeAndEveryAnswer()
         QVERIFY2(qAbs(images[i].heightMm() / m_questions[i].sizeMm.height() - 1) < slack, qPrintable(listing));
     }
 
+    // The calibration bar prints at its length.
+    constexpr int dpi = 300;
+    const QImage page = renderedArea(m_pdf, 1, QRectF(0, 0, 210, 297), dpi);
+    QVERIFY(!page.isNull());
+    const double barMm = longestThickRun(page, dpi / 25.4) * 25.4 / dpi;
+    QVERIFY2(qAbs(barMm - calibrationBarMm(m_sheet.paper)) < 0.3, qPrintable(QString::number(barMm)));
+
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_pdf, QStringLiteral("-")}, &why);
     QVERIFY2(!text.isNull(), qPrintable(why));
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QVERIFY(pages.size() >= 2);
     QVERIFY(pages.first().contains(m_sheet.title));
+    QVERIFY(pages.first().contains(calibrationBarLabel(m_sheet.paper)));
     for (int i = 0; i < static_cast<int>(m_questions.size()); ++i)
         QVERIFY2(pages.last().contains(QStringLiteral("%1. %2").arg(i + 1).arg(m_questions[i].keyText)),
                  qPrintable(pages.last()));
