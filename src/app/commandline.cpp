@@ -186,7 +186,7 @@ private:
     {
         const QString suffixes = suffixList(verb);
         if (!parser.isSet(m_output) || parser.value(m_output).isEmpty())
-            return QStringLiteral("no file to write: give -o FILE%1").arg(suffixes);
+            return QStringLiteral("no file to write: give -o %1").arg(suffixList(verb, QStringLiteral("FILE")));
         line.outputPath = parser.value(m_output);
         if (hasNamedFormats(verb) && parser.isSet(m_format)) {
             line.format = formatNamed(verb, parser.value(m_format));
@@ -203,11 +203,12 @@ private:
         return QStringLiteral("-o: \"%1\" does not end in %2").arg(line.outputPath, suffixes);
     }
 
-    static QString suffixList(const SetVerb& verb)
+    // ".pdf or .odt", or with `prefix` "FILE.pdf or FILE.odt".
+    static QString suffixList(const SetVerb& verb, const QString& prefix = {})
     {
         QStringList suffixes;
         for (const OutputFormat& format : verb.formats)
-            suffixes << format.suffix;
+            suffixes << prefix + format.suffix;
         return suffixes.join(QStringLiteral(" or "));
     }
 

@@ -190,7 +190,7 @@ void QuizCommandTest::refusals_data()
         << QStringList{QStringLiteral("quiz"), QStringLiteral("-o"), QStringLiteral("q.txt")}
         << "pondaril quiz: -o: \"q.txt\" does not end in .xml or .zip: give --format moodle or qti";
     QTest::newRow("no file") << QStringList{QStringLiteral("quiz"), QStringLiteral("--format"), QStringLiteral("qti")}
-                             << "pondaril quiz: no file to write: give -o FILE.xml or .zip";
+                             << "pondaril quiz: no file to write: give -o FILE.xml or FILE.zip";
     QTest::newRow("format without its value")
         << QStringList{QStringLiteral("quiz"), QStringLiteral("-o"), QStringLiteral("q.xml"), QStringLiteral("--format")}
         << "pondaril quiz: Missing value after '--format'.";
