@@ -27,28 +27,24 @@ QString saveQuizFile(const QString& path, QuizFileFormat format, const Worksheet
     return bytes.isEmpty() ? error : saveBytes(bytes, path);
 }
 
-namespace {
-
-QString saveExercises(const QString& path, QuizFileFormat format, const WorksheetSettings& settings)
+QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings)
 {
     return saveQuizFile(path, format, settings, quizQuestions(makeExercises(settings.request)));
 }
 
-} // namespace
-
 QString saveWorksheetOdt(const WorksheetSettings& settings, const QString& path)
 {
-    return saveExercises(path, QuizFileFormat::OpenDocument, settings);
+    return saveQuizFile(path, QuizFileFormat::OpenDocument, settings);
 }
 
 QString saveMoodleQuiz(const WorksheetSettings& settings, const QString& path)
 {
-    return saveExercises(path, QuizFileFormat::MoodleXml, settings);
+    return saveQuizFile(path, QuizFileFormat::MoodleXml, settings);
 }
 
 QString saveQtiQuiz(const WorksheetSettings& settings, const QString& path)
 {
-    return saveExercises(path, QuizFileFormat::QtiPackage, settings);
+    return saveQuizFile(path, QuizFileFormat::QtiPackage, settings);
 }
 
 QString quizFileSuffix(QuizFileFormat format)

@@ -25,8 +25,9 @@ QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
 QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings,
                      const std::vector<QuizQuestion>& questions);
 
-// The same for the exercises that `settings` asks for, drawn here: the
-// writers of the command line's verbs and of the window's dialogs.
+// The same for the exercises that `settings` asks for, drawn here.
+QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings);
+// Each format's writer of that, for the command line's verbs.
 QString saveWorksheetOdt(const WorksheetSettings& settings, const QString& path);
 QString saveMoodleQuiz(const WorksheetSettings& settings, const QString& path);
 QString saveQtiQuiz(const WorksheetSettings& settings, const QString& path);
