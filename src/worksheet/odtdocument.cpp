@@ -78,6 +78,29 @@ void writeTextProperties(QXmlStreamWriter& xml, const QString& size, bool bold)
         xml.writeAttribute(foNs, QStringLiteral("font-weight"), QStringLiteral("bold"));
 }
 
+struct StyleName {
+    QString name;
+    QString family;
+    QString parent;
+};
+
+struct Property {
+    const QString& ns;
+    const char* name;
+    QString value;
+};
+
+// A style whose `element` (its paragraph or graphic properties) holds `properties`.
+void writeStyle(QXmlStreamWriter& xml, const StyleName& style, const QString& element,
+                std::initializer_list<Property> properties)
+{
+    startStyle(xml, style.name, style.family, style.parent);
+    xml.writeEmptyElement(styleNs, element);
+    for (const Property& property : properties)
+        xml.writeAttribute(property.ns, QLatin1String(property.name), property.value);
+    xml.writeEndElement();
+}
+
 // A paragraph style: its space below, whether it stays on the page of the
 // next paragraph, its text.
 void writeParagraphStyle(QXmlStreamWriter& xml, const QString& name, const QString& spaceBelow, bool keepWithNext,
@@ -203,25 +226,19 @@ QByteArray stylesXml(const WorksheetSettings& sheet)
 void writeAutomaticStyles(QXmlStreamWriter& xml)
 {
     xml.writeStartElement(officeNs, QStringLiteral("automatic-styles"));
-    startStyle(xml, QStringLiteral("KeyTitle"), QStringLiteral("paragraph"), QStringLiteral("Title"));
-    xml.writeEmptyElement(styleNs, QStringLiteral("paragraph-properties"));
-    xml.writeAttribute(foNs, QStringLiteral("break-before"), QStringLiteral("page"));
-    xml.writeEndElement();
-    startStyle(xml, QStringLiteral("CalibrationBar"), QStringLiteral("graphic"));
-    xml.writeEmptyElement(styleNs, QStringLiteral("graphic-properties"));
-    xml.writeAttribute(drawNs, QStringLiteral("fill"), QStringLiteral("solid"));
-    xml.writeAttribute(drawNs, QStringLiteral("fill-color"), QStringLiteral("#000000"));
-    xml.writeAttribute(drawNs, QStringLiteral("stroke"), QStringLiteral("none"));
-    xml.writeAttribute(styleNs, QStringLiteral("vertical-pos"), QStringLiteral("middle"));
-    xml.writeAttribute(styleNs, QStringLiteral("vertical-rel"), QStringLiteral("line"));
-    xml.writeEndElement();
-    startStyle(xml, QStringLiteral("PictureFrame"), QStringLiteral("graphic"));
-    xml.writeEmptyElement(styleNs, QStringLiteral("graphic-properties"));
-    xml.writeAttribute(styleNs, QStringLiteral("vertical-pos"), QStringLiteral("top"));
-    xml.writeAttribute(styleNs, QStringLiteral("vertical-rel"), QStringLiteral("baseline"));
-    xml.writeAttribute(foNs, QStringLiteral("border"), QStringLiteral("none"));
-    xml.writeAttribute(foNs, QStringLiteral("padding"), QStringLiteral("0mm"));
-    xml.writeEndElement();
+    writeStyle(xml, {QStringLiteral("KeyTitle"), QStringLiteral("paragraph"), QStringLiteral("Title")},
+               QStringLiteral("paragraph-properties"), {{foNs, "break-before", QStringLiteral("page")}});
+    writeStyle(xml, {QStringLiteral("CalibrationBar"), QStringLiteral("graphic"), {}}, QStringLiteral("graphic-properties"),
+               {{drawNs, "fill", QStringLiteral("solid")},
+                {drawNs, "fill-color", QStringLiteral("#000000")},
+                {drawNs, "stroke", QStringLiteral("none")},
+                {styleNs, "vertical-pos", QStringLiteral("middle")},
+                {styleNs, "vertical-rel", QStringLiteral("line")}});
+    writeStyle(xml, {QStringLiteral("PictureFrame"), QStringLiteral("graphic"), {}}, QStringLiteral("graphic-properties"),
+               {{styleNs, "vertical-pos", QStringLiteral("top")},
+                {styleNs, "vertical-rel", QStringLiteral("baseline")},
+                {foNs, "border", QStringLiteral("none")},
+                {foNs, "padding", QStringLiteral("0mm")}});
     xml.writeEndElement();
 }
 

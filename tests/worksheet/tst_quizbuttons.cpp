@@ -1,9 +1,8 @@
+#include "dialogdriver.h"
 #include "quizfixtures.h"
 #include "zipentries.h"
 
 #include "app/quizbuttons.h"
-#include "app/tscalec.h"
-#include "app/worksheetdialog.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -65,15 +64,7 @@ void TestQuizButtons::cleanup()
 
 void TestQuizButtons::withDialog(QAction* action, const std::function<void(WorksheetDialog*)>& drive)
 {
-    WorksheetDialog* dialog = window->worksheetDialog();
-    bool driven = false;
-    QTimer::singleShot(0, dialog, [&] {
-        drive(dialog);
-        driven = true;
-        dialog->reject();
-    });
-    action->trigger();
-    QVERIFY(driven);
+    QVERIFY(driveWorksheetDialog(*window, action, drive));
 }
 
 void TestQuizButtons::acceptWhenShown(QFileDialog* files, const QString& folder, const QString& name,
