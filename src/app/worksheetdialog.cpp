@@ -250,5 +250,11 @@ void WorksheetDialog::printClick()
         return;
     // The desktop's dialog may have changed the paper or the margins.
     fitPrinter(*m_printer, settings().paper);
-    Worksheet(settings()).paint(*m_printer);
+    if (Worksheet(settings()).paint(*m_printer))
+        return;
+    // A printer's name, or the file printed to.
+    const QString destination = m_printer->outputFileName().isEmpty()
+        ? m_printer->printerName()
+        : QDir::toNativeSeparators(m_printer->outputFileName());
+    showError(QStringLiteral("Cannot print the worksheet to \"%1\"").arg(destination));
 }

@@ -55,15 +55,6 @@ QList<ListedImage> listedImages(const QString& path)
     return images;
 }
 
-QString pdfInfoField(const QString& path, const QString& field)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption)
-            .match(info);
-    return match.captured(1).trimmed();
-}
-
 } // namespace
 
 class TestWorksheet : public QObject {
@@ -114,9 +105,9 @@ void TestWorksheet::pagesAndPaper()
     const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
     QCOMPARE(saveWorksheetPdf(settings, path), QString());
     const Worksheet sheet(settings);
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Pages")).toInt(), sheet.pageCount());
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Page size")), pageSize);
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Title")), settings.title);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), sheet.pageCount());
+    QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Title")), settings.title);
     // The key starts on a page of its own, after every exercise's page.
     const int exercises = static_cast<int>(sheet.exercises().size());
     QVERIFY(sheet.placement(exercises - 1).page < sheet.pageCount() - 1);
