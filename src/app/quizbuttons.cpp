@@ -59,14 +59,14 @@ QFileDialog* QuizButtons::odtDialog()
 QFileDialog* QuizButtons::quizDialog()
 {
     if (!m_quizDialog) {
-        m_quizDialog =
-            saveFileDialog(m_dialog, QStringLiteral("Save Quiz"), QStringLiteral("quiz.xml"), {moodleFilter, qtiFilter});
+        m_quizDialog = saveFileDialog(m_dialog, QStringLiteral("Save Quiz"), QStringLiteral("quiz.xml"),
+                                      {moodleFilter, qtiFilter});
         m_quizDialog->setObjectName(QStringLiteral("SaveQuizDialog"));
         m_quizDialog->setDefaultSuffix(suffixWithoutDot(QuizFileFormat::MoodleXml));
         // The file's ending follows the type chosen.
-        connect(m_quizDialog, &QFileDialog::filterSelected, m_quizDialog, [dialog = m_quizDialog](const QString& filter) {
-            dialog->setDefaultSuffix(suffixWithoutDot(quizFormatOf(filter)));
-        });
+        QFileDialog* dialog = m_quizDialog;
+        connect(dialog, &QFileDialog::filterSelected, dialog,
+                [dialog](const QString& filter) { dialog->setDefaultSuffix(suffixWithoutDot(quizFormatOf(filter))); });
     }
     return m_quizDialog;
 }
@@ -92,6 +92,7 @@ bool QuizButtons::save(const QString& path, QuizFileFormat format)
         return true;
     const QString what =
         format == QuizFileFormat::OpenDocument ? QStringLiteral("the worksheet") : QStringLiteral("the quiz");
-    m_dialog->showError(QStringLiteral("Cannot save %1 as \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    m_dialog->showError(
+        QStringLiteral("Cannot save %1 as \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
     return false;
 }

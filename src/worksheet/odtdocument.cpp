@@ -7,7 +7,6 @@
 
 #include <QPageSize>
 
-
 namespace {
 
 const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -101,17 +100,36 @@ void writeStyle(QXmlStreamWriter& xml, const StyleName& style, const QString& el
     xml.writeEndElement();
 }
 
-// A paragraph style: its space below, whether it stays on the page of the
-// next paragraph, its text.
-void writeParagraphStyle(QXmlStreamWriter& xml, const QString& name, const QString& spaceBelow, bool keepWithNext,
-                         const QString& size, bool bold)
+// A paragraph style of the sheet: its space below, whether it stays on the
+// page of the next paragraph, its text's size in points and weight.
+struct ParagraphStyle {
+    const char* name;
+    int spaceBelowMm;
+    bool keepWithNext;
+    int points;
+    bool bold;
+};
+
+constexpr ParagraphStyle paragraphStyles[] = {
+    {"Title", 4, true, 18, true},
+    {"Instructions", 4, false, 11, false},
+    {"Name_20_Line", 8, false, 11, false},
+    {"Calibration", 1, true, 11, false},
+    {"Calibration_20_Label", 6, false, 9, false},
+    {"Exercise", 2, true, 11, true},
+    {"Picture", 2, true, 11, false},
+    {"Answer_20_Line", 8, false, 11, false},
+    {"Key", 2, false, 11, false},
+};
+
+void writeParagraphStyle(QXmlStreamWriter& xml, const ParagraphStyle& style)
 {
-    startStyle(xml, name, QStringLiteral("paragraph"), QStringLiteral("Standard"));
+    startStyle(xml, QLatin1String(style.name), QStringLiteral("paragraph"), QStringLiteral("Standard"));
     xml.writeEmptyElement(styleNs, QStringLiteral("paragraph-properties"));
-    xml.writeAttribute(foNs, QStringLiteral("margin-bottom"), spaceBelow);
-    if (keepWithNext)
+    xml.writeAttribute(foNs, QStringLiteral("margin-bottom"), mm(style.spaceBelowMm));
+    if (style.keepWithNext)
         xml.writeAttribute(foNs, QStringLiteral("keep-with-next"), QStringLiteral("always"));
-    writeTextProperties(xml, size, bold);
+    writeTextProperties(xml, QStringLiteral("%1pt").arg(style.points), style.bold);
     xml.writeEndElement();
 }
 
@@ -142,16 +160,8 @@ void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page)
     xml.writeAttribute(foNs, QStringLiteral("font-family"), QStringLiteral("'Liberation Sans'"));
     xml.writeAttribute(foNs, QStringLiteral("font-size"), QStringLiteral("11pt"));
     xml.writeEndElement();
-    writeParagraphStyle(xml, QStringLiteral("Title"), QStringLiteral("4mm"), true, QStringLiteral("18pt"), true);
-    writeParagraphStyle(xml, QStringLiteral("Instructions"), QStringLiteral("4mm"), false, QStringLiteral("11pt"), false);
-    writeParagraphStyle(xml, QStringLiteral("Name_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
-    writeParagraphStyle(xml, QStringLiteral("Calibration"), QStringLiteral("1mm"), true, QStringLiteral("11pt"), false);
-    writeParagraphStyle(xml, QStringLiteral("Calibration_20_Label"), QStringLiteral("6mm"), false, QStringLiteral("9pt"),
-                        false);
-    writeParagraphStyle(xml, QStringLiteral("Exercise"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), true);
-    writeParagraphStyle(xml, QStringLiteral("Picture"), QStringLiteral("2mm"), true, QStringLiteral("11pt"), false);
-    writeParagraphStyle(xml, QStringLiteral("Answer_20_Line"), QStringLiteral("8mm"), false, QStringLiteral("11pt"), false);
-    writeParagraphStyle(xml, QStringLiteral("Key"), QStringLiteral("2mm"), false, QStringLiteral("11pt"), false);
+    for (const ParagraphStyle& style : paragraphStyles)
+        writeParagraphStyle(xml, style);
     writeFooterStyle(xml, page);
     xml.writeEndElement();
 }
@@ -228,13 +238,15 @@ void writeAutomaticStyles(QXmlStreamWriter& xml)
     xml.writeStartElement(officeNs, QStringLiteral("automatic-styles"));
     writeStyle(xml, {QStringLiteral("KeyTitle"), QStringLiteral("paragraph"), QStringLiteral("Title")},
                QStringLiteral("paragraph-properties"), {{foNs, "break-before", QStringLiteral("page")}});
-    writeStyle(xml, {QStringLiteral("CalibrationBar"), QStringLiteral("graphic"), {}}, QStringLiteral("graphic-properties"),
+    const StyleName bar{QStringLiteral("CalibrationBar"), QStringLiteral("graphic"), {}};
+    writeStyle(xml, bar, QStringLiteral("graphic-properties"),
                {{drawNs, "fill", QStringLiteral("solid")},
                 {drawNs, "fill-color", QStringLiteral("#000000")},
                 {drawNs, "stroke", QStringLiteral("none")},
                 {styleNs, "vertical-pos", QStringLiteral("middle")},
                 {styleNs, "vertical-rel", QStringLiteral("line")}});
-    writeStyle(xml, {QStringLiteral("PictureFrame"), QStringLiteral("graphic"), {}}, QStringLiteral("graphic-properties"),
+    const StyleName picture{QStringLiteral("PictureFrame"), QStringLiteral("graphic"), {}};
+    writeStyle(xml, picture, QStringLiteral("graphic-properties"),
                {{styleNs, "vertical-pos", QStringLiteral("top")},
                 {styleNs, "vertical-rel", QStringLiteral("baseline")},
                 {foNs, "border", QStringLiteral("none")},

@@ -115,9 +115,10 @@ void OdtTest::picturesAtTheirPrintedSize()
     QCOMPARE(frames.size(), questions.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         QCOMPARE(frames[i]->attribute(QStringLiteral("text:anchor-type")), QStringLiteral("as-char"));
-        QVERIFY(qAbs(millimetres(frames[i]->attribute(QStringLiteral("svg:width"))) - questions[i].sizeMm.width()) < 1e-3);
-        QVERIFY(qAbs(millimetres(frames[i]->attribute(QStringLiteral("svg:height"))) - questions[i].sizeMm.height()) <
-                1e-3);
+        const QSizeF size(millimetres(frames[i]->attribute(QStringLiteral("svg:width"))),
+                          millimetres(frames[i]->attribute(QStringLiteral("svg:height"))));
+        QVERIFY(qAbs(size.width() - questions[i].sizeMm.width()) < 1e-3);
+        QVERIFY(qAbs(size.height() - questions[i].sizeMm.height()) < 1e-3);
         QCOMPARE(frames[i]->textAt(QStringLiteral("title")), questions[i].name);
         QCOMPARE(frames[i]->textAt(QStringLiteral("desc")), questions[i].altText);
         const XmlNode* image = frames[i]->child(QStringLiteral("image"));

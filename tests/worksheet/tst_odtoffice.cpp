@@ -134,7 +134,8 @@ void OdtOfficeTest::picturesAtTheirSizeAndEveryAnswer()
     const double barMm = longestThickRun(page, dpi / 25.4) * 25.4 / dpi;
     QVERIFY2(qAbs(barMm - calibrationBarMm(m_sheet.paper)) < 0.3, qPrintable(QString::number(barMm)));
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_pdf, QStringLiteral("-")}, &why);
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_pdf, QStringLiteral("-")}, &why);
     QVERIFY2(!text.isNull(), qPrintable(why));
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QVERIFY(pages.size() >= 2);

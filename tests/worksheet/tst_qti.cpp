@@ -143,7 +143,8 @@ void QtiTest::picturesAreTheExercisePngs()
     for (int i = 0; i < 3; ++i) {
         const auto item = parseXml(findEntry(entries, qtiItemFileName(i))->bytes);
         QVERIFY(item);
-        const ZipEntry* picture = findEntry(entries, item->all(QStringLiteral("img")).at(0)->attribute(QStringLiteral("src")));
+        const QString src = item->all(QStringLiteral("img")).at(0)->attribute(QStringLiteral("src"));
+        const ZipEntry* picture = findEntry(entries, src);
         QVERIFY(picture);
         QCOMPARE(picture->bytes, encodePng(questions[i].picture));
         QCOMPARE(QImage::fromData(picture->bytes).dotsPerMeterX(), questions[i].picture.dotsPerMeterX());

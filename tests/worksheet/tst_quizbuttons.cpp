@@ -183,7 +183,8 @@ void TestQuizButtons::failedSaveIsShown()
         QVERIFY(!window->quizButtons()->save(QStringLiteral("/nonexistent/sheet.odt"), QuizFileFormat::OpenDocument));
     });
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors[0].startsWith(QStringLiteral("Cannot save the quiz as \"/nonexistent/quiz.zip\":\n")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Cannot save the quiz as \"/nonexistent/quiz.zip\":\n")),
+             qPrintable(errors[0]));
     QVERIFY2(errors[1].startsWith(QStringLiteral("Cannot save the worksheet as \"/nonexistent/sheet.odt\":\n")),
              qPrintable(errors[1]));
 }

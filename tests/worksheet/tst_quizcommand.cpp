@@ -37,6 +37,14 @@ Run runProgram(const QStringList& arguments)
             QString::fromLocal8Bit(process.readAllStandardOutput()), errors.join(u'\n')};
 }
 
+QStringList words(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* word : list)
+        result << QString::fromLatin1(word);
+    return result;
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -54,9 +62,7 @@ std::vector<Exercise> expectedExercises(int ruler, int cylinder, int balance, st
     return makeExercises(request);
 }
 
-const QStringList smallSet{QStringLiteral("--ruler"), QStringLiteral("2"), QStringLiteral("--cylinder"),
-                           QStringLiteral("1"), QStringLiteral("--balance"), QStringLiteral("2"),
-                           QStringLiteral("--seed"), QStringLiteral("31")};
+const QStringList smallSet = words({"--ruler", "2", "--cylinder", "1", "--balance", "2", "--seed", "31"});
 
 } // namespace
 
@@ -88,8 +94,7 @@ void QuizCommandTest::initTestCase()
 void QuizCommandTest::moodleBankHoldsTheSet()
 {
     const QString path = m_folder.filePath(QStringLiteral("bank.xml"));
-    const Run run = runProgram(QStringList{QStringLiteral("quiz")} + smallSet +
-                               QStringList{QStringLiteral("--title"), QStringLiteral("Lab <3>"), QStringLiteral("-o"), path});
+    const Run run = runProgram(words({"quiz"}) + smallSet + words({"--title", "Lab <3>", "-o"}) + QStringList{path});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QDir::toNativeSeparators(path) + u'\n');
@@ -121,8 +126,8 @@ void QuizCommandTest::moodleBankHoldsTheSet()
         for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)})
             QVERIFY2(!alt.contains(key.number(key.value, locale)), qPrintable(alt + u' ' + key.answerText(locale)));
 
-        const QImage picture = QImage::fromData(
-            QByteArray::fromBase64(questions[i]->child(QStringLiteral("questiontext"))->child(QStringLiteral("file"))->text.toLatin1()));
+        const XmlNode* file = questions[i]->child(QStringLiteral("questiontext"))->child(QStringLiteral("file"));
+        const QImage picture = QImage::fromData(QByteArray::fromBase64(file->text.toLatin1()));
         const QImage expected = exercisePicture(exercises[i], 4);
         QCOMPARE(picture.size(), expected.size());
         QCOMPARE(picture.dotsPerMeterX(), expected.dotsPerMeterX());
@@ -134,8 +139,7 @@ void QuizCommandTest::qtiPackageHoldsTheSet()
 {
     // --format picks the format whatever the file's ending.
     const QString path = m_folder.filePath(QStringLiteral("quiz.package"));
-    const Run run = runProgram(QStringList{QStringLiteral("quiz")} + smallSet +
-                               QStringList{QStringLiteral("--format"), QStringLiteral("qti"), QStringLiteral("-o"), path});
+    const Run run = runProgram(words({"quiz"}) + smallSet + words({"--format", "qti", "-o"}) + QStringList{path});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     const auto entries = zipEntries(contents(path));
@@ -157,8 +161,7 @@ void QuizCommandTest::qtiPackageHoldsTheSet()
 void QuizCommandTest::worksheetAsOdt()
 {
     const QString path = m_folder.filePath(QStringLiteral("sheet.ODT"));
-    const Run run = runProgram(QStringList{QStringLiteral("worksheet")} + smallSet +
-                               QStringList{QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("-o"), path});
+    const Run run = runProgram(words({"worksheet"}) + smallSet + words({"--paper", "letter", "-o"}) + QStringList{path});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     const auto entries = zipEntries(contents(path));
@@ -183,24 +186,19 @@ void QuizCommandTest::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown format") << QStringList{QStringLiteral("quiz"), QStringLiteral("--format"),
-                                                   QStringLiteral("word"), QStringLiteral("-o"), QStringLiteral("q.xml")}
+    QTest::newRow("unknown format") << words({"quiz", "--format", "word", "-o", "q.xml"})
                                     << "pondaril quiz: --format: \"word\" is not moodle or qti";
     QTest::newRow("no format and an unknown ending")
-        << QStringList{QStringLiteral("quiz"), QStringLiteral("-o"), QStringLiteral("q.txt")}
+        << words({"quiz", "-o", "q.txt"})
         << "pondaril quiz: -o: \"q.txt\" does not end in .xml or .zip: give --format moodle or qti";
-    QTest::newRow("no file") << QStringList{QStringLiteral("quiz"), QStringLiteral("--format"), QStringLiteral("qti")}
+    QTest::newRow("no file") << words({"quiz", "--format", "qti"})
                              << "pondaril quiz: no file to write: give -o FILE.xml or FILE.zip";
-    QTest::newRow("format without its value")
-        << QStringList{QStringLiteral("quiz"), QStringLiteral("-o"), QStringLiteral("q.xml"), QStringLiteral("--format")}
-        << "pondaril quiz: Missing value after '--format'.";
-    QTest::newRow("the worksheet takes no format")
-        << QStringList{QStringLiteral("worksheet"), QStringLiteral("--format"), QStringLiteral("qti"),
-                       QStringLiteral("-o"), QStringLiteral("w.odt")}
-        << "pondaril worksheet: Unknown option 'format'.";
-    QTest::newRow("a worksheet in a quiz's ending")
-        << QStringList{QStringLiteral("worksheet"), QStringLiteral("-o"), QStringLiteral("w.xml")}
-        << "pondaril worksheet: -o: \"w.xml\" does not end in .pdf or .odt";
+    QTest::newRow("format without its value") << words({"quiz", "-o", "q.xml", "--format"})
+                                              << "pondaril quiz: Missing value after '--format'.";
+    QTest::newRow("the worksheet takes no format") << words({"worksheet", "--format", "qti", "-o", "w.odt"})
+                                                   << "pondaril worksheet: Unknown option 'format'.";
+    QTest::newRow("a worksheet in a quiz's ending") << words({"worksheet", "-o", "w.xml"})
+                                                    << "pondaril worksheet: -o: \"w.xml\" does not end in .pdf or .odt";
 }
 
 void QuizCommandTest::refusals()
@@ -217,10 +215,9 @@ void QuizCommandTest::unwritableFileKeepsTheEarlierOne_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Moodle XML") << QStringList{QStringLiteral("quiz")} << "bank.xml";
-    QTest::newRow("QTI package") << QStringList{QStringLiteral("quiz"), QStringLiteral("--format"), QStringLiteral("qti")}
-                                 << "quiz.zip";
-    QTest::newRow("ODT") << QStringList{QStringLiteral("worksheet")} << "sheet.odt";
+    QTest::newRow("Moodle XML") << words({"quiz"}) << "bank.xml";
+    QTest::newRow("QTI package") << words({"quiz", "--format", "qti"}) << "quiz.zip";
+    QTest::newRow("ODT") << words({"worksheet"}) << "sheet.odt";
 }
 
 void QuizCommandTest::unwritableFileKeepsTheEarlierOne()
@@ -231,8 +228,7 @@ void QuizCommandTest::unwritableFileKeepsTheEarlierOne()
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
-    const Run run = runProgram(arguments + QStringList{QStringLiteral("--balance"), QStringLiteral("1"),
-                                                       QStringLiteral("-o"), path});
+    const Run run = runProgram(arguments + words({"--balance", "1", "-o"}) + QStringList{path});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("pondaril %1: cannot write \"%2\": ").arg(arguments[0], path)) &&
