@@ -206,6 +206,24 @@ def copy_for_print_table(folder):
     print()
 
 
+# A quiz bank's target as a multiple of encoding its pictures as PNG.
+QUIZ_FLOOR = "BM_EncodePictures"
+QUIZ_TARGETS = {"BM_MoodleBank": 1.5}
+
+
+def quiz_table(folder):
+    times = medians(folder / "quiz.json", "cpu_time")
+    floor = times[QUIZ_FLOOR][0]
+    print("### Quiz bank of 100 exercises (median CPU time)\n")
+    print("| benchmark | median | × its PNGs | target |")
+    print("|---|---|---|---|")
+    for run, (seconds, _) in times.items():
+        target = QUIZ_TARGETS.get(run)
+        ratio = seconds / floor
+        print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {verdict(ratio, target) if target else ''} |")
+    print()
+
+
 def startup_table(folder):
     runs = launches(folder, "startup", "real_time")
     by_platform = {}
@@ -353,6 +371,7 @@ def main():
                  + [("startup", "real_time")])
     startup_table(folder)
     worksheet_table(folder)
+    quiz_table(folder)
     memory_table(folder)
 
 

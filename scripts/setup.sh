@@ -18,7 +18,10 @@ packages=(
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
     python3-xlib                          # the soak's window-manager ping of the program's window; the exit test's stand-in clipboard manager
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
-    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the worksheet tests read the PDFs back
+    libzip-dev pkg-config                 # the zip archives of the QTI package and the ODT sheet, and finding libzip
+    libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
+    libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF
+    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

@@ -36,7 +36,7 @@ int makeSet(char* programPath, const CommandLine& line)
     QGuiApplication app(argc, argv);
     registerFontSubstitutions();
     const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
-    const QString reason = outputFormat(*line.verb, line.outputPath)->write(line.settings, line.outputPath);
+    const QString reason = line.format->write(line.settings, line.outputPath);
     if (!reason.isEmpty()) {
         print(stderr, QStringLiteral("pondaril %1: cannot write \"%2\": %3\n").arg(line.verb->name, path, reason));
         return 1;

@@ -12,6 +12,7 @@
 #include "cylinder/cylinderrenderer.h"
 #include "ruler/rulerpage.h"
 #include "worksheet/worksheet.h"
+#include "quizbuttons.h"
 #include "worksheetdialog.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -131,6 +133,8 @@ void TScalec::buildMenus()
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MakeWorksheet1 = File1->addAction(QStringLiteral("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
     MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
+    ExportQuiz1 = File1->addAction(QStringLiteral("Export &Quiz..."), this, &TScalec::ExportQuiz1Click);
+    ExportQuiz1->setObjectName(QStringLiteral("ExportQuiz1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
@@ -543,16 +547,38 @@ std::array<Exercise, 3> TScalec::pageExercises() const
 
 WorksheetDialog* TScalec::worksheetDialog()
 {
-    if (!m_worksheetDialog)
+    if (!m_worksheetDialog) {
         m_worksheetDialog = new WorksheetDialog([this](const QString& message) { showSaveError(message); }, this);
+        m_quizButtons = new QuizButtons(m_worksheetDialog);
+    }
     return m_worksheetDialog;
+}
+
+QuizButtons* TScalec::quizButtons()
+{
+    worksheetDialog();
+    return m_quizButtons;
+}
+
+void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButton)
+{
+    WorksheetDialog* dialog = worksheetDialog();
+    dialog->setWindowTitle(title);
+    defaultButton->setDefault(true);
+    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
+    dialog->exec();
 }
 
 void TScalec::MakeWorksheet1Click()
 {
-    WorksheetDialog* dialog = worksheetDialog();
-    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
-    dialog->exec();
+    openWorksheetDialog(QStringLiteral("Make Worksheet"), worksheetDialog()->savePdfButton);
+}
+
+// The worksheet's settings make the quiz's set, so the quiz is saved from
+// the same dialog.
+void TScalec::ExportQuiz1Click()
+{
+    openWorksheetDialog(QStringLiteral("Export Quiz"), quizButtons()->saveQuizButton);
 }
 
 void TScalec::NewRandom1Click()

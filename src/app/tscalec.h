@@ -24,6 +24,8 @@ class QMenu;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
+class QPushButton;
+class QuizButtons;
 class TImage;
 class WorksheetDialog;
 
@@ -46,6 +48,7 @@ public:
     QAction* CopyPrint1 = nullptr;
     QAction* SavePicture1 = nullptr;
     QAction* MakeWorksheet1 = nullptr;
+    QAction* ExportQuiz1 = nullptr;
     // Checked: ruler copies carry the resolution that prints them true to scale.
     QAction* TrueScale1 = nullptr;
     QAction* NewRandom1 = nullptr;
@@ -102,8 +105,10 @@ public:
     bool savePicture(const QString& path, int scale);
     // Called with the message when a save fails; shows an error box unless replaced.
     PictureCopier::ErrorReport showSaveError;
-    // The dialog of "Make Worksheet...", made on first use.
+    // The dialog of "Make Worksheet..." and "Export Quiz...", made on first use.
     WorksheetDialog* worksheetDialog();
+    // Its buttons for the editable sheet and the quiz banks.
+    QuizButtons* quizButtons();
     // Each page's settings as an exercise: the worksheet's bases.
     std::array<Exercise, 3> pageExercises() const;
     // Asks whether the existing file `fileName` is to be replaced.
@@ -122,6 +127,7 @@ public slots:
     void CopyPrint1Click();
     void SavePicture1Click();
     void MakeWorksheet1Click();
+    void ExportQuiz1Click();
     void NewRandom1Click();
     void CopyAnswer1Click();
     void Exit1Click();
@@ -148,6 +154,9 @@ private:
     void buildCopying();
     void buildAnswerItems();
     void buildReadingRules();
+    // Opens the worksheet dialog on the pages' settings, titled `title`, with
+    // `defaultButton` the one Enter presses.
+    void openWorksheetDialog(const QString& title, QPushButton* defaultButton);
     // The status bar, which follows each redraw of the page showing, the
     // page, the rule and the true-scale setting.
     void buildStatusBar();
@@ -175,6 +184,7 @@ private:
     std::array<PagePicture, 3> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;
+    QuizButtons* m_quizButtons = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;

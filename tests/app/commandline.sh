@@ -75,7 +75,7 @@ mkdir -m 700 "$runtime"
 sheet=$out/sheet.pdf
 wusage=$(env -i "$program" worksheet --help; echo x)
 wusage=${wusage%x}
-[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf"$'\n'* ]] \
+[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf|FILE.odt"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
 for option in --ruler --cylinder --balance --seed --paper --title --no-name-line -o; do
     grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
@@ -96,8 +96,8 @@ refused "a title too long" "--title: longer than 200 characters" --title "$(prin
 refused "a title with a control character" "--title: holds a control character" --title $'one\ttwo' -o "$sheet"
 refused "an unknown option" "Unknown option 'bogus'." --bogus -o "$sheet"
 refused "a count without its value" "Missing value after '--ruler'." --ruler
-refused "no output file" "no file to write: give -o FILE.pdf" --ruler 2
-refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf' -o sheet.txt
+refused "no output file" "no file to write: give -o FILE.pdf or FILE.odt" --ruler 2
+refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf or .odt' -o sheet.txt
 refused "a stray argument" 'unexpected argument "extra"' extra -o "$sheet"
 [ -e "$sheet" ] && { echo "FAIL: a refused command line wrote $sheet"; failures=$((failures + 1)); }
 check "worksheet into a missing folder" 1 "" \

@@ -172,7 +172,7 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 12);
+    QCOMPARE(file.size(), 13);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(file[1], window->CopyPrint1);
@@ -183,23 +183,25 @@ void TestWindow::menus()
     QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(file[3], window->MakeWorksheet1);
     QCOMPARE(file[3]->text(), QStringLiteral("Make &Worksheet..."));
-    QVERIFY(file[4]->isSeparator());
-    QCOMPARE(file[5], window->TrueScale1);
-    QCOMPARE(file[5]->text(), QStringLiteral("True-Scale Ruler"));
-    QVERIFY(file[5]->isCheckable());
-    QVERIFY(file[5]->isChecked());
-    QVERIFY(file[6]->isSeparator());
-    QCOMPARE(file[7], window->NewRandom1);
-    QCOMPARE(file[7]->text(), QStringLiteral("&New Random Reading"));
-    QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(file[8], window->CopyAnswer1);
-    QCOMPARE(file[8]->text(), QStringLiteral("Copy &Answer"));
-    QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QCOMPARE(file[9]->menu(), window->ReadingRule1);
-    QCOMPARE(file[9]->text(), QStringLiteral("Reading Rule"));
-    QVERIFY(file[10]->isSeparator());
-    QCOMPARE(file[11]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[11]->shortcut().isEmpty());
+    QCOMPARE(file[4], window->ExportQuiz1);
+    QCOMPARE(file[4]->text(), QStringLiteral("Export &Quiz..."));
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[6], window->TrueScale1);
+    QCOMPARE(file[6]->text(), QStringLiteral("True-Scale Ruler"));
+    QVERIFY(file[6]->isCheckable());
+    QVERIFY(file[6]->isChecked());
+    QVERIFY(file[7]->isSeparator());
+    QCOMPARE(file[8], window->NewRandom1);
+    QCOMPARE(file[8]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[9], window->CopyAnswer1);
+    QCOMPARE(file[9]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[9]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QCOMPARE(file[10]->menu(), window->ReadingRule1);
+    QCOMPARE(file[10]->text(), QStringLiteral("Reading Rule"));
+    QVERIFY(file[11]->isSeparator());
+    QCOMPARE(file[12]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[12]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
