@@ -8,6 +8,7 @@
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
+#include "thermometer/thermometerpage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +32,10 @@
 
 namespace {
 
-constexpr QSize clientSize(623, 409);
+// Tall enough for the thermometer page's picture at its tallest; the notebook
+// and its pages grow with it, and the other pages keep their coordinates.
+constexpr int pageGrowth = 51;
+constexpr QSize clientSize(623, 409 + pageGrowth);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
 
 // The pages' coordinates count from here in the notebook, below the row of tabs.
@@ -150,7 +154,7 @@ void TScalec::buildNotebook()
 
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    TabbedNotebook1->setGeometry(8, 8, 609, 393 + pageGrowth);
     auto* style = new NotebookStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(TabbedNotebook1);
     TabbedNotebook1->setStyle(style);
@@ -162,9 +166,11 @@ void TScalec::buildNotebook()
     rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
+    thermometerPage = new ThermometerPage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    TabbedNotebook1->addTab(thermometerPage, QStringLiteral("T&hermometer"));
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -192,11 +198,15 @@ void TScalec::buildCopying()
         {balancePage->beamim(), [this] { return balancePage->copySize(); },
          {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
          QStringLiteral("balance.png")},
+        {thermometerPage->thermim(), [this] { return thermometerPage->copySize(); },
+         {[this](TCanvas& canvas) { thermometerPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("thermometer.png")},
     }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
+    connect(thermometerPage->copythbt(), &QAbstractButton::clicked, this, &TScalec::copythbtClick);
 
     rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
                                          m_pictures[0].recipe);
@@ -204,7 +214,9 @@ void TScalec::buildCopying()
                                        m_pictures[1].recipe);
     beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier,
                                         m_pictures[2].recipe);
-    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
+    thermimSelection = new DragSelection(thermometerPage->thermim(), QStringLiteral("thermsh"), drag, copier,
+                                         m_pictures[3].recipe);
+    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection, thermimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
 }
 
@@ -222,6 +234,8 @@ void TScalec::buildStatusBar()
     connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
     connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
     connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+    connect(thermometerPage, &ThermometerPage::readingChanged, this,
+            [this](const QString& reading) { keepReading(3, reading); });
 }
 
 // A hidden page redraws too (the ruler's, as the balance page comes up): its
@@ -317,6 +331,8 @@ void TScalec::TabbedNotebook1Change(int NewTab)
 {
     if (NewTab == 1)
         cylinderPage->cdrawbt()->click();
+    else if (NewTab == 3)
+        thermometerPage->tdrawbt()->click();
     else
         rulerPage->plotrbt()->click();
     drag.dragging = false;
@@ -333,6 +349,9 @@ void TScalec::Copy1Click()
         break;
     case 2:
         balancePage->copytbbt()->click();
+        break;
+    case 3:
+        thermometerPage->copythbt()->click();
         break;
     default:
         break;
@@ -354,6 +373,11 @@ void TScalec::copytbbtClick()
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
 }
 
+void TScalec::copythbtClick()
+{
+    copier.copy(thermometerPage->thermim()->Canvas(), thermometerPage->copySize());
+}
+
 double TScalec::rulerPixelsPerMetre() const
 {
     return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
@@ -361,7 +385,7 @@ double TScalec::rulerPixelsPerMetre() const
 
 const TScalec::PagePicture& TScalec::shownPicture() const
 {
-    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, 2)];
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, int(m_pictures.size()) - 1)];
 }
 
 void TScalec::CopyPrint1Click()
@@ -427,6 +451,9 @@ void TScalec::NewRandom1Click()
         break;
     case 2:
         balancePage->newRandomReading(m_random);
+        break;
+    case 3:
+        thermometerPage->newRandomReading(m_random);
         break;
     default:
         break;

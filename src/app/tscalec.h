@@ -21,9 +21,10 @@ class QMenu;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
+class ThermometerPage;
 class TImage;
 
-// The main window: the notebook of the three pages, the menus and the start-up
+// The main window: the notebook of the pages, the menus and the start-up
 // state of the pages.
 class TScalec : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     RulerPage* rulerPage = nullptr;
     CylinderPage* cylinderPage = nullptr;
     BalancePage* balancePage = nullptr;
+    ThermometerPage* thermometerPage = nullptr;
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -56,11 +58,12 @@ public:
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
-    // The drag selection shared by the three pictures, and its one handler set per picture.
+    // The drag selection shared by the pictures, and its one handler set per picture.
     SelectionState drag;
     DragSelection* rulerimSelection = nullptr;
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
+    DragSelection* thermimSelection = nullptr;
 
     // Makes the About window that the first activation and "About" show, when
     // it is first needed: after the first paint, which does not need it. The
@@ -89,6 +92,7 @@ public slots:
     void copyrbtClick();
     void CopybtClick();
     void copytbbtClick();
+    void copythbtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
     void NewRandom1Click();
@@ -132,12 +136,12 @@ private:
     // The About window, made on first use; null without a maker.
     Taboutboxp* aboutBox();
 
-    std::array<PagePicture, 3> m_pictures;
+    std::array<PagePicture, 4> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
     // The latest reading of each page's picture, by page index.
-    std::array<QString, 3> m_readings;
+    std::array<QString, 4> m_readings;
     bool m_activated = false;
 };

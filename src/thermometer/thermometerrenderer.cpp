@@ -1,0 +1,335 @@
+#include "thermometerrenderer.h"
+
+
+#include <algorithm>
+
+namespace {
+
+constexpr int margin = 10;
+// The stem's rounded top: a half circle the stem's width across, from row 10.
+constexpr int capTop = margin;
+constexpr int capBottom = capTop + 8;
+// The bore is closed a little below the cap.
+constexpr int boreTop = capBottom + 2;
+// The highest mark stands at least this far below the picture's top edge.
+constexpr int highestMarkRoom = 14;
+// The bulb: an oval 24 pixels wide and 28 high, from 4 rows below the lowest mark.
+constexpr int bulbGap = 4;
+constexpr int bulbHeight = 28;
+constexpr int bulbOverhang = 4; // columns the bulb reaches beyond each stem wall
+// Tick lengths from the bore outward; the numbers stand numberGap columns beyond the major ticks.
+constexpr int majorLength = 20;
+constexpr int middleLength = 14;
+constexpr int minorLength = 9;
+constexpr int numberGap = 3;
+
+int tickLength(TickKind kind)
+{
+    switch (kind) {
+    case TickKind::Major:
+        return majorLength;
+    case TickKind::Middle:
+        return middleLength;
+    case TickKind::Minor:
+        break;
+    }
+    return minorLength;
+}
+
+// A whole number of degrees, with a true minus sign as a printed scale has it.
+QString numberText(long long tenths)
+{
+    const long long degrees = tenths / 10;
+    return degrees < 0 ? QChar(0x2212) + QString::number(-degrees) : QString::number(degrees);
+}
+
+int lineHeight(const TextMeasure& fsize)
+{
+    return fsize.measure(QStringLiteral("0")).height();
+}
+
+int widestNumber(const ScaleSide& side, const TextMeasure& fsize)
+{
+    int widest = 0;
+    for (const ScaleTick& tick : side.ticks())
+        if (tick.kind == TickKind::Major)
+            widest = std::max(widest, fsize.measure(numberText(tick.tenths)).width());
+    return widest;
+}
+
+int bulbTop(const ThermometerLayout& layout)
+{
+    return layout.lowestRow + bulbGap;
+}
+
+void clearPicture(TCanvas& canvas)
+{
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+}
+
+// The first row below the lowest mark where `column` meets the bulb's outline.
+int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int column)
+{
+    int y = layout.lowestRow + 1;
+    while (y < layout.size.height() && canvas.Pixels(column, y) != clBlack)
+        ++y;
+    return y;
+}
+
+// The oval bulb, then the stem's rounded top and walls and the bore's walls
+// down to where they meet the bulb.
+void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const int left = layout.stemLeft - bulbOverhang;
+    const int right = layout.stemRight() + 1 + bulbOverhang;
+    const int top = bulbTop(layout);
+    canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
+    canvas.Arc(layout.stemLeft, capTop, layout.stemRight() + 1, capBottom + capBottom - capTop, layout.stemRight() + 1,
+               capBottom, layout.stemLeft, capBottom);
+    for (int column : {layout.stemLeft, layout.stemRight()}) {
+        canvas.MoveTo(column, capBottom);
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+    }
+    canvas.MoveTo(layout.boreLeft(), boreTop);
+    canvas.LineTo(layout.boreRight() + 1, boreTop);
+    for (int column : {layout.boreLeft(), layout.boreRight()}) {
+        canvas.MoveTo(column, boreTop);
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+    }
+}
+
+// Fills the inside of the bore from `top` down through the bulb's outline
+// between the bore's walls, which the bore opens into.
+void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour)
+{
+    const int opening = bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2);
+    canvas.Pen.Color = colour;
+    canvas.Brush.Color = colour;
+    canvas.Rectangle(layout.boreLeft() + 1, top, layout.boreRight(), opening + 2);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+}
+
+// The bulb full and the bore filled up to the liquid's flat top.
+void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const TColor colour = liquidColour(in.liquid);
+    canvas.Brush.Color = colour;
+    canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
+    fillBore(canvas, layout, layout.row(in.level), colour);
+}
+
+// Ticks run from the bore outward on `direction`'s side (-1 left, +1 right);
+// each major tick's number stands beyond it, centred on its row.
+void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout& layout, const ScaleSide& side,
+              int direction)
+{
+    const int start = direction < 0 ? layout.boreLeft() - 1 : layout.boreRight() + 1;
+    for (const ScaleTick& tick : side.ticks()) {
+        const int y = layout.row(tick.rowsUp);
+        const int length = tickLength(tick.kind);
+        canvas.MoveTo(start, y);
+        canvas.LineTo(start + direction * length, y);
+        if (tick.kind != TickKind::Major)
+            continue;
+        const QString text = numberText(tick.tenths);
+        const QSize extent = fsize.measure(text);
+        const int edge = start + direction * (majorLength + numberGap);
+        canvas.TextOut(direction < 0 ? edge + 1 - extent.width() : edge, y - extent.height() / 2, text);
+    }
+}
+
+QString unitOf(const ThermometerInputs& in)
+{
+    return in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
+}
+
+// A reading to a tenth of a division of `side`, in hundredths.
+int tenthOfDivision(const ScaleSide& side)
+{
+    return side.marking().divisionTenths;
+}
+
+int decimalsOf(int hundredths)
+{
+    return hundredths % 10 != 0 ? 2 : hundredths % 100 != 0 ? 1 : 0;
+}
+
+QString valueText(const ScaleSide& side, int rowsUp, int hundredths)
+{
+    return decimalText(roundedToHundredths(side.valueAt(rowsUp), hundredths), decimalsOf(hundredths));
+}
+
+// The step a rule reads to, in hundredths of a degree.
+int ruleStep(ReadingRule rule, int divisionTenths)
+{
+    switch (rule) {
+    case ReadingRule::TenthOfDivision:
+        return divisionTenths;
+    case ReadingRule::FifthOfDivision:
+        return 2 * divisionTenths;
+    case ReadingRule::HalfDivision:
+        return 5 * divisionTenths;
+    case ReadingRule::NearestMark:
+        break;
+    }
+    return 10 * divisionTenths;
+}
+
+} // namespace
+
+TColor liquidColour(ThermometerLiquid liquid)
+{
+    switch (liquid) {
+    case ThermometerLiquid::BlueAlcohol:
+        return 0xD05020; // red 32, green 80, blue 208
+    case ThermometerLiquid::Mercury:
+        return 0x9E9696; // red 150, green 150, blue 158
+    case ThermometerLiquid::RedAlcohol:
+        break;
+    }
+    return 0x2020D6; // red 214, green 32, blue 32
+}
+
+TFont thermometerNumberFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -13;
+    font.Style = fsBold;
+    font.Color = clBlack;
+    return font;
+}
+
+ThermometerGraduation thermometerGraduation(const ThermometerInputs& in)
+{
+    return {in.height, in.lowest, in.highest};
+}
+
+ScaleSide leftSide(const ThermometerInputs& in, const ThermometerGraduation& graduation)
+{
+    return ScaleSide::own(graduation, in.marking);
+}
+
+ScaleSide fahrenheitSide(const ThermometerInputs& in, const ThermometerGraduation& graduation, int lineHeight)
+{
+    const int degrees = in.highest - in.lowest;
+    const int division = fahrenheitDivision(in.height, degrees);
+    return ScaleSide::fahrenheitBeside(graduation,
+                                       {division, fahrenheitNumbering(in.height, degrees, division, lineHeight)});
+}
+
+std::vector<int> fittingDivisions(int height, int degrees)
+{
+    std::vector<int> divisions;
+    for (int division : divisionChoices)
+        if (divisionFits(height, degrees, division))
+            divisions.push_back(division);
+    return divisions;
+}
+
+// Numbers too close for the font everywhere are still numbered, as sparsely as the list allows.
+std::vector<int> fittingNumberings(int height, int degrees, int divisionTenths, int lineHeight)
+{
+    std::vector<int> numberings;
+    for (int every : numberingChoices)
+        if (numberingFits(height, degrees, {divisionTenths, every}, lineHeight))
+            numberings.push_back(every);
+    if (numberings.empty())
+        numberings.push_back(numberingChoices[std::size(numberingChoices) - 1]);
+    return numberings;
+}
+
+int highestMarkLimit(int lowest, int height)
+{
+    const int coarsest = divisionChoices[std::size(divisionChoices) - 1];
+    return lowest + height * coarsest / (10 * legibleGap);
+}
+
+ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasure& fsize)
+{
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    const int numberHeight = lineHeight(fsize);
+    ThermometerLayout layout;
+    layout.stemLeft = margin + widestNumber(leftSide(in, graduation), fsize) + numberGap + majorLength - 5;
+    layout.highestRow = margin + std::max(highestMarkRoom, numberHeight / 2 + 1);
+    layout.lowestRow = layout.highestRow + in.height;
+    int right = layout.stemRight() + 1 + bulbOverhang;
+    if (in.scale == ThermometerScale::Both) {
+        const int numbers = widestNumber(fahrenheitSide(in, graduation, numberHeight), fsize);
+        right = std::max(right, layout.boreRight() + 1 + majorLength + numberGap + numbers);
+    }
+    layout.size = {right + margin, bulbTop(layout) + bulbHeight + margin};
+    return layout;
+}
+
+void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    const ThermometerLayout layout = thermometerLayout(in, fsize);
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    clearPicture(canvas);
+    canvas.Pen.Color = clBlack;
+    drawGlass(canvas, layout);
+    if (in.showLiquid)
+        drawLiquid(in, canvas, layout);
+    else
+        fillBore(canvas, layout, bulbTop(layout), clWhite);
+    drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
+    if (in.scale == ThermometerScale::Both)
+        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+}
+
+QString thermometerReading(const ThermometerInputs& in)
+{
+    if (!in.showLiquid)
+        return QStringLiteral("No liquid shown");
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    const ScaleSide left = leftSide(in, graduation);
+    const int step = tenthOfDivision(left);
+    QString text = QStringLiteral("Thermometer reads ") + valueText(left, in.level, step) + QLatin1Char(' ')
+        + unitOf(in);
+    if (in.scale == ThermometerScale::Both) {
+        // The Fahrenheit value to as many decimals as the Celsius one; the
+        // side's ticks stand where they do whatever its numbering.
+        const int decimals = decimalsOf(step);
+        const int fahrenheitStep = decimals == 2 ? 1 : decimals == 1 ? 10 : 100;
+        text += QStringLiteral(" (") + valueText(fahrenheitSide(in, graduation, 0), in.level, fahrenheitStep)
+            + QStringLiteral(" °F)");
+    }
+    return text;
+}
+
+AnswerKey thermometerKey(const ThermometerInputs& in, ReadingRule rule)
+{
+    AnswerKey key;
+    key.subject = QStringLiteral("Thermometer reads");
+    key.unit = unitOf(in);
+    if (!in.showLiquid) {
+        key.absent = QStringLiteral("No liquid shown");
+        return key;
+    }
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    const ScaleSide side = leftSide(in, graduation);
+    const int step = ruleStep(rule, in.marking.divisionTenths);
+    const Fraction value = roundedToHundredths(side.valueAt(in.level), step);
+    key.value = static_cast<double>(value.numerator) / value.denominator;
+    key.step = step / 100.0;
+    key.low = key.value - key.step;
+    key.high = key.value + key.step;
+    key.decimals = decimalsOf(step);
+    return key;
+}
+
+ThermometerInputs randomThermometerReading(const ThermometerInputs& in, const RandomSource& random)
+{
+    ThermometerInputs drawn = in;
+    drawn.showLiquid = true;
+    drawn.level = randomOtherThan(random, 0, in.height, in.level);
+    return drawn;
+}
