@@ -295,11 +295,12 @@ QString thermometerReading(const ThermometerInputs& in)
     QString text = QStringLiteral("Thermometer reads ") + valueText(left, in.level, step) + QLatin1Char(' ')
         + unitOf(in);
     if (in.scale == ThermometerScale::Both) {
-        // The Fahrenheit value to as many decimals as the Celsius one; the
-        // side's ticks stand where they do whatever its numbering.
+        // The same temperature in Fahrenheit, to as many decimals.
+        const Fraction celsius = left.valueAt(in.level);
+        const Fraction fahrenheit{celsius.numerator * 9 + 160 * celsius.denominator, 5 * celsius.denominator};
         const int decimals = decimalsOf(step);
-        const int fahrenheitStep = decimals == 2 ? 1 : decimals == 1 ? 10 : 100;
-        text += QStringLiteral(" (") + valueText(fahrenheitSide(in, graduation, 0), in.level, fahrenheitStep)
+        const int hundredths = decimals == 2 ? 1 : decimals == 1 ? 10 : 100;
+        text += QStringLiteral(" (") + decimalText(roundedToHundredths(fahrenheit, hundredths), decimals)
             + QStringLiteral(" °F)");
     }
     return text;
