@@ -147,36 +147,16 @@ QString unitOf(const ThermometerInputs& in)
     return in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
 }
 
-// A reading to a tenth of a division of `side`, in hundredths.
-int tenthOfDivision(const ScaleSide& side)
+// The step a rule reads a side to, in hundredths of a degree: a division is
+// ten times its tenths.
+int ruleStep(ReadingRule rule, const ScaleSide& side)
 {
-    return side.marking().divisionTenths;
+    return 10 * side.marking().divisionTenths / stepsPerDivision(rule);
 }
 
-int decimalsOf(int hundredths)
+double toDouble(Fraction value)
 {
-    return hundredths % 10 != 0 ? 2 : hundredths % 100 != 0 ? 1 : 0;
-}
-
-QString valueText(const ScaleSide& side, int rowsUp, int hundredths)
-{
-    return decimalText(roundedToHundredths(side.valueAt(rowsUp), hundredths), decimalsOf(hundredths));
-}
-
-// The step a rule reads to, in hundredths of a degree.
-int ruleStep(ReadingRule rule, int divisionTenths)
-{
-    switch (rule) {
-    case ReadingRule::TenthOfDivision:
-        return divisionTenths;
-    case ReadingRule::FifthOfDivision:
-        return 2 * divisionTenths;
-    case ReadingRule::HalfDivision:
-        return 5 * divisionTenths;
-    case ReadingRule::NearestMark:
-        break;
-    }
-    return 10 * divisionTenths;
+    return static_cast<double>(value.numerator) / value.denominator;
 }
 
 } // namespace
@@ -287,44 +267,37 @@ void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMea
 
 QString thermometerReading(const ThermometerInputs& in)
 {
-    if (!in.showLiquid)
-        return QStringLiteral("No liquid shown");
+    const AnswerKey key = thermometerKey(in, ReadingRule::TenthOfDivision);
+    if (!key.readable() || in.scale != ThermometerScale::Both)
+        return key.shortText();
+    // The same temperature in Fahrenheit, to as many decimals.
     const ThermometerGraduation graduation = thermometerGraduation(in);
-    const ScaleSide left = leftSide(in, graduation);
-    const int step = tenthOfDivision(left);
-    QString text = QStringLiteral("Thermometer reads ") + valueText(left, in.level, step) + QLatin1Char(' ')
-        + unitOf(in);
-    if (in.scale == ThermometerScale::Both) {
-        // The same temperature in Fahrenheit, to as many decimals.
-        const Fraction celsius = left.valueAt(in.level);
-        const Fraction fahrenheit{celsius.numerator * 9 + 160 * celsius.denominator, 5 * celsius.denominator};
-        const int decimals = decimalsOf(step);
-        const int hundredths = decimals == 2 ? 1 : decimals == 1 ? 10 : 100;
-        text += QStringLiteral(" (") + decimalText(roundedToHundredths(fahrenheit, hundredths), decimals)
-            + QStringLiteral(" °F)");
-    }
-    return text;
+    const Fraction celsius = leftSide(in, graduation).valueAt(in.level);
+    const Fraction fahrenheit{celsius.numerator * 9 + 160 * celsius.denominator, 5 * celsius.denominator};
+    AnswerKey inFahrenheit = key;
+    inFahrenheit.unit = QStringLiteral("°F");
+    inFahrenheit.value = toDouble(fahrenheit);
+    return key.shortText() + QStringLiteral(" (") + inFahrenheit.answerText(QLocale()) + QLatin1Char(')');
 }
 
+// The value at the liquid's top rounded exactly to the rule's step; the
+// accepted range also spans what one row of the picture is worth.
 AnswerKey thermometerKey(const ThermometerInputs& in, ReadingRule rule)
 {
-    AnswerKey key;
-    key.subject = QStringLiteral("Thermometer reads");
-    key.unit = unitOf(in);
+    const QString subject = QStringLiteral("Thermometer reads");
     if (!in.showLiquid) {
+        AnswerKey key;
+        key.subject = subject;
+        key.unit = unitOf(in);
         key.absent = QStringLiteral("No liquid shown");
         return key;
     }
     const ThermometerGraduation graduation = thermometerGraduation(in);
     const ScaleSide side = leftSide(in, graduation);
-    const int step = ruleStep(rule, in.marking.divisionTenths);
+    const int step = ruleStep(rule, side);
     const Fraction value = roundedToHundredths(side.valueAt(in.level), step);
-    key.value = static_cast<double>(value.numerator) / value.denominator;
-    key.step = step / 100.0;
-    key.low = key.value - key.step;
-    key.high = key.value + key.step;
-    key.decimals = decimalsOf(step);
-    return key;
+    const double rowWorth = static_cast<double>(in.highest - in.lowest) / in.height;
+    return readingKey(subject, toDouble(value), step / 100.0, rowWorth, unitOf(in));
 }
 
 ThermometerInputs randomThermometerReading(const ThermometerInputs& in, const RandomSource& random)

@@ -460,25 +460,31 @@ void ThermometerRendererTest::keys_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("step");
     QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("accepted");
     QTest::addColumn<QString>("unit");
+    // A row is worth 0.4 degrees at the defaults: the range reaches at least
+    // that far either side.
     const ThermometerInputs ones{.marking = {10, 10}};
-    QTest::newRow("defaults, tenth") << ThermometerInputs{} << ReadingRule::TenthOfDivision << 32.4 << 0.2 << 1
+    QTest::newRow("defaults, tenth") << ThermometerInputs{} << ReadingRule::TenthOfDivision << 32.4 << 0.2 << 1 << 0.4
                                      << "°C";
-    QTest::newRow("defaults, fifth") << ThermometerInputs{} << ReadingRule::FifthOfDivision << 32.4 << 0.4 << 1
+    QTest::newRow("defaults, fifth") << ThermometerInputs{} << ReadingRule::FifthOfDivision << 32.4 << 0.4 << 1 << 0.4
                                      << "°C";
-    QTest::newRow("defaults, half") << ThermometerInputs{} << ReadingRule::HalfDivision << 32.0 << 1.0 << 0 << "°C";
+    QTest::newRow("defaults, half") << ThermometerInputs{} << ReadingRule::HalfDivision << 32.0 << 1.0 << 0 << 1.0
+                                    << "°C";
     QTest::newRow("defaults, nearest mark") << ThermometerInputs{} << ReadingRule::NearestMark << 32.0 << 2.0 << 0
-                                            << "°C";
-    QTest::newRow("ones, tenth") << ones << ReadingRule::TenthOfDivision << 32.4 << 0.1 << 1 << "°C";
-    QTest::newRow("ones, half") << ones << ReadingRule::HalfDivision << 32.5 << 0.5 << 1 << "°C";
+                                            << 2.0 << "°C";
+    QTest::newRow("ones, tenth") << ones << ReadingRule::TenthOfDivision << 32.4 << 0.1 << 1 << 0.4 << "°C";
+    QTest::newRow("ones, half") << ones << ReadingRule::HalfDivision << 32.5 << 0.5 << 1 << 0.5 << "°C";
     QTest::newRow("Fahrenheit") << ThermometerInputs{.scale = ThermometerScale::Fahrenheit}
-                                << ReadingRule::TenthOfDivision << 32.4 << 0.2 << 1 << "°F";
+                                << ReadingRule::TenthOfDivision << 32.4 << 0.2 << 1 << 0.4 << "°F";
+    // 20 degrees over 330 rows: a row is worth a little over three fiftieths.
     QTest::newRow("fifths, tenth") << ThermometerInputs{.height = 330, .lowest = 30, .highest = 50,
                                                         .marking = {2, 5}, .level = 200}
-                                   << ReadingRule::TenthOfDivision << 42.12 << 0.02 << 2 << "°C";
+                                   << ReadingRule::TenthOfDivision << 42.12 << 0.02 << 2 << 0.08 << "°C";
 }
 
-// The key's value is the reading under the rule, its range one step either side.
+// The key's value is the reading under the rule, its range the step or the
+// worth of a row rounded up to steps, whichever is wider, either side.
 void ThermometerRendererTest::keys()
 {
     QFETCH(ThermometerInputs, in);
@@ -486,19 +492,20 @@ void ThermometerRendererTest::keys()
     QFETCH(double, value);
     QFETCH(double, step);
     QFETCH(int, decimals);
+    QFETCH(double, accepted);
     QFETCH(QString, unit);
     const AnswerKey key = thermometerKey(in, rule);
     QVERIFY(key.readable());
     QCOMPARE(key.subject, QStringLiteral("Thermometer reads"));
     QVERIFY(qFuzzyCompare(key.value, value));
     QVERIFY(qFuzzyCompare(key.step, step));
-    QVERIFY(qFuzzyCompare(key.low, value - step));
-    QVERIFY(qFuzzyCompare(key.high, value + step));
+    QVERIFY(qFuzzyCompare(key.low, value - accepted));
+    QVERIFY(qFuzzyCompare(key.high, value + accepted));
     QCOMPARE(key.decimals, decimals);
     QCOMPARE(key.unit, unit);
     QCOMPARE(key.denominator, 0);
     in.showLiquid = false;
-    QCOMPARE(thermometerKey(in, rule).absent, QStringLiteral("No liquid shown"));
+    QCOMPARE(thermometerKey(in, rule).shortText(), QStringLiteral("No liquid shown"));
 }
 
 void ThermometerRendererTest::randomReadingsInsideTheScale_data()
