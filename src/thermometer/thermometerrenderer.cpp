@@ -8,7 +8,7 @@ namespace {
 constexpr int margin = 10;
 // The stem's rounded top: a half circle the stem's width across, from row 10.
 constexpr int capTop = margin;
-constexpr int capBottom = capTop + 8;
+constexpr int capBottom = capTop + 7;
 // The bore is closed a little below the cap.
 constexpr int boreTop = capBottom + 2;
 // The highest mark stands at least this far below the picture's top edge.
@@ -48,13 +48,14 @@ int lineHeight(const TextMeasure& fsize)
     return fsize.measure(QStringLiteral("0")).height();
 }
 
+// The figures of a number font are all of one width: the widest number is the
+// lowest or the highest, whichever has more figures or a minus sign.
 int widestNumber(const ScaleSide& side, const TextMeasure& fsize)
 {
-    int widest = 0;
-    for (const ScaleTick& tick : side.ticks())
-        if (tick.kind == TickKind::Major)
-            widest = std::max(widest, fsize.measure(numberText(tick.tenths)).width());
-    return widest;
+    const auto [lowest, highest] = side.numberedRange();
+    if (lowest > highest)
+        return 0;
+    return std::max(fsize.measure(numberText(lowest)).width(), fsize.measure(numberText(highest)).width());
 }
 
 int bulbTop(const ThermometerLayout& layout)
@@ -79,6 +80,20 @@ int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int col
     return y;
 }
 
+// The stem's rounded top: a half circle over both walls, drawn as straight
+// strokes between its pixels, which cost a fraction of an arc's.
+void drawCap(TCanvas& canvas, const ThermometerLayout& layout)
+{
+    // Columns right of the left wall and rows up from the walls' top: the
+    // circle of radius 7.5 about the stem's middle, rounded to whole rows,
+    // its two 45-degree stretches one stroke each.
+    constexpr TPoint halfCircle[] = {{0, 0}, {0, 2}, {1, 4}, {4, 7}, {11, 7}, {14, 4}, {15, 2}, {15, 0}};
+    canvas.MoveTo(layout.stemLeft, capBottom);
+    for (const TPoint& p : halfCircle)
+        canvas.LineTo(layout.stemLeft + p.X, capBottom - p.Y);
+    canvas.LineTo(layout.stemRight(), capBottom + 1);
+}
+
 // The oval bulb, then the stem's rounded top and walls and the bore's walls
 // down to where they meet the bulb.
 void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
@@ -87,8 +102,7 @@ void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
     const int right = layout.stemRight() + 1 + bulbOverhang;
     const int top = bulbTop(layout);
     canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
-    canvas.Arc(layout.stemLeft, capTop, layout.stemRight() + 1, capBottom + capBottom - capTop, layout.stemRight() + 1,
-               capBottom, layout.stemLeft, capBottom);
+    drawCap(canvas, layout);
     for (int column : {layout.stemLeft, layout.stemRight()}) {
         canvas.MoveTo(column, capBottom);
         canvas.LineTo(column, bulbRowBelow(canvas, layout, column));

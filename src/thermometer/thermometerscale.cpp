@@ -71,15 +71,30 @@ TickKind ScaleSide::kindOf(long long tenths) const
     return TickKind::Minor;
 }
 
+long long ScaleSide::lowestTenths() const
+{
+    return ceilDiv(-m_offset, m_perTenth);
+}
+
+long long ScaleSide::highestTenths() const
+{
+    return floorDiv(m_graduation->steps() - m_offset, m_perTenth);
+}
+
 std::vector<ScaleTick> ScaleSide::ticks() const
 {
     const long long division = m_marking.divisionTenths;
-    const long long lowestTenths = ceilDiv(-m_offset, m_perTenth);
-    const long long highestTenths = floorDiv(m_graduation->steps() - m_offset, m_perTenth);
+    const long long highest = highestTenths();
     std::vector<ScaleTick> ticks;
-    for (long long n = ceilDiv(lowestTenths, division) * division; n <= highestTenths; n += division)
+    for (long long n = ceilDiv(lowestTenths(), division) * division; n <= highest; n += division)
         ticks.push_back({n, m_graduation->rowsUp(stepOf(n)), kindOf(n)});
     return ticks;
+}
+
+std::pair<long long, long long> ScaleSide::numberedRange() const
+{
+    const long long numbered = 10LL * m_marking.numberedEvery;
+    return {ceilDiv(lowestTenths(), numbered) * numbered, floorDiv(highestTenths(), numbered) * numbered};
 }
 
 Fraction ScaleSide::valueAt(int rowsUp) const

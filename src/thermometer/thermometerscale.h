@@ -2,6 +2,7 @@
 
 #include "canvas/graduation.h"
 
+#include <utility>
 #include <vector>
 
 // Which scales stand beside the bore: one in degrees Celsius or Fahrenheit,
@@ -62,6 +63,9 @@ public:
     const Marking& marking() const { return m_marking; }
     // Every division inside the span, from the bottom up.
     std::vector<ScaleTick> ticks() const;
+    // The lowest and highest numbered values inside the span, in tenths; the
+    // first above the second when nothing in the span is numbered.
+    std::pair<long long, long long> numberedRange() const;
     // What the side reads `rowsUp` rows above the lowest mark: the value of a
     // tick standing on that row, and between ticks the value there at the
     // exact pitch (which lies between the two ticks' values).
@@ -70,6 +74,9 @@ public:
 private:
     ScaleSide(const ThermometerGraduation& graduation, Marking marking, long long perTenth, long long offset);
     long long stepOf(long long tenths) const { return m_perTenth * tenths + m_offset; }
+    // The tenths of the lowest and highest values inside the span.
+    long long lowestTenths() const;
+    long long highestTenths() const;
     TickKind kindOf(long long tenths) const;
 
     const ThermometerGraduation* m_graduation;
