@@ -108,6 +108,27 @@ int runLength(const Picture& picture, const ThermometerLayout& layout, int side,
     return length;
 }
 
+// The rows, from the top down, where a column on `side` just outside the
+// stem's wall is black: only ticks cross it beside the scale.
+QList<int> tickRowsShown(const Picture& picture, const ThermometerLayout& layout, int side)
+{
+    const int probe = side < 0 ? layout.boreLeft() - 7 : layout.boreRight() + 7;
+    QList<int> rows;
+    for (int y = layout.highestRow - 3; y <= layout.lowestRow + 2; ++y)
+        if (picture.at(probe, y) == clBlack)
+            rows.append(y);
+    return rows;
+}
+
+// The picture rows of `ticks`, from the top down.
+QList<int> rowsOf(const QList<ExpectedTick>& ticks, const ThermometerLayout& layout)
+{
+    QList<int> rows;
+    for (const ExpectedTick& tick : ticks)
+        rows.prepend(layout.lowestRow - tick.rowsUp);
+    return rows;
+}
+
 QString printed(long long tenths)
 {
     const long long degrees = tenths / 10;
@@ -171,15 +192,7 @@ void ThermometerRendererTest::tickRows()
     const Picture picture(*drawn.bitmap);
     const QList<ExpectedTick> ticks = ownTicks(in, {division, numbered});
     QVERIFY(ticks.size() > 1);
-    const int probe = drawn.layout.boreLeft() - 7;
-    QList<int> rows;
-    for (int y = drawn.layout.highestRow - 3; y <= drawn.layout.lowestRow + 2; ++y)
-        if (picture.at(probe, y) == clBlack)
-            rows.append(y);
-    QList<int> expectedRows;
-    for (const ExpectedTick& tick : ticks)
-        expectedRows.prepend(drawn.layout.lowestRow - tick.rowsUp);
-    QCOMPARE(rows, expectedRows);
+    QCOMPARE(tickRowsShown(picture, drawn.layout, side), rowsOf(ticks, drawn.layout));
     for (const ExpectedTick& tick : ticks)
         QVERIFY2(runLength(picture, drawn.layout, side, drawn.layout.lowestRow - tick.rowsUp) == tick.length,
                  qPrintable(QStringLiteral("tick at %1 tenths").arg(tick.tenths)));
@@ -213,15 +226,7 @@ void ThermometerRendererTest::fahrenheitBesideCelsius()
     const Picture picture(*drawn.bitmap);
     const ThermometerLayout& layout = drawn.layout;
     const QList<ExpectedTick> ticks = fahrenheitTicks(in, {division, numbered});
-    const int probe = layout.boreRight() + 7;
-    QList<int> rows;
-    for (int y = layout.highestRow - 3; y <= layout.lowestRow + 2; ++y)
-        if (picture.at(probe, y) == clBlack)
-            rows.append(y);
-    QList<int> expectedRows;
-    for (const ExpectedTick& tick : ticks)
-        expectedRows.prepend(layout.lowestRow - tick.rowsUp);
-    QCOMPARE(rows, expectedRows);
+    QCOMPARE(tickRowsShown(picture, layout, +1), rowsOf(ticks, layout));
     for (const ExpectedTick& tick : ticks) {
         const int y = layout.lowestRow - tick.rowsUp;
         QCOMPARE(runLength(picture, layout, +1, y), tick.length);
