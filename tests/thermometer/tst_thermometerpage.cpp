@@ -217,6 +217,24 @@ void ThermometerPageTest::oneRedrawPerChange()
     QCOMPARE(m_redraws->count(), redraws);
 }
 
+// The level bar's top is the highest mark: Up raises the liquid and Down
+// lowers it, as the thumb moves; End takes it to the highest mark, Home to
+// the lowest.
+void ThermometerPageTest::levelKeysMoveTheLiquidAsTheThumb()
+{
+    QScrollBar* level = m_page->levelsb();
+    QTest::keyClick(level, Qt::Key_Up);
+    QCOMPARE(level->value(), 107);
+    QTest::keyClick(level, Qt::Key_Down);
+    QTest::keyClick(level, Qt::Key_Down);
+    QCOMPARE(level->value(), 105);
+    QTest::keyClick(level, Qt::Key_End);
+    QCOMPARE(level->value(), 300);
+    QTest::keyClick(level, Qt::Key_Home);
+    QCOMPARE(level->value(), 0);
+    QCOMPARE(m_readings->last().at(0).toString(), QStringLiteral("Thermometer reads -10.0 °C"));
+}
+
 void ThermometerPageTest::pictureAndReadingFollowTheControls_data()
 {
     QTest::addColumn<QStringList>("steps");

@@ -25,6 +25,7 @@ private slots:
     void cascades();
     void oneRedrawPerChange_data();
     void oneRedrawPerChange();
+    void levelKeysMoveTheLiquidAsTheThumb();
     void pictureAndReadingFollowTheControls_data();
     void pictureAndReadingFollowTheControls();
     void newRandomReading_data();
