@@ -19,7 +19,11 @@ REDRAW_TARGETS = {
     "BM_BalanceRedraw/startup": 2, "BM_BalanceRedraw/heaviest": 4,
 }
 
-PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235")]
+# A redraw's target as a multiple of its picture's own pixels (floor/PicturePixels).
+PIXEL_TARGETS = {"thermometer/defaults": 2, "thermometer/heaviest": 2}
+
+PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235"),
+            ("thermometer", "Thermometer, 200 × 396")]
 
 
 FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
@@ -37,7 +41,7 @@ def listed(run):
 
 def pixel_floor(times, run):
     """The fill and plain writes of the pixels of the picture that `run` draws, if measured."""
-    if not (run in REDRAW_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
+    if not (run in REDRAW_TARGETS or run in PIXEL_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
         return None
     floor = times.get(PIXEL_FLOOR + run.rsplit("/", 1)[-1])
     return floor[0] if floor else None
@@ -76,9 +80,12 @@ def redraw_tables(folder):
             target = REDRAW_TARGETS.get(run)
             ratio = seconds / fill
             pixels = pixel_floor(times, run)
+            if run in PIXEL_TARGETS and pixels:
+                judged = f"{verdict(seconds / pixels, PIXEL_TARGETS[run])} (its pixels)"
+            else:
+                judged = verdict(ratio, target) if target else ""
             print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {seconds / memset:.2f} |"
-                  f" {f'{seconds / pixels:.2f}' if pixels else ''} |"
-                  f" {verdict(ratio, target) if target else ''} |")
+                  f" {f'{seconds / pixels:.2f}' if pixels else ''} | {judged} |")
         print()
 
 
