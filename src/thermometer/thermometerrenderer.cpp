@@ -279,9 +279,9 @@ void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMea
     canvas.Brush.Style = bsSolid;
 }
 
-QString thermometerReading(const ThermometerInputs& in)
+QString thermometerReading(const ThermometerInputs& in, ReadingRule rule)
 {
-    const AnswerKey key = thermometerKey(in, ReadingRule::TenthOfDivision);
+    const AnswerKey key = thermometerKey(in, rule);
     if (!key.readable() || in.scale != ThermometerScale::Both)
         return key.shortText();
     // The same temperature in Fahrenheit, to as many decimals.

@@ -68,10 +68,11 @@ int highestMarkLimit(int lowest, int height);
 // Leaves a black pen and a solid white brush; never changes the font.
 void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
 
-// What the picture reads at the liquid's top, to a tenth of a division:
-// "Thermometer reads 32.4 °C", with Both "Thermometer reads 32.4 °C (90.3 °F)";
-// "No liquid shown" without liquid.
-QString thermometerReading(const ThermometerInputs& in);
+// What the picture reads at the liquid's top under `rule`, as its key's short
+// text: "Thermometer reads 32.4 °C", with Both the same temperature in
+// Fahrenheit after it to as many decimals, "Thermometer reads 32.4 °C
+// (90.3 °F)"; "No liquid shown" without liquid.
+QString thermometerReading(const ThermometerInputs& in, ReadingRule rule = ReadingRule::TenthOfDivision);
 // The key to the picture's reading under `rule`, in the left-hand scale's unit.
 AnswerKey thermometerKey(const ThermometerInputs& in, ReadingRule rule);
 

@@ -425,37 +425,47 @@ void ThermometerRendererTest::readingAgainstPictureReader()
 void ThermometerRendererTest::readings_data()
 {
     QTest::addColumn<ThermometerInputs>("in");
+    QTest::addColumn<ReadingRule>("rule");
     QTest::addColumn<QString>("reading");
     // 120 degrees over 300 rows: 0.4 degrees a row, 106 rows up from -10.
-    QTest::newRow("defaults") << ThermometerInputs{} << "Thermometer reads 32.4 °C";
-    QTest::newRow("both") << both({}) << "Thermometer reads 32.4 °C (90.3 °F)";
+    QTest::newRow("defaults") << ThermometerInputs{} << ReadingRule::TenthOfDivision << "Thermometer reads 32.4 °C";
+    QTest::newRow("both") << both({}) << ReadingRule::TenthOfDivision << "Thermometer reads 32.4 °C (90.3 °F)";
     QTest::newRow("Fahrenheit") << ThermometerInputs{.scale = ThermometerScale::Fahrenheit}
-                                << "Thermometer reads 32.4 °F";
-    QTest::newRow("lowest mark") << atLevel({}, 0) << "Thermometer reads -10.0 °C";
-    QTest::newRow("highest mark") << atLevel({}, 300) << "Thermometer reads 110.0 °C";
+                                << ReadingRule::TenthOfDivision << "Thermometer reads 32.4 °F";
+    QTest::newRow("lowest mark") << atLevel({}, 0) << ReadingRule::TenthOfDivision << "Thermometer reads -10.0 °C";
+    QTest::newRow("highest mark") << atLevel({}, 300) << ReadingRule::TenthOfDivision << "Thermometer reads 110.0 °C";
     // The tick of 33 °C stands 107.5 rows up, drawn on row 108: it reads 33.
     QTest::newRow("on a tick drawn half a row high") << atLevel({.marking = {10, 10}}, 108)
-                                                     << "Thermometer reads 33.0 °C";
-    QTest::newRow("just below that tick") << atLevel({.marking = {10, 10}}, 107) << "Thermometer reads 32.8 °C";
+                                                     << ReadingRule::TenthOfDivision << "Thermometer reads 33.0 °C";
+    QTest::newRow("just below that tick") << atLevel({.marking = {10, 10}}, 107) << ReadingRule::TenthOfDivision << "Thermometer reads 32.8 °C";
     // Twentieths of a degree on half-degree divisions; fiftieths on fifths.
     QTest::newRow("half degrees") << ThermometerInputs{.lowest = 0, .highest = 40, .marking = {5, 5}, .level = 153}
-                                  << "Thermometer reads 20.40 °C";
+                                  << ReadingRule::TenthOfDivision << "Thermometer reads 20.40 °C";
     QTest::newRow("fifths") << ThermometerInputs{.height = 330, .lowest = 30, .highest = 50, .marking = {2, 5},
                                                  .level = 200}
-                            << "Thermometer reads 42.12 °C";
+                            << ReadingRule::TenthOfDivision << "Thermometer reads 42.12 °C";
     QTest::newRow("fifths, both") << both({.height = 330, .lowest = 30, .highest = 50, .marking = {2, 5},
                                            .level = 200})
-                                  << "Thermometer reads 42.12 °C (107.82 °F)";
+                                  << ReadingRule::TenthOfDivision << "Thermometer reads 42.12 °C (107.82 °F)";
     QTest::newRow("below zero") << ThermometerInputs{.lowest = -50, .highest = 50, .level = 40}
-                                << "Thermometer reads -36.6 °C";
-    QTest::newRow("hidden") << ThermometerInputs{.showLiquid = false} << "No liquid shown";
+                                << ReadingRule::TenthOfDivision << "Thermometer reads -36.6 °C";
+    QTest::newRow("hidden") << ThermometerInputs{.showLiquid = false} << ReadingRule::TenthOfDivision << "No liquid shown";
+    // Coarser rules round both values to the key's step and decimals.
+    QTest::newRow("both, half a division") << both({}) << ReadingRule::HalfDivision
+                                           << "Thermometer reads 32 °C (90 °F)";
+    QTest::newRow("fifths, both, a fifth of a division")
+        << both({.height = 330, .lowest = 30, .highest = 50, .marking = {2, 5}, .level = 200})
+        << ReadingRule::FifthOfDivision << "Thermometer reads 42.12 °C (107.82 °F)";
+    QTest::newRow("hidden, half a division") << ThermometerInputs{.showLiquid = false} << ReadingRule::HalfDivision
+                                             << "No liquid shown";
 }
 
 void ThermometerRendererTest::readings()
 {
     QFETCH(ThermometerInputs, in);
+    QFETCH(ReadingRule, rule);
     QFETCH(QString, reading);
-    QCOMPARE(thermometerReading(in), reading);
+    QCOMPARE(thermometerReading(in, rule), reading);
 }
 
 void ThermometerRendererTest::keys_data()
