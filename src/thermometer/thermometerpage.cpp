@@ -210,8 +210,20 @@ void ThermometerPage::FontbtClick()
     redraw();
 }
 
+// The bitmap is the image's size, or the picture's where a large number font
+// makes the picture larger: the screen shows its top left, and copies and
+// print copies take the whole picture.
+void ThermometerPage::fitBitmap()
+{
+    const QSize picture = copySize();
+    TBitmap& bitmap = ui->thermim->Canvas().bitmap();
+    bitmap.SetWidth(std::max(ui->thermim->width(), picture.width()));
+    bitmap.SetHeight(std::max(ui->thermim->height(), picture.height()));
+}
+
 void ThermometerPage::tdrawbtClick()
 {
+    fitBitmap();
     ui->thermim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
     emit readingChanged(thermometerReading(currentInputs()));
 }

@@ -72,6 +72,7 @@ private:
     void fitCaptions();
     TFontDialog* fontDialog();
     void redraw();
+    void fitBitmap();
     // The marks' span allows no division closer than the legible gap.
     void limitHighestMark();
     // Offers the divisions, then the numberings, that fit the present scale,

@@ -297,6 +297,33 @@ void ThermometerPageTest::newRandomReading()
     QCOMPARE(m_readings->last().at(0).toString(), reading);
 }
 
+// Numbers in a large font make the picture larger than the image: the bitmap
+// grows to hold it whole for the copies, and shrinks back with the font.
+void ThermometerPageTest::largeFontKeepsTheWholePicture()
+{
+    runStep(QStringLiteral("brb"));
+    runStep(QStringLiteral("heightsb=330"));
+    const auto chooseSize = [this](int points) {
+        answerFontDialog([points](QFontDialog* dialog) {
+            dialog->setCurrentFont(QFont(QStringLiteral("Liberation Sans"), points, QFont::Bold));
+            dialog->accept();
+        });
+        control<QAbstractButton>("Fontbt")->click();
+    };
+    chooseSize(36);
+    const QSize copy = m_page->copySize();
+    QVERIFY2(copy.width() > m_page->thermim()->width() && copy.height() > m_page->thermim()->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(copy.width()).arg(copy.height())));
+    const TBitmap& bitmap = m_page->thermim()->Canvas().bitmap();
+    QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), copy);
+    TBitmap expected(copy.width(), copy.height());
+    expected.Canvas().Font = m_page->Font1;
+    drawThermometer(m_page->currentInputs(), expected.Canvas(), TextMeasure(m_page->Font1));
+    QVERIFY(bitmap.image() == expected.image());
+    chooseSize(10);
+    QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), m_page->thermim()->size());
+}
+
 void ThermometerPageTest::fontChoice_data()
 {
     QTest::addColumn<bool>("accept");

@@ -30,6 +30,7 @@ private slots:
     void pictureAndReadingFollowTheControls();
     void newRandomReading_data();
     void newRandomReading();
+    void largeFontKeepsTheWholePicture();
     void fontChoice_data();
     void fontChoice();
 
