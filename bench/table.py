@@ -23,7 +23,11 @@ REDRAW_TARGETS = {
     "BM_BalanceRedraw/startup": 2, "BM_BalanceRedraw/heaviest": 4,
 }
 
-PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235")]
+# A redraw's target as a multiple of its picture's own pixels (floor/PicturePixels).
+PIXEL_TARGETS = {"thermometer/defaults": 2, "thermometer/heaviest": 2}
+
+PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235"),
+            ("thermometer", "Thermometer, 200 × 396")]
 
 
 FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
@@ -41,7 +45,7 @@ def listed(run):
 
 def pixel_floor(times, run):
     """The faster of the plain writers of the pixels of the picture that `run` draws, if measured."""
-    if not (run in REDRAW_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
+    if not (run in REDRAW_TARGETS or run in PIXEL_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
         return None
     name = run[len(PIXEL_FLOOR):].split("/")[0] if run.startswith(PIXEL_FLOOR) else run.rsplit("/", 1)[-1]
     writers = [seconds for other, (seconds, _) in times.items() if other.startswith(f"{PIXEL_FLOOR}{name}/")]
@@ -123,9 +127,12 @@ def redraw_tables(folder):
             by_fill = ratios_of(runs, run, lambda times: times["floor/QImageFill"][0])
             by_memset = ratios_of(runs, run, lambda times: times["floor/memset"][0])
             by_pixels = ratios_of(runs, run, lambda times, run=run: pixel_floor(times, run))
-            median = spread(by_fill)[0]
+            if run in PIXEL_TARGETS and by_pixels:
+                judged = f"{verdict(spread(by_pixels)[0], PIXEL_TARGETS[run])} (its pixels)"
+            else:
+                judged = verdict(spread(by_fill)[0], target) if target else ""
             print(f"| `{run}` | {time_cell(per_launch(runs, run))} | {ratio_cell(by_fill)} | {ratio_cell(by_memset)} |"
-                  f" {ratio_cell(by_pixels)} | {verdict(median, target) if target else ''} |")
+                  f" {ratio_cell(by_pixels)} | {judged} |")
         print()
 
 

@@ -46,7 +46,7 @@ choose() { shift $(($(pick $#))); echo "$1"; }
 # Alt+Tab, which belong to the window manager, and '/' and '~', so that a file
 # dialog's name field never leaves the private home.
 keys=(Tab shift+Tab Left Right Up Down Prior Next Home End space Return Escape
-      BackSpace Delete Menu F1 F2 F5 F10 alt+r alt+g alt+t alt+f alt+s alt+c alt+o
+      BackSpace Delete Menu F1 F2 F5 F10 alt+r alt+g alt+t alt+h alt+f alt+s alt+c alt+o
       ctrl+c ctrl+shift+c ctrl+shift+a ctrl+s ctrl+a shift+Up shift+Down
       a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 5 7 9 minus period)
 

@@ -219,6 +219,8 @@ private:
                            QStringLiteral("Exercises of the graduated cylinder (0 to 30)."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("balance"),
                            QStringLiteral("Exercises of the triple beam balance (0 to 30)."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("thermometer"), QStringLiteral("Exercises of the thermometer (0 to 30)."),
+                           QStringLiteral("N")),
     };
     const QCommandLineOption m_seed{QStringLiteral("seed"),
                                     QStringLiteral("The set's number (0 to 4294967295): the same number makes the "

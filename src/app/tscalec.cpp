@@ -11,6 +11,7 @@
 #include "exercise/exercise.h"
 #include "cylinder/cylinderrenderer.h"
 #include "ruler/rulerpage.h"
+#include "thermometer/thermometerpage.h"
 #include "worksheet/worksheet.h"
 #include "quizbuttons.h"
 #include "worksheetdialog.h"
@@ -40,7 +41,10 @@
 
 namespace {
 
-constexpr QSize clientSize(623, 409);
+// Tall enough for the thermometer page's picture at its tallest; the notebook
+// and its pages grow with it, and the other pages keep their coordinates.
+constexpr int pageGrowth = 51;
+constexpr QSize clientSize(623, 409 + pageGrowth);
 constexpr QRgb windowColour = 0xFFFEFDC7; // 13106686 as a pixel value: pale cream
 
 // The pages' coordinates count from here in the notebook, below the row of tabs.
@@ -192,7 +196,7 @@ void TScalec::buildNotebook()
 
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->setGeometry(8, 8, 609, 393);
+    TabbedNotebook1->setGeometry(8, 8, 609, 393 + pageGrowth);
     auto* style = new NotebookStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(TabbedNotebook1);
     TabbedNotebook1->setStyle(style);
@@ -204,9 +208,11 @@ void TScalec::buildNotebook()
     rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
+    thermometerPage = new ThermometerPage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    TabbedNotebook1->addTab(thermometerPage, QStringLiteral("T&hermometer"));
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -234,11 +240,15 @@ void TScalec::buildCopying()
         {balancePage->beamim(), [this] { return balancePage->copySize(); },
          {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
          QStringLiteral("balance.png")},
+        {thermometerPage->thermim(), [this] { return thermometerPage->copySize(); },
+         {[this](TCanvas& canvas) { thermometerPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("thermometer.png")},
     }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
+    connect(thermometerPage->copythbt(), &QAbstractButton::clicked, this, &TScalec::copythbtClick);
 
     rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
                                          m_pictures[0].recipe);
@@ -246,7 +256,9 @@ void TScalec::buildCopying()
                                        m_pictures[1].recipe);
     beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier,
                                         m_pictures[2].recipe);
-    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
+    thermimSelection = new DragSelection(thermometerPage->thermim(), QStringLiteral("thermsh"), drag, copier,
+                                         m_pictures[3].recipe);
+    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection, thermimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
 }
 
@@ -275,6 +287,7 @@ void TScalec::buildStatusBar()
     connect(rulerPage, &RulerPage::readingChanged, this, followRedraws(rulerPage));
     connect(cylinderPage, &CylinderPage::readingChanged, this, followRedraws(cylinderPage));
     connect(balancePage, &BalancePage::readingChanged, this, followRedraws(balancePage));
+    connect(thermometerPage, &ThermometerPage::readingChanged, this, followRedraws(thermometerPage));
     // The ruler's unit depends on whether it prints true to scale.
     connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
 }
@@ -302,6 +315,8 @@ AnswerKey TScalec::shownKey() const
         return cylinderKey(cylinderPage->currentInputs(), rule);
     if (TabbedNotebook1->currentWidget() == balancePage)
         return balanceKey(balancePage->currentInputs(), rule);
+    if (TabbedNotebook1->currentWidget() == thermometerPage)
+        return thermometerKey(thermometerPage->currentInputs(), rule);
     return rulerKey(rulerPage->currentInputs(), rule, TrueScale1->isChecked());
 }
 
@@ -408,6 +423,8 @@ void TScalec::TabbedNotebook1Change(int NewTab)
 {
     if (NewTab == 1)
         cylinderPage->cdrawbt()->click();
+    else if (NewTab == 3)
+        thermometerPage->tdrawbt()->click();
     else
         rulerPage->plotrbt()->click();
     drag.dragging = false;
@@ -424,6 +441,9 @@ void TScalec::Copy1Click()
         break;
     case 2:
         balancePage->copytbbt()->click();
+        break;
+    case 3:
+        thermometerPage->copythbt()->click();
         break;
     default:
         break;
@@ -445,6 +465,11 @@ void TScalec::copytbbtClick()
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
 }
 
+void TScalec::copythbtClick()
+{
+    copier.copy(thermometerPage->thermim()->Canvas(), thermometerPage->copySize());
+}
+
 double TScalec::rulerPixelsPerMetre() const
 {
     return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
@@ -452,7 +477,7 @@ double TScalec::rulerPixelsPerMetre() const
 
 const TScalec::PagePicture& TScalec::shownPicture() const
 {
-    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, 2)];
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, int(m_pictures.size()) - 1)];
 }
 
 void TScalec::CopyPrint1Click()
@@ -529,9 +554,9 @@ bool TScalec::savePicture(const QString& path, int scale)
     return false;
 }
 
-std::array<Exercise, 3> TScalec::pageExercises() const
+std::array<Exercise, instrumentCount> TScalec::pageExercises() const
 {
-    std::array<Exercise, 3> exercises;
+    std::array<Exercise, instrumentCount> exercises;
     exercises[0].inputs = rulerPage->currentInputs();
     exercises[1].inputs = cylinderPage->currentInputs();
     exercises[2].inputs = balancePage->currentInputs();
@@ -542,6 +567,10 @@ std::array<Exercise, 3> TScalec::pageExercises() const
     // Read by the rule the window reads the page's picture by.
     if (!rulerPage->currentInputs().metric)
         exercises[0].rule = m_inchRule;
+    // The thermometer's numbers are in its page's own font.
+    const int thermometer = static_cast<int>(Instrument::Thermometer);
+    exercises[thermometer].inputs = thermometerPage->currentInputs();
+    exercises[thermometer].numberFont = thermometerPage->Font1;
     return exercises;
 }
 
@@ -565,7 +594,7 @@ void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButt
     WorksheetDialog* dialog = worksheetDialog();
     dialog->setWindowTitle(title);
     defaultButton->setDefault(true);
-    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
+    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, instrumentCount - 1)));
     dialog->exec();
 }
 
@@ -592,6 +621,9 @@ void TScalec::NewRandom1Click()
         break;
     case 2:
         balancePage->newRandomReading(m_random);
+        break;
+    case 3:
+        thermometerPage->newRandomReading(m_random);
         break;
     default:
         break;

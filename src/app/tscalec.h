@@ -26,10 +26,11 @@ class RulerPage;
 class Taboutboxp;
 class QPushButton;
 class QuizButtons;
+class ThermometerPage;
 class TImage;
 class WorksheetDialog;
 
-// The main window: the notebook of the three pages, the menus and the start-up
+// The main window: the notebook of the pages, the menus and the start-up
 // state of the pages.
 class TScalec : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     RulerPage* rulerPage = nullptr;
     CylinderPage* cylinderPage = nullptr;
     BalancePage* balancePage = nullptr;
+    ThermometerPage* thermometerPage = nullptr;
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -79,11 +81,12 @@ public:
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
-    // The drag selection shared by the three pictures, and its one handler set per picture.
+    // The drag selection shared by the pictures, and its one handler set per picture.
     SelectionState drag;
     DragSelection* rulerimSelection = nullptr;
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
+    DragSelection* thermimSelection = nullptr;
 
     // Makes the About window that the first activation and "About" show, when
     // it is first needed: after the first paint, which does not need it. The
@@ -110,7 +113,7 @@ public:
     // Its buttons for the editable sheet and the quiz banks.
     QuizButtons* quizButtons();
     // Each page's settings as an exercise: the worksheet's bases.
-    std::array<Exercise, 3> pageExercises() const;
+    std::array<Exercise, instrumentCount> pageExercises() const;
     // Asks whether the existing file `fileName` is to be replaced.
     bool replaceConfirmed(const QString& fileName);
 
@@ -124,6 +127,7 @@ public slots:
     void copyrbtClick();
     void CopybtClick();
     void copytbbtClick();
+    void copythbtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
     void MakeWorksheet1Click();
@@ -181,7 +185,7 @@ private:
     // The About window, made on first use; null without a maker.
     Taboutboxp* aboutBox();
 
-    std::array<PagePicture, 3> m_pictures;
+    std::array<PagePicture, 4> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;
     QuizButtons* m_quizButtons = nullptr;

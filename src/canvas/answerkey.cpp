@@ -68,14 +68,23 @@ QString AnswerKey::answerWithRange(const QLocale& locale) const
     return QStringLiteral("%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
 }
 
+QString AnswerKey::statedAnswer(const QLocale& locale) const
+{
+    if (!otherScaleValue)
+        return answerText(locale);
+    return QStringLiteral("%1 (%2 %3)").arg(answerText(locale), number(*otherScaleValue, locale), otherScaleUnit);
+}
+
 QString AnswerKey::shortText(const QLocale& locale) const
 {
-    return readable() ? subject + QLatin1Char(' ') + answerText(locale) : absent;
+    return readable() ? subject + QLatin1Char(' ') + statedAnswer(locale) : absent;
 }
 
 QString AnswerKey::fullText(const QLocale& locale) const
 {
-    return readable() ? subject + QLatin1Char(' ') + answerWithRange(locale) : absent;
+    if (!readable())
+        return absent;
+    return QStringLiteral("%1 %2 (accept %3 to %4)").arg(subject, statedAnswer(locale), number(low, locale), number(high, locale));
 }
 
 QString machineNumber(double value, int decimals)

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How finely a picture is read: the step a reading is rounded to, as a share
 // of the value between two neighbouring ticks; NearestMark gives the nearest
 // tick itself (the inch ruler's sixteenths, as a reduced fraction).
@@ -25,6 +27,11 @@ struct AnswerKey {
     // fraction of at most this denominator ("2 5/16"), not in decimals.
     int denominator = 0;
     QString unit; // "mL", "g", "cm", "mm", "in", or empty for bare numbers
+    // The same reading on a second scale of the picture, said in brackets
+    // after the answer ("(90.3 °F)"): the value, in this key's notation, and
+    // its unit. Empty for a picture with one scale.
+    std::optional<double> otherScaleValue;
+    QString otherScaleUnit;
 
     bool readable() const { return absent.isEmpty(); }
     // A value in the key's notation, in the locale's decimal separator.
@@ -33,12 +40,17 @@ struct AnswerKey {
     QString answerText(const QLocale& locale) const;
     // "32.9 mL (accept 32.8 to 33.0)".
     QString answerWithRange(const QLocale& locale) const;
-    // The status bar's form: "Liquid level reads 32.9 mL", or `absent`.
+    // The status bar's form: "Liquid level reads 32.9 mL", or `absent`; with
+    // a second scale "Thermometer reads 32.4 °C (90.3 °F)".
     QString shortText(const QLocale& locale = QLocale()) const;
     // Copy Answer's form: "Liquid level reads 32.9 mL (accept 32.8 to 33.0)", or `absent`.
     QString fullText(const QLocale& locale = QLocale()) const;
     // Half the accepted range's width: what a quiz's tolerance accepts.
     double tolerance() const { return (high - low) / 2; }
+
+private:
+    // The answer as the status bar says it, the second scale included.
+    QString statedAnswer(const QLocale& locale) const;
 };
 
 // A number for programs to read: C-locale decimals, no group separators,

@@ -26,15 +26,22 @@ PictureFrame frameOf(const Exercise& exercise)
         }
         PictureFrame operator()(const CylinderInputs& in) const { return {{219, 307}, {in.W + 20, in.H + 20}}; }
         PictureFrame operator()(const BalanceInputs&) const { return {{592, 235}, {592, 225}}; }
+        PictureFrame operator()(const ThermometerInputs& in) const
+        {
+            return {{200, 396}, thermometerLayout(in, TextMeasure(font)).size};
+        }
+        const TFont& font;
     };
-    return std::visit(Visitor{}, exercise.inputs);
+    return std::visit(Visitor{exercise.numberFont}, exercise.inputs);
 }
 
-// The font the page's image canvas draws the numbers in: only the cylinder's
-// image takes the number font; the others keep a fresh canvas's font.
+// The font the page's image canvas draws the numbers in: the cylinder's and
+// the thermometer's images take the number font; the others keep a fresh
+// canvas's font.
 TFont canvasFont(const Exercise& exercise)
 {
-    return exercise.instrument() == Instrument::Cylinder ? exercise.numberFont : TFont{};
+    const Instrument instrument = exercise.instrument();
+    return instrument == Instrument::Cylinder || instrument == Instrument::Thermometer ? exercise.numberFont : TFont{};
 }
 
 // The font the page measures its numbers in: the number font, except on the
@@ -53,6 +60,7 @@ Painting painting(const Exercise& exercise, const TextMeasure& measure)
             void operator()(const RulerInputs& in) const { drawRuler(in, canvas, measure); }
             void operator()(const CylinderInputs& in) const { drawCylinder(in, canvas, measure); }
             void operator()(const BalanceInputs& in) const { drawBalance(in, canvas, measure); }
+            void operator()(const ThermometerInputs& in) const { drawThermometer(in, canvas, measure); }
         };
         std::visit(Visitor{canvas, measure}, exercise.inputs);
     };
@@ -65,11 +73,16 @@ InstrumentInputs randomReading(const InstrumentInputs& base, const RandomSource&
         InstrumentInputs operator()(const RulerInputs& in) const { return randomRulerReading(in, random); }
         InstrumentInputs operator()(const CylinderInputs& in) const { return randomCylinderReading(in, random); }
         InstrumentInputs operator()(const BalanceInputs& in) const { return randomBalanceReading(in, random); }
+        InstrumentInputs operator()(const ThermometerInputs& in) const
+        {
+            return randomThermometerReading(in, random);
+        }
     };
     return std::visit(Visitor{random}, base);
 }
 
-// What tells two readings of one base apart: the marker, the level, the riders.
+// What tells two readings of one base apart: the marker, the level, the riders,
+// the liquid's top.
 int readingOf(const InstrumentInputs& inputs)
 {
     struct Visitor {
@@ -79,6 +92,7 @@ int readingOf(const InstrumentInputs& inputs)
         {
             return (in.riderpos[0] * 1000 + in.riderpos[1]) * 10000 + in.riderpos[2];
         }
+        int operator()(const ThermometerInputs& in) const { return in.level; }
     };
     return std::visit(Visitor{}, inputs);
 }
@@ -125,6 +139,25 @@ QString cylinderAltText(const CylinderInputs& in)
         .arg(numberIncrement(in.incIndex));
 }
 
+QString degreesText(int tenths)
+{
+    return tenths % 10 == 0 ? QString::number(tenths / 10) : QString::number(tenths / 10.0);
+}
+
+QString thermometerAltText(const ThermometerInputs& in)
+{
+    const QString unit = in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
+    QString text = QStringLiteral("A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
+                                  "numbered every %5 %3")
+                       .arg(in.lowest)
+                       .arg(in.highest)
+                       .arg(unit, degreesText(in.marking.divisionTenths))
+                       .arg(in.marking.numberedEvery);
+    if (in.scale == ThermometerScale::Both)
+        text += QStringLiteral(", a Fahrenheit scale beside it");
+    return text + QStringLiteral(", and the top of its liquid column to read.");
+}
+
 QString balanceAltText()
 {
     return QStringLiteral("A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
@@ -145,6 +178,7 @@ AnswerKey Exercise::key() const
         AnswerKey operator()(const RulerInputs& in) const { return rulerKey(in, exercise.rule, exercise.trueScale); }
         AnswerKey operator()(const CylinderInputs& in) const { return cylinderKey(in, exercise.rule); }
         AnswerKey operator()(const BalanceInputs& in) const { return balanceKey(in, exercise.rule); }
+        AnswerKey operator()(const ThermometerInputs& in) const { return thermometerKey(in, exercise.rule); }
     };
     return std::visit(Visitor{*this}, inputs);
 }
@@ -163,6 +197,10 @@ Exercise startupExercise(Instrument instrument)
     case Instrument::Balance:
         // The window starts the middle rider at 50 g.
         exercise.inputs = BalanceInputs{true, {0, 5 * riderOffsetPerPosition[1], 0}};
+        break;
+    case Instrument::Thermometer:
+        exercise.inputs = ThermometerInputs{};
+        exercise.numberFont = thermometerNumberFont();
         break;
     }
     return exercise;
@@ -212,6 +250,8 @@ QString instrumentName(Instrument instrument)
         return QStringLiteral("Cylinder");
     case Instrument::Balance:
         return QStringLiteral("Balance");
+    case Instrument::Thermometer:
+        return QStringLiteral("Thermometer");
     }
     return {};
 }
@@ -232,6 +272,10 @@ QString questionText(const Exercise& exercise)
         {
             return QStringLiteral("What mass does the triple beam balance show?");
         }
+        QString operator()(const ThermometerInputs&) const
+        {
+            return QStringLiteral("What temperature does the thermometer show?");
+        }
     };
     const QString unit = exercise.key().unit;
     const QString answer = unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
@@ -245,6 +289,7 @@ QString altText(const Exercise& exercise)
         QString operator()(const RulerInputs& in) const { return rulerAltText(in); }
         QString operator()(const CylinderInputs& in) const { return cylinderAltText(in); }
         QString operator()(const BalanceInputs&) const { return balanceAltText(); }
+        QString operator()(const ThermometerInputs& in) const { return thermometerAltText(in); }
     };
     return std::visit(Visitor{}, exercise.inputs);
 }

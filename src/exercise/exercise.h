@@ -6,6 +6,7 @@
 #include "controls/randomsource.h"
 #include "cylinder/cylinderrenderer.h"
 #include "ruler/rulerrenderer.h"
+#include "thermometer/thermometerrenderer.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -17,18 +18,18 @@
 #include <vector>
 
 // The instruments, in the notebook's order.
-enum class Instrument { Ruler, Cylinder, Balance };
-constexpr int instrumentCount = 3;
+enum class Instrument { Ruler, Cylinder, Balance, Thermometer };
+constexpr int instrumentCount = 4;
 
 // One picture's settings, of whichever instrument it shows.
-using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs>;
+using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs, ThermometerInputs>;
 
 // An exercise: an instrument at one setting, drawn as its page draws it, and
 // the key to what it reads.
 struct Exercise {
     InstrumentInputs inputs;
     // The number font, as the cylinder page's font dialog holds it (the ruler
-    // measures its numbers in it too).
+    // measures its numbers in it too); a thermometer's, as its own page's does.
     TFont numberFont;
     // The ruler prints true to scale (File > True-Scale Ruler).
     bool trueScale = true;

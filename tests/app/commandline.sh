@@ -77,7 +77,7 @@ wusage=$(env -i "$program" worksheet --help; echo x)
 wusage=${wusage%x}
 [[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf|FILE.odt"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
-for option in --ruler --cylinder --balance --seed --paper --title --no-name-line -o; do
+for option in --ruler --cylinder --balance --thermometer --seed --paper --title --no-name-line -o; do
     grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
 done
 refused()
@@ -88,6 +88,7 @@ refused()
 refused "a count above 30" '--ruler: "31" is not a count from 0 to 30' --ruler 31 -o "$sheet"
 refused "a count that is no number" '--cylinder: "two" is not a count from 0 to 30' --cylinder two -o "$sheet"
 refused "a negative count" '--balance: "-1" is not a count from 0 to 30' --balance=-1 -o "$sheet"
+refused "a thermometer count above 30" '--thermometer: "40" is not a count from 0 to 30' --thermometer 40 -o "$sheet"
 refused "no exercises" "no exercises: every count is 0" --ruler 0 -o "$sheet"
 refused "a seed above 32 bits" '--seed: "4294967296" is not a whole number from 0 to 4294967295' \
     --seed 4294967296 -o "$sheet"
@@ -118,6 +119,13 @@ pdfinfo "$again" | grep -q '^Page size: *612 x 792 pts (letter)' || { echo "FAIL
 [ "$(pdftotext "$again" - | grep -F accept)" = "$(grep -F accept <<<"$text")" ] \
     || { echo "FAIL: the same seed keyed another set"; failures=$((failures + 1)); }
 pdftotext "$again" - | grep -q "Name:" && { echo "FAIL: --no-name-line kept the Name line"; failures=$((failures + 1)); }
+
+thermometers=$out/thermometers.pdf
+check "worksheet of thermometers" 0 "$thermometers$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+    worksheet --thermometer 2 --seed 3 -o "$thermometers"
+# Two readings in degrees Celsius in the key, each with its accepted range.
+[ "$(pdftotext "$thermometers" - | grep -cE '^[12]\. -?[0-9]+\.[0-9] °C \(accept ')" = 2 ] \
+    || { echo "FAIL: the thermometers' key lacks two readings in °C"; failures=$((failures + 1)); }
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
 echo "PASS: the command line's answers and exit statuses"

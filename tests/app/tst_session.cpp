@@ -20,6 +20,8 @@
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
+#include "thermometer/thermometerpage.h"
+#include "thermometer/thermometerrenderer.h"
 
 #include <QtTest>
 
@@ -44,6 +46,10 @@ namespace {
 
 constexpr quint32 defaultSeed = 1402;
 constexpr int defaultSteps = 2500;
+constexpr int pageCount = 4;
+// The pages with a number font of their own, chosen by their Font button.
+constexpr int cylinderPageIndex = 1;
+constexpr int thermometerPageIndex = 3;
 
 // A whole number from the environment, or `fallback` when the variable is unset.
 // Nothing when it is set but not a number.
@@ -58,7 +64,8 @@ std::optional<quint32> fromEnvironment(const char* name, quint32 fallback)
 
 TImage* pageImage(const TScalec& window, int page)
 {
-    TImage* images[] = {window.rulerPage->rulerim(), window.cylinderPage->minim(), window.balancePage->beamim()};
+    TImage* images[] = {window.rulerPage->rulerim(), window.cylinderPage->minim(), window.balancePage->beamim(),
+                        window.thermometerPage->thermim()};
     return images[page];
 }
 
@@ -81,7 +88,7 @@ QList<Control*> controlsOf(QWidget* page)
 
 QWidget* pageWidget(const TScalec& window, int page)
 {
-    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage};
+    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage, window.thermometerPage};
     return pages[page];
 }
 
@@ -89,7 +96,7 @@ template <class Control>
 QList<Control*> allControls(const TScalec& window)
 {
     QList<Control*> found;
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; page < pageCount; ++page)
         found += controlsOf<Control>(pageWidget(window, page));
     return found;
 }
@@ -105,6 +112,7 @@ struct Settings {
     std::map<QString, int> lists;
     std::map<QString, bool> boxes;
     TFont numberFont;
+    TFont thermometerFont;
     bool trueScale = false;
     int page = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
@@ -122,6 +130,7 @@ Settings settingsOf(const TScalec& window)
     for (QRadioButton* radio : allControls<QRadioButton>(window))
         settings.boxes[radio->objectName()] = radio->isChecked();
     settings.numberFont = window.cylinderPage->Font1;
+    settings.thermometerFont = window.thermometerPage->Font1;
     settings.trueScale = window.TrueScale1->isChecked();
     settings.page = window.TabbedNotebook1->currentIndex();
     return settings;
@@ -137,6 +146,9 @@ QString describe(const Settings& settings)
     for (const auto& [name, checked] : settings.boxes)
         parts << QStringLiteral("%1=%2").arg(name, checked ? "on" : "off");
     parts << QStringLiteral("font=%1 %2 %3").arg(settings.numberFont.Name).arg(settings.numberFont.Height).arg(settings.numberFont.Style);
+    parts << QStringLiteral("thermometer font=%1 %2 %3 colour %4")
+                 .arg(settings.thermometerFont.Name).arg(settings.thermometerFont.Height)
+                 .arg(settings.thermometerFont.Style).arg(settings.thermometerFont.Color);
     parts << QStringLiteral("font colour=%1 true scale=%2 page=%3")
                  .arg(settings.numberFont.Color).arg(settings.trueScale ? "on" : "off").arg(settings.page);
     return parts.join(QLatin1Char(' '));
@@ -145,8 +157,8 @@ QString describe(const Settings& settings)
 // What to do in the font dialog before accepting it; none cancels it.
 using FontChoice = std::function<void(TFontDialog&)>;
 
-// Opens the number font dialog by the Font button and answers it with `choose`.
-void chooseNumberFont(TScalec& window, const FontChoice& choose)
+// Opens the number font dialog by the Font button of `page` and answers it with `choose`.
+void chooseNumberFont(TScalec& window, const FontChoice& choose, int page = cylinderPageIndex)
 {
     QTimer::singleShot(0, [choose] {
         auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
@@ -159,7 +171,7 @@ void chooseNumberFont(TScalec& window, const FontChoice& choose)
         choose(*dialog);
         dialog->accept();
     });
-    window.cylinderPage->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
+    pageWidget(window, page)->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
 }
 
 QScrollBar* barNamed(const TScalec& window, const QString& name)
@@ -185,6 +197,11 @@ void giveSettings(TScalec& window, const Settings& settings)
             bar->setRange(wanted.minimum, wanted.maximum);
             bar->setValue(wanted.value);
         }
+    // The thermometer's numbering list depends on its font: the font comes before the lists.
+    if (!(settings.thermometerFont == window.thermometerPage->Font1))
+        chooseNumberFont(
+            window, [font = settings.thermometerFont](TFontDialog& dialog) { dialog.setChosenFont(font); },
+            thermometerPageIndex);
     for (QComboBox* list : allControls<QComboBox>(window)) {
         const int index = settings.lists.at(list->objectName());
         list->setCurrentIndex(index);
@@ -231,6 +248,9 @@ constexpr Caption settingCaptions[] = {
     {"majslb", "Major Grid Starts at: ", "majssb"},
     {"minslb", "Liquicurve size: ", "minssb"},
     {"Startlb", "Grid Value: ", "Startsb"},
+    {"heightlb", "Thermometer Height: ", "heightsb"},
+    {"lowlb", "Lowest Mark: ", "lowsb"},
+    {"highlb", "Highest Mark: ", "highsb"},
 };
 
 // A bar whose range follows another bar's value: its maximum is that value
@@ -247,6 +267,7 @@ constexpr DependentRange dependentRanges[] = {
     {"rmajsb", "rminsb", 0, 5},   // the first major tick lies within the minor grids
     {"minsb", "chighsb", -20, 130}, // the liquid stays inside the cylinder
     {"majssb", "mingsb", 0, 5},
+    {"levelsb", "heightsb", 0, 300}, // the liquid stays on the scale
 };
 
 // Keeps every picture it is given, in order, and refuses while told to.
@@ -299,7 +320,7 @@ private:
     QString changeBar(QScrollBar* bar);
     QString changeList(QComboBox* list);
     QString switchPage();
-    QString pickNumberFont();
+    QString pickNumberFont(int page);
     QString newRandomReading();
     QString copyAnswer();
     QString copyForPrint();
@@ -309,6 +330,7 @@ private:
     // Each check returns what is wrong, or nothing.
     QString checkCaptions() const;
     QString checkRanges() const;
+    QString checkThermometerScale() const;
     QString checkPicture();
     QString checkCopies();
 
@@ -395,8 +417,8 @@ QString TestSession::step()
         return copyPage();
     if (roll < 24)
         return dragOnPicture();
-    if (roll < 27 && page == 1)
-        return pickNumberFont();
+    if (roll < 27 && (page == cylinderPageIndex || page == thermometerPageIndex))
+        return pickNumberFont(page);
     if (roll < 32)
         return newRandomReading();
     if (roll < 35)
@@ -426,7 +448,7 @@ QString TestSession::changeControl(int page)
         return changeList(list);
     auto* button = static_cast<QAbstractButton*>(control);
     if (button == window->rulerPage->copyrbt() || button == window->cylinderPage->Copybt()
-        || button == window->balancePage->copytbbt())
+        || button == window->balancePage->copytbbt() || button == window->thermometerPage->copythbt())
         return copyPage();
     if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button))
         return QStringLiteral("nothing (the %1 button is not a setting)").arg(button->objectName());
@@ -484,16 +506,16 @@ QString TestSession::changeList(QComboBox* list)
 
 QString TestSession::switchPage()
 {
-    const int page = random.bounded(3);
+    const int page = random.bounded(pageCount);
     QTabBar* tabs = window->TabbedNotebook1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     return QStringLiteral("tab %1 clicked").arg(page);
 }
 
-QString TestSession::pickNumberFont()
+QString TestSession::pickNumberFont(int page)
 {
     if (random.bounded(5) == 0) {
-        chooseNumberFont(*window, nullptr);
+        chooseNumberFont(*window, nullptr, page);
         return QStringLiteral("font dialog cancelled");
     }
     static const QStringList families = [] {
@@ -507,11 +529,14 @@ QString TestSession::pickNumberFont()
     font.setBold(random.bounded(2));
     font.setItalic(random.bounded(2));
     const int colour = random.bounded(16);
-    chooseNumberFont(*window, [font, colour](TFontDialog& dialog) {
-        dialog.setCurrentFont(font);
-        dialog.colourList()->setCurrentIndex(colour);
-        emit dialog.colourList()->activated(colour);
-    });
+    chooseNumberFont(
+        *window,
+        [font, colour](TFontDialog& dialog) {
+            dialog.setCurrentFont(font);
+            dialog.colourList()->setCurrentIndex(colour);
+            emit dialog.colourList()->activated(colour);
+        },
+        page);
     return QStringLiteral("font %1 %2pt%3%4 in colour %5 chosen")
         .arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "").arg(font.italic() ? " italic" : "")
         .arg(colour);
@@ -568,7 +593,7 @@ QString TestSession::copyPage()
 {
     const int page = window->TabbedNotebook1->currentIndex();
     const QSize sizes[] = {window->rulerPage->copySize(), window->cylinderPage->copySize(),
-                           window->balancePage->copySize()};
+                           window->balancePage->copySize(), window->thermometerPage->copySize()};
     clipboard.refuse = random.bounded(10) == 0;
     if (clipboard.refuse)
         ++expectedRefusals;
@@ -578,7 +603,7 @@ QString TestSession::copyPage()
     switch (random.bounded(4)) {
     case 0: {
         QAbstractButton* buttons[] = {window->rulerPage->copyrbt(), window->cylinderPage->Copybt(),
-                                      window->balancePage->copytbbt()};
+                                      window->balancePage->copytbbt(), window->thermometerPage->copythbt()};
         buttons[page]->click();
         route = QStringLiteral("Copy button");
         break;
@@ -707,6 +732,28 @@ QString TestSession::checkRanges() const
     if (minor->maximum() != (inch ? 16 : 10) || minor->isEnabled() == inch)
         return QStringLiteral("rminsb has maximum %1 and is %2 in %3 units")
             .arg(minor->maximum()).arg(minor->isEnabled() ? "enabled" : "disabled", inch ? "inch" : "metric");
+    return checkThermometerScale();
+}
+
+// The marks keep a span of 20 degrees at least, and one the coarsest division
+// spans legibly; the division chosen stands legibleGap rows apart.
+QString TestSession::checkThermometerScale() const
+{
+    const int height = barNamed(*window, "heightsb")->value();
+    const int lowest = barNamed(*window, "lowsb")->value();
+    const QScrollBar* highest = barNamed(*window, "highsb");
+    const int top = std::min(150, lowest + height * 2 / 3);
+    if (highest->minimum() != lowest + 20 || highest->maximum() != top)
+        return QStringLiteral("highsb spans %1..%2 above a lowest mark of %3 on %4 rows")
+            .arg(highest->minimum()).arg(highest->maximum()).arg(lowest).arg(height);
+    const ThermometerInputs in = window->thermometerPage->currentInputs();
+    const long long span = in.highest - in.lowest;
+    if (static_cast<long long>(in.height) * in.marking.divisionTenths < 30 * span)
+        return QStringLiteral("divisions of %1 tenths stand closer than 3 rows: %2 degrees on %3 rows")
+            .arg(in.marking.divisionTenths).arg(span).arg(in.height);
+    if ((10 * in.marking.numberedEvery) % in.marking.divisionTenths != 0)
+        return QStringLiteral("numbers every %1 degrees fall between divisions of %2 tenths")
+            .arg(in.marking.numberedEvery).arg(in.marking.divisionTenths);
     return {};
 }
 
@@ -730,9 +777,10 @@ void TestSession::largestPicturesFitTheGlyphBudget()
         {0, {"irb", "rstartsb=100"}},
         {1, {"cwidthsb=180", "chighsb=280", "majgsb=50", "majssb=1", "Startsb=100"}},
         {2, {}},
+        {3, {"heightsb=330", "lowsb=-50", "highsb=150", "brb"}},
     };
     QAbstractButton* redraws[] = {window->rulerPage->plotrbt(), window->cylinderPage->cdrawbt(),
-                                  window->balancePage->plottbbt()};
+                                  window->balancePage->plottbbt(), window->thermometerPage->tdrawbt()};
     for (const auto& [page, settings] : pages) {
         window->TabbedNotebook1->setCurrentIndex(page);
         for (const QString& setting : settings) {

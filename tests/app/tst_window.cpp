@@ -47,6 +47,7 @@ void addPageRows()
     QTest::newRow("ruler") << 0;
     QTest::newRow("cylinder") << 1;
     QTest::newRow("balance") << 2;
+    QTest::newRow("thermometer") << 3;
 }
 
 // The page of the window that holds the control named `name`.
@@ -136,7 +137,7 @@ void TestWindow::runStep(const QString& step)
 void TestWindow::frame()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Pondaril"));
-    QCOMPARE(window->centralWidget()->size(), QSize(623, 409));
+    QCOMPARE(window->centralWidget()->size(), QSize(623, 460));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -153,11 +154,12 @@ void TestWindow::frame()
 void TestWindow::notebook()
 {
     QTabWidget* notebook = window->TabbedNotebook1;
-    QCOMPARE(notebook->geometry(), QRect(8, 8, 609, 393));
-    QCOMPARE(notebook->count(), 3);
+    QCOMPARE(notebook->geometry(), QRect(8, 8, 609, 444));
+    QCOMPARE(notebook->count(), 4);
     QCOMPARE(notebook->tabText(0), QStringLiteral("&Ruler"));
     QCOMPARE(notebook->tabText(1), QStringLiteral("&Graduated Cylinder/Burrette"));
     QCOMPARE(notebook->tabText(2), QStringLiteral("&Triple Beam Balance"));
+    QCOMPARE(notebook->tabText(3), QStringLiteral("T&hermometer"));
     QCOMPARE(notebook->currentIndex(), 2);
     QCOMPARE(notebook->tabBar()->font().pixelSize(), 11);
     QCOMPARE(notebook->tabBar()->font().weight(), QFont::Normal);
@@ -575,7 +577,7 @@ void TestWindow::pageOrigin()
     QWidget* shown = window->TabbedNotebook1->currentWidget();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(shown->mapTo(window->TabbedNotebook1, QPoint(0, 0)), QPoint(4, 30));
-    QCOMPARE(shown->size(), QSize(601, 359));
+    QCOMPARE(shown->size(), QSize(601, 410));
     const QRect tabs = window->TabbedNotebook1->tabBar()->geometry();
     QVERIFY2(tabs.bottom() < 30, "the tabs reach into the page");
 }
@@ -586,9 +588,9 @@ void TestWindow::statusBarBelowTheNotebook()
     window->show();
     const int menuHeight = window->menuBar()->sizeHint().height();
     QStatusBar* bar = window->statusBar();
-    QCOMPARE(window->centralWidget()->geometry(), QRect(0, menuHeight, 623, 409));
-    QCOMPARE(bar->geometry(), QRect(0, menuHeight + 409, 623, bar->sizeHint().height()));
-    QCOMPARE(window->size(), QSize(623, menuHeight + 409 + bar->sizeHint().height()));
+    QCOMPARE(window->centralWidget()->geometry(), QRect(0, menuHeight, 623, 460));
+    QCOMPARE(bar->geometry(), QRect(0, menuHeight + 460, 623, bar->sizeHint().height()));
+    QCOMPARE(window->size(), QSize(623, menuHeight + 460 + bar->sizeHint().height()));
     QVERIFY(!bar->isSizeGripEnabled());
     QCOMPARE(window->readinglb->parentWidget(), bar);
     QVERIFY(window->readinglb->isVisible());

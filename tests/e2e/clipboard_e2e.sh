@@ -153,6 +153,8 @@ check_middle_rider
 read -r left top <"$E2E_TMP/balance.at"
 check_drag
 check_empty_selections
+# The thermometer and its 10-pixel margin: numbers up to "110" beside the stem, the bulb below.
+copy_page thermometer h 80 366
 
 e2e_program_alive || e2e_fail "the program ended"
 echo "PASS: Ctrl+C on every page, a drag and the pop-up menu copy what the screen shows; Ctrl+Shift+C copies for print"

@@ -50,6 +50,11 @@ bool readsInsideGraduations(const Exercise& exercise)
     }
     if (const auto* cylinder = std::get_if<CylinderInputs>(&exercise.inputs))
         return cylinder->showLiquid && cylinder->L >= 0 && cylinder->L <= highestLevel(cylinder->H);
+    if (const auto* thermometer = std::get_if<ThermometerInputs>(&exercise.inputs)) {
+        const AnswerKey key = thermometerKey(*thermometer, ReadingRule::TenthOfDivision);
+        return thermometer->showLiquid && thermometer->level >= 0 && thermometer->level <= thermometer->height
+            && key.value >= thermometer->lowest && key.value <= thermometer->highest;
+    }
     const auto& balance = std::get<BalanceInputs>(exercise.inputs);
     for (int i = 0; i < 3; ++i) {
         const int offset = balance.riderpos[i];
@@ -77,6 +82,7 @@ private slots:
     void printedSize_data();
     void printedSize();
     void altTextKeepsTheReading();
+    void thermometerAltText();
     void questionText_data();
     void questionText();
 };
@@ -115,6 +121,11 @@ void TestExercise::readingsInsideGraduations_data()
     QTest::newRow("balance, start-up") << balance;
     balance.inputs = BalanceInputs{false, {100, 100, 1000}};
     QTest::newRow("balance, riders at their ends, hidden") << balance;
+    Exercise thermometer = startupExercise(Instrument::Thermometer);
+    QTest::newRow("thermometer, start-up") << thermometer;
+    thermometer.inputs = ThermometerInputs{.height = 150, .lowest = 50, .highest = 70,
+                                           .scale = ThermometerScale::Both, .showLiquid = false, .level = 150};
+    QTest::newRow("thermometer, shortest, hidden at the top") << thermometer;
 }
 
 void TestExercise::readingsInsideGraduations()
@@ -209,6 +220,8 @@ void TestExercise::printedSize_data()
     QTest::newRow("ruler, 96 dpi") << ruler << QSizeF(570 * 25.4 / 96, 120 * 25.4 / 96);
     QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder) << QSizeF(120 * 25.4 / 96, 170 * 25.4 / 96);
     QTest::newRow("balance") << startupExercise(Instrument::Balance) << QSizeF(592 * 25.4 / 96, 225 * 25.4 / 96);
+    QTest::newRow("thermometer") << startupExercise(Instrument::Thermometer)
+                                 << QSizeF(80 * 25.4 / 96, 366 * 25.4 / 96);
 }
 
 void TestExercise::printedSize()
@@ -233,6 +246,23 @@ void TestExercise::altTextKeepsTheReading()
     }
 }
 
+// The thermometer's description names its scale, not where its liquid stands.
+void TestExercise::thermometerAltText()
+{
+    Exercise exercise = startupExercise(Instrument::Thermometer);
+    QCOMPARE(altText(exercise),
+             QStringLiteral("A liquid-in-glass thermometer with a scale from -10 to 110 °C in divisions of 2 °C, "
+                            "numbered every 10 °C, and the top of its liquid column to read."));
+    auto& in = std::get<ThermometerInputs>(exercise.inputs);
+    in.level = 250;
+    in.scale = ThermometerScale::Both;
+    in.marking = {5, 5};
+    QCOMPARE(altText(exercise),
+             QStringLiteral("A liquid-in-glass thermometer with a scale from -10 to 110 °C in divisions of 0.5 °C, "
+                            "numbered every 5 °C, a Fahrenheit scale beside it, and the top of its liquid column "
+                            "to read."));
+}
+
 void TestExercise::questionText_data()
 {
     QTest::addColumn<Exercise>("exercise");
@@ -249,6 +279,16 @@ void TestExercise::questionText_data()
     QTest::newRow("ruler") << ruler
                            << QStringLiteral("What length does the ruler show at the marker? Give your answer in %1.")
                                   .arg(ruler.key().unit);
+    QTest::newRow("thermometer") << startupExercise(Instrument::Thermometer)
+                                 << QStringLiteral("What temperature does the thermometer show? Give your answer in °C.");
+    Exercise fahrenheit = startupExercise(Instrument::Thermometer);
+    std::get<ThermometerInputs>(fahrenheit.inputs).scale = ThermometerScale::Fahrenheit;
+    QTest::newRow("thermometer, Fahrenheit")
+        << fahrenheit << QStringLiteral("What temperature does the thermometer show? Give your answer in °F.");
+    Exercise both = startupExercise(Instrument::Thermometer);
+    std::get<ThermometerInputs>(both.inputs).scale = ThermometerScale::Both;
+    QTest::newRow("thermometer, both scales")
+        << both << QStringLiteral("What temperature does the thermometer show? Give your answer in °C.");
 }
 
 void TestExercise::questionText()

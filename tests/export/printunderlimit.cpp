@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -40,6 +42,19 @@ void setNumberFont(CylinderPage& page, TextMeasure& fsize, TFont font)
     page.minim()->Canvas().Font = font;
     fsize.setFont(font);
     page.cdrawbt()->click();
+}
+
+// Qt's painter spreads a large fill over a pool of threads, started on first
+// use; each thread's stack is address space. The pool is started here, before
+// the limit, as in any program that has painted once, so that the limit
+// bounds what the huge font's drawing takes.
+void startPainterThreads()
+{
+    QImage scratch(2048, 2048, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QPainterPath disc;
+    disc.addEllipse(0, 0, 2048, 2048);
+    painter.fillPath(disc, Qt::black);
 }
 
 int inkPixels(const QImage& copy)
@@ -80,6 +95,7 @@ int main(int argc, char** argv)
     const bool tight = argc > 1 && qstrcmp(argv[1], "tight") == 0;
     if (tight)
         setNumberFont(page, fsize, huge);
+    startPainterThreads();
     const rlim_t used = addressSpace();
     const rlimit limit{used + (tight ? 256 << 10 : headroom), RLIM_INFINITY};
     if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0) {

@@ -3,6 +3,7 @@
 #include "balance/balancepage.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
+#include "thermometer/thermometerpage.h"
 
 #include <QAbstractButton>
 #include <QProcess>
@@ -174,14 +175,15 @@ void TestPrintCopy::cleanup()
 
 TImage* TestPrintCopy::pageImage(int page) const
 {
-    TImage* images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(), window->balancePage->beamim()};
+    TImage* images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(), window->balancePage->beamim(),
+                        window->thermometerPage->thermim()};
     return images[page];
 }
 
 void TestPrintCopy::showPage(int page, const Settings& settings)
 {
     window->TabbedNotebook1->setCurrentIndex(page);
-    QWidget* pages[] = {window->rulerPage, window->cylinderPage, window->balancePage};
+    QWidget* pages[] = {window->rulerPage, window->cylinderPage, window->balancePage, window->thermometerPage};
     if (settings.inch)
         pages[page]->findChild<QAbstractButton*>(QStringLiteral("irb"))->click();
     for (const auto& [name, value] : settings.bars) {
@@ -192,7 +194,7 @@ void TestPrintCopy::showPage(int page, const Settings& settings)
     }
     // The page already showing redraws only on a change: redraw it anyway.
     QAbstractButton* redraws[] = {window->rulerPage->plotrbt(), window->cylinderPage->cdrawbt(),
-                                  window->balancePage->plottbbt()};
+                                  window->balancePage->plottbbt(), window->thermometerPage->tdrawbt()};
     redraws[page]->click();
 }
 
@@ -223,6 +225,8 @@ void TestPrintCopy::resolutionInCopies_data()
     QTest::newRow("cylinder, print") << 1 << defaults << true << true << 15118;
     QTest::newRow("balance") << 2 << defaults << true << false << 3780;
     QTest::newRow("balance, print") << 2 << defaults << false << true << 15118;
+    QTest::newRow("thermometer") << 3 << defaults << true << false << 3780;
+    QTest::newRow("thermometer, print") << 3 << defaults << true << true << 15118;
 }
 
 // Through the desktop clipboard: the PNG and BMP that a pasting client reads.
@@ -355,7 +359,7 @@ void TestPrintCopy::shiftDragBeyondPictureCopiesPictureOnly()
 // settings it is drawn with.
 void TestPrintCopy::printCopyLeavesScreenPicture()
 {
-    for (int page : {0, 1, 2}) {
+    for (int page : {0, 1, 2, 3}) {
         showPage(page, {});
         TCanvas& canvas = pageImage(page)->Canvas();
         const QImage before = canvas.bitmap().image().copy();

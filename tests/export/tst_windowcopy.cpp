@@ -4,6 +4,7 @@
 #include "controls/tshape.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
+#include "thermometer/thermometerpage.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -64,20 +65,22 @@ void TestWindowCopy::cleanup()
 
 TImage* TestWindowCopy::pageImage(int page) const
 {
-    TImage* images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(), window->balancePage->beamim()};
+    TImage* images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(), window->balancePage->beamim(),
+                        window->thermometerPage->thermim()};
     return images[page];
 }
 
 QSize TestWindowCopy::pageCopySize(int page) const
 {
     const QSize sizes[] = {window->rulerPage->copySize(), window->cylinderPage->copySize(),
-                           window->balancePage->copySize()};
+                           window->balancePage->copySize(), window->thermometerPage->copySize()};
     return sizes[page];
 }
 
 TShape* TestWindowCopy::pageFrame(int page) const
 {
-    DragSelection* selections[] = {window->rulerimSelection, window->minimSelection, window->beamimSelection};
+    DragSelection* selections[] = {window->rulerimSelection, window->minimSelection, window->beamimSelection,
+                                   window->thermimSelection};
     return selections[page]->frame();
 }
 
@@ -85,8 +88,8 @@ void TestWindowCopy::pageCopy_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<Route>("route");
-    const char* pages[] = {"ruler", "cylinder", "balance"};
-    for (int page = 0; page < 3; ++page) {
+    const char* pages[] = {"ruler", "cylinder", "balance", "thermometer"};
+    for (int page = 0; page < 4; ++page) {
         QTest::addRow("%s, copy button", pages[page]) << page << Route::CopyButton;
         QTest::addRow("%s, File > Copy", pages[page]) << page << Route::FileMenu;
         QTest::addRow("%s, pop-up Copy", pages[page]) << page << Route::PopupMenu;
@@ -100,7 +103,7 @@ void TestWindowCopy::pageCopy()
     window->TabbedNotebook1->setCurrentIndex(page);
     fillWithPattern(pageImage(page));
     QAbstractButton* buttons[] = {window->rulerPage->copyrbt(), window->cylinderPage->Copybt(),
-                                  window->balancePage->copytbbt()};
+                                  window->balancePage->copytbbt(), window->thermometerPage->copythbt()};
     QSignalSpy clicked(buttons[page], &QAbstractButton::clicked);
     switch (route) {
     case Route::CopyButton:
@@ -135,6 +138,12 @@ void TestWindowCopy::copySizeFollowsSettings_data()
     QTest::newRow("cylinder largest") << 1 << QStringList{"cwidthsb=180", "chighsb=280"} << QSize(200, 300);
     QTest::newRow("balance at start") << 2 << QStringList{} << QSize(592, 225);
     QTest::newRow("balance, riders moved") << 2 << QStringList{"bigsb=5", "midsb=10", "smsb=1000"} << QSize(592, 225);
+    // The instrument and a 10-pixel margin: the stem beside numbers up to "110", the bulb below the scale.
+    QTest::newRow("thermometer at start") << 3 << QStringList{} << QSize(80, 366);
+    // Numbered every 20 degrees from 0 to 80: two figures at most.
+    QTest::newRow("thermometer shortest") << 3 << QStringList{"heightsb=150"} << QSize(72, 216);
+    QTest::newRow("thermometer tallest") << 3 << QStringList{"heightsb=330"} << QSize(80, 396);
+    QTest::newRow("thermometer, two-figure numbers") << 3 << QStringList{"lowsb=0", "highsb=60"} << QSize(72, 366);
 }
 
 // The real pictures, drawn by the pages' own handlers as their bars move.
@@ -144,7 +153,7 @@ void TestWindowCopy::copySizeFollowsSettings()
     QFETCH(QStringList, settings);
     QFETCH(QSize, size);
     window->TabbedNotebook1->setCurrentIndex(page);
-    QWidget* pages[] = {window->rulerPage, window->cylinderPage, window->balancePage};
+    QWidget* pages[] = {window->rulerPage, window->cylinderPage, window->balancePage, window->thermometerPage};
     for (const QString& setting : settings) {
         const QStringList nameAndValue = setting.split(u'=');
         auto* bar = pages[page]->findChild<QScrollBar*>(nameAndValue[0]);
@@ -179,7 +188,7 @@ void TestWindowCopy::ctrlCCopiesShowingPage()
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    for (int page : {0, 1, 2}) {
+    for (int page : {0, 1, 2, 3}) {
         window->TabbedNotebook1->setCurrentIndex(page);
         fillWithPattern(pageImage(page));
         clipboard.calls = 0;
@@ -197,8 +206,9 @@ void TestWindowCopy::copyAnswer_data()
     QTest::addColumn<QString>("answer");
     const QString answers[] = {"Marker reads 36.1 mm (accept 35.9 to 36.3)",
                                "Liquid level reads 32.9 mL (accept 32.8 to 33.0)",
-                               "Balance reads 50.00 g (accept 49.98 to 50.02)"};
-    for (int page : {0, 1, 2}) {
+                               "Balance reads 50.00 g (accept 49.98 to 50.02)",
+                               "Thermometer reads 32.4 °C (accept 32.0 to 32.8)"};
+    for (int page : {0, 1, 2, 3}) {
         QTest::addRow("page %d, Ctrl+Shift+A", page) << page << true << answers[page];
         QTest::addRow("page %d, File menu", page) << page << false << answers[page];
     }
@@ -246,6 +256,7 @@ void TestWindowCopy::dragOnEachPicture_data()
     QTest::newRow("ruler") << 0;
     QTest::newRow("cylinder") << 1;
     QTest::newRow("balance") << 2;
+    QTest::newRow("thermometer") << 3;
 }
 
 void TestWindowCopy::dragOnEachPicture()
@@ -259,7 +270,7 @@ void TestWindowCopy::dragOnEachPicture()
     TShape* frame = pageFrame(page);
     QCOMPARE(frame->parentWidget(), image->parentWidget());
     QCOMPARE(frame->geometry(), QRect(image->x() + 10, image->y() + 10, 10, 5));
-    for (int otherPage = 0; otherPage < 3; ++otherPage)
+    for (int otherPage = 0; otherPage < 4; ++otherPage)
         QCOMPARE(pageFrame(otherPage)->isVisibleTo(pageFrame(otherPage)->parentWidget()), otherPage == page);
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, 15));
     QVERIFY(frame->isHidden());

@@ -82,6 +82,7 @@ void TestWorksheetDialog::opensOnThePageShowing_data()
     QTest::newRow("ruler") << 0;
     QTest::newRow("cylinder") << 1;
     QTest::newRow("balance") << 2;
+    QTest::newRow("thermometer") << 3;
 }
 
 // Four of the page showing, none of the others, and a new seed each time.

@@ -1,0 +1,320 @@
+#include "thermometerrenderer.h"
+
+
+#include <algorithm>
+
+namespace {
+
+constexpr int margin = 10;
+// The stem's rounded top: a half circle the stem's width across, from row 10.
+constexpr int capTop = margin;
+constexpr int capBottom = capTop + 7;
+// The bore is closed a little below the cap.
+constexpr int boreTop = capBottom + 2;
+// The highest mark stands at least this far below the picture's top edge.
+constexpr int highestMarkRoom = 14;
+// The bulb: an oval 24 pixels wide and 28 high, from 4 rows below the lowest mark.
+constexpr int bulbGap = 4;
+constexpr int bulbHeight = 28;
+constexpr int bulbOverhang = 4; // columns the bulb reaches beyond each stem wall
+// Tick lengths from the bore outward; the numbers stand numberGap columns beyond the major ticks.
+constexpr int majorLength = 20;
+constexpr int middleLength = 14;
+constexpr int minorLength = 9;
+constexpr int numberGap = 3;
+
+int tickLength(TickKind kind)
+{
+    switch (kind) {
+    case TickKind::Major:
+        return majorLength;
+    case TickKind::Middle:
+        return middleLength;
+    case TickKind::Minor:
+        break;
+    }
+    return minorLength;
+}
+
+// A whole number of degrees, with a true minus sign as a printed scale has it.
+QString numberText(long long tenths)
+{
+    const long long degrees = tenths / 10;
+    return degrees < 0 ? QChar(0x2212) + QString::number(-degrees) : QString::number(degrees);
+}
+
+int lineHeight(const TextMeasure& fsize)
+{
+    return fsize.measure(QStringLiteral("0")).height();
+}
+
+// The figures of a number font are all of one width: the widest number is the
+// lowest or the highest, whichever has more figures or a minus sign.
+int widestNumber(const ScaleSide& side, const TextMeasure& fsize)
+{
+    const auto [lowest, highest] = side.numberedRange();
+    if (lowest > highest)
+        return 0;
+    return std::max(fsize.measure(numberText(lowest)).width(), fsize.measure(numberText(highest)).width());
+}
+
+int bulbTop(const ThermometerLayout& layout)
+{
+    return layout.lowestRow + bulbGap;
+}
+
+void clearPicture(TCanvas& canvas)
+{
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+}
+
+// The first row below the lowest mark where `column` meets the bulb's outline.
+int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int column)
+{
+    int y = layout.lowestRow + 1;
+    while (y < layout.size.height() && canvas.Pixels(column, y) != clBlack)
+        ++y;
+    return y;
+}
+
+// The stem's rounded top: a half circle over both walls, drawn as straight
+// strokes between its pixels, which cost a fraction of an arc's.
+void drawCap(TCanvas& canvas, const ThermometerLayout& layout)
+{
+    // Columns right of the left wall and rows up from the walls' top: the
+    // circle of radius 7.5 about the stem's middle, rounded to whole rows,
+    // its two 45-degree stretches one stroke each.
+    constexpr TPoint halfCircle[] = {{0, 0}, {0, 2}, {1, 4}, {4, 7}, {11, 7}, {14, 4}, {15, 2}, {15, 0}};
+    canvas.MoveTo(layout.stemLeft, capBottom);
+    for (const TPoint& p : halfCircle)
+        canvas.LineTo(layout.stemLeft + p.X, capBottom - p.Y);
+    canvas.LineTo(layout.stemRight(), capBottom + 1);
+}
+
+// The oval bulb, then the stem's rounded top and walls and the bore's walls
+// down to where they meet the bulb.
+void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const int left = layout.stemLeft - bulbOverhang;
+    const int right = layout.stemRight() + 1 + bulbOverhang;
+    const int top = bulbTop(layout);
+    canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
+    drawCap(canvas, layout);
+    for (int column : {layout.stemLeft, layout.stemRight()}) {
+        canvas.MoveTo(column, capBottom);
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+    }
+    canvas.MoveTo(layout.boreLeft(), boreTop);
+    canvas.LineTo(layout.boreRight() + 1, boreTop);
+    for (int column : {layout.boreLeft(), layout.boreRight()}) {
+        canvas.MoveTo(column, boreTop);
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+    }
+}
+
+// Fills the inside of the bore from `top` down through the bulb's outline
+// between the bore's walls, which the bore opens into.
+void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour)
+{
+    const int opening = bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2);
+    canvas.Pen.Color = colour;
+    canvas.Brush.Color = colour;
+    canvas.Rectangle(layout.boreLeft() + 1, top, layout.boreRight(), opening + 2);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+}
+
+// The bulb full and the bore filled up to the liquid's flat top.
+void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const TColor colour = liquidColour(in.liquid);
+    canvas.Brush.Color = colour;
+    canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
+    fillBore(canvas, layout, layout.row(in.level), colour);
+}
+
+// Ticks run from the bore outward on `direction`'s side (-1 left, +1 right);
+// each major tick's number stands beyond it, centred on its row.
+void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout& layout, const ScaleSide& side,
+              int direction)
+{
+    const int start = direction < 0 ? layout.boreLeft() - 1 : layout.boreRight() + 1;
+    for (const ScaleTick& tick : side.ticks()) {
+        const int y = layout.row(tick.rowsUp);
+        const int length = tickLength(tick.kind);
+        canvas.MoveTo(start, y);
+        canvas.LineTo(start + direction * length, y);
+        if (tick.kind != TickKind::Major)
+            continue;
+        const QString text = numberText(tick.tenths);
+        const QSize extent = fsize.measure(text);
+        const int edge = start + direction * (majorLength + numberGap);
+        canvas.TextOut(direction < 0 ? edge + 1 - extent.width() : edge, y - extent.height() / 2, text);
+    }
+}
+
+QString unitOf(const ThermometerInputs& in)
+{
+    return in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
+}
+
+// The step a rule reads a side to, in hundredths of a degree: a division is
+// ten times its tenths.
+int ruleStep(ReadingRule rule, const ScaleSide& side)
+{
+    return 10 * side.marking().divisionTenths / stepsPerDivision(rule);
+}
+
+double toDouble(Fraction value)
+{
+    return static_cast<double>(value.numerator) / value.denominator;
+}
+
+} // namespace
+
+TColor liquidColour(ThermometerLiquid liquid)
+{
+    switch (liquid) {
+    case ThermometerLiquid::BlueAlcohol:
+        return 0xD05020; // red 32, green 80, blue 208
+    case ThermometerLiquid::Mercury:
+        return 0x9E9696; // red 150, green 150, blue 158
+    case ThermometerLiquid::RedAlcohol:
+        break;
+    }
+    return 0x2020D6; // red 214, green 32, blue 32
+}
+
+TFont thermometerNumberFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -13;
+    font.Style = fsBold;
+    font.Color = clBlack;
+    return font;
+}
+
+ThermometerGraduation thermometerGraduation(const ThermometerInputs& in)
+{
+    return {in.height, in.lowest, in.highest};
+}
+
+ScaleSide leftSide(const ThermometerInputs& in, const ThermometerGraduation& graduation)
+{
+    return ScaleSide::own(graduation, in.marking);
+}
+
+ScaleSide fahrenheitSide(const ThermometerInputs& in, const ThermometerGraduation& graduation, int lineHeight)
+{
+    const int degrees = in.highest - in.lowest;
+    const int division = fahrenheitDivision(in.height, degrees);
+    return ScaleSide::fahrenheitBeside(graduation,
+                                       {division, fahrenheitNumbering(in.height, degrees, division, lineHeight)});
+}
+
+std::vector<int> fittingDivisions(int height, int degrees)
+{
+    std::vector<int> divisions;
+    for (int division : divisionChoices)
+        if (divisionFits(height, degrees, division))
+            divisions.push_back(division);
+    return divisions;
+}
+
+// Numbers too close for the font everywhere are still numbered, as sparsely as the list allows.
+std::vector<int> fittingNumberings(int height, int degrees, int divisionTenths, int lineHeight)
+{
+    std::vector<int> numberings;
+    for (int every : numberingChoices)
+        if (numberingFits(height, degrees, {divisionTenths, every}, lineHeight))
+            numberings.push_back(every);
+    if (numberings.empty())
+        numberings.push_back(numberingChoices[std::size(numberingChoices) - 1]);
+    return numberings;
+}
+
+int highestMarkLimit(int lowest, int height)
+{
+    const int coarsest = divisionChoices[std::size(divisionChoices) - 1];
+    return lowest + height * coarsest / (10 * legibleGap);
+}
+
+ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasure& fsize)
+{
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    const int numberHeight = lineHeight(fsize);
+    ThermometerLayout layout;
+    layout.stemLeft = margin + widestNumber(leftSide(in, graduation), fsize) + numberGap + majorLength - 5;
+    layout.highestRow = margin + std::max(highestMarkRoom, numberHeight / 2 + 1);
+    layout.lowestRow = layout.highestRow + in.height;
+    int right = layout.stemRight() + 1 + bulbOverhang;
+    if (in.scale == ThermometerScale::Both) {
+        const int numbers = widestNumber(fahrenheitSide(in, graduation, numberHeight), fsize);
+        right = std::max(right, layout.boreRight() + 1 + majorLength + numberGap + numbers);
+    }
+    layout.size = {right + margin, bulbTop(layout) + bulbHeight + margin};
+    return layout;
+}
+
+void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    const ThermometerLayout layout = thermometerLayout(in, fsize);
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    clearPicture(canvas);
+    canvas.Pen.Color = clBlack;
+    drawGlass(canvas, layout);
+    if (in.showLiquid)
+        drawLiquid(in, canvas, layout);
+    else
+        fillBore(canvas, layout, bulbTop(layout), clWhite);
+    drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
+    if (in.scale == ThermometerScale::Both)
+        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+}
+
+QString thermometerReading(const ThermometerInputs& in, ReadingRule rule)
+{
+    return thermometerKey(in, rule).shortText();
+}
+
+// The value at the liquid's top rounded exactly to the rule's step; the
+// accepted range also spans what one row of the picture is worth.
+AnswerKey thermometerKey(const ThermometerInputs& in, ReadingRule rule)
+{
+    const QString subject = QStringLiteral("Thermometer reads");
+    if (!in.showLiquid) {
+        AnswerKey key;
+        key.subject = subject;
+        key.unit = unitOf(in);
+        key.absent = QStringLiteral("No liquid shown");
+        return key;
+    }
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    const ScaleSide side = leftSide(in, graduation);
+    const int step = ruleStep(rule, side);
+    const Fraction value = roundedToHundredths(side.valueAt(in.level), step);
+    const double rowWorth = static_cast<double>(in.highest - in.lowest) / in.height;
+    AnswerKey key = readingKey(subject, toDouble(value), step / 100.0, rowWorth, unitOf(in));
+    if (in.scale == ThermometerScale::Both) {
+        // The same temperature in Fahrenheit, to as many decimals.
+        const Fraction fahrenheit{value.numerator * 9 + 160 * value.denominator, 5 * value.denominator};
+        key.otherScaleValue = toDouble(fahrenheit);
+        key.otherScaleUnit = QStringLiteral("°F");
+    }
+    return key;
+}
+
+ThermometerInputs randomThermometerReading(const ThermometerInputs& in, const RandomSource& random)
+{
+    ThermometerInputs drawn = in;
+    drawn.showLiquid = true;
+    drawn.level = randomOtherThan(random, 0, in.height, in.level);
+    return drawn;
+}
