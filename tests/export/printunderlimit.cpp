@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -44,16 +45,21 @@ void setNumberFont(CylinderPage& page, TextMeasure& fsize, TFont font)
     page.cdrawbt()->click();
 }
 
-// Qt's painter spreads a large fill over a pool of threads, started on first
-// use; each thread's stack is address space. The pool is started here, before
-// the limit, as in any program that has painted once, so that the limit
-// bounds what the huge font's drawing takes.
+// Qt's painter spreads a large fill over the global pool of threads, started
+// on first use; each thread's stack is address space, and a thread that
+// cannot be made under the limit leaves the fill waiting for ever. The pool
+// is held to one thread, kept for good and started here, before the limit,
+// so that the limit bounds what the huge font's drawing takes.
 void startPainterThreads()
 {
-    QImage scratch(2048, 2048, QImage::Format_RGB32);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Tall enough for the painter to share its rows out, small enough to
+    // leave no room behind that the tight limit would count on.
+    QImage scratch(200, 200, QImage::Format_RGB32);
     QPainter painter(&scratch);
     QPainterPath disc;
-    disc.addEllipse(0, 0, 2048, 2048);
+    disc.addEllipse(0, 0, 200, 200);
     painter.fillPath(disc, Qt::black);
 }
 
