@@ -2,6 +2,7 @@
 
 #include "about/taboutboxp.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
@@ -162,9 +163,11 @@ void TScalec::buildNotebook()
     rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
+    caliperPage = new CaliperPage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    TabbedNotebook1->addTab(caliperPage, QStringLiteral("&Vernier Caliper"));
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -192,11 +195,15 @@ void TScalec::buildCopying()
         {balancePage->beamim(), [this] { return balancePage->copySize(); },
          {[this](TCanvas& canvas) { balancePage->drawPicture(canvas); }, screenResolution},
          QStringLiteral("balance.png")},
+        {caliperPage->calim(), [this] { return caliperPage->copySize(); },
+         {[this](TCanvas& canvas) { caliperPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("caliper.png")},
     }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
+    connect(caliperPage->calcopybt(), &QAbstractButton::clicked, this, &TScalec::calcopybtClick);
 
     rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
                                          m_pictures[0].recipe);
@@ -204,7 +211,9 @@ void TScalec::buildCopying()
                                        m_pictures[1].recipe);
     beamimSelection = new DragSelection(balancePage->beamim(), QStringLiteral("scopy"), drag, copier,
                                         m_pictures[2].recipe);
-    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection})
+    calimSelection = new DragSelection(caliperPage->calim(), QStringLiteral("calcopysh"), drag, copier,
+                                       m_pictures[3].recipe);
+    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection, calimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
 }
 
@@ -222,6 +231,7 @@ void TScalec::buildStatusBar()
     connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
     connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
     connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+    connect(caliperPage, &CaliperPage::readingChanged, this, [this](const QString& reading) { keepReading(3, reading); });
 }
 
 // A hidden page redraws too (the ruler's, as the balance page comes up): its
@@ -257,6 +267,8 @@ void TScalec::FormCreate()
         cylinderPage->cdrawbt()->click();
     else
         rulerPage->plotrbt()->click();
+    // Like the balance, the caliper is drawn now and after each change of its settings.
+    caliperPage->caldrawbt()->click();
 }
 
 bool TScalec::event(QEvent* event)
@@ -334,6 +346,9 @@ void TScalec::Copy1Click()
     case 2:
         balancePage->copytbbt()->click();
         break;
+    case 3:
+        caliperPage->calcopybt()->click();
+        break;
     default:
         break;
     }
@@ -354,6 +369,11 @@ void TScalec::copytbbtClick()
     copier.copy(balancePage->beamim()->Canvas(), balancePage->copySize());
 }
 
+void TScalec::calcopybtClick()
+{
+    copier.copy(caliperPage->calim()->Canvas(), caliperPage->copySize());
+}
+
 double TScalec::rulerPixelsPerMetre() const
 {
     return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
@@ -361,7 +381,7 @@ double TScalec::rulerPixelsPerMetre() const
 
 const TScalec::PagePicture& TScalec::shownPicture() const
 {
-    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, 2)];
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, pageCount - 1)];
 }
 
 void TScalec::CopyPrint1Click()
@@ -427,6 +447,9 @@ void TScalec::NewRandom1Click()
         break;
     case 2:
         balancePage->newRandomReading(m_random);
+        break;
+    case 3:
+        caliperPage->newRandomReading(m_random);
         break;
     default:
         break;

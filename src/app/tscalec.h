@@ -13,6 +13,7 @@
 #include <functional>
 
 class BalancePage;
+class CaliperPage;
 class CylinderPage;
 class QAction;
 class QFileDialog;
@@ -23,11 +24,13 @@ class RulerPage;
 class Taboutboxp;
 class TImage;
 
-// The main window: the notebook of the three pages, the menus and the start-up
+// The main window: the notebook of the pages, the menus and the start-up
 // state of the pages.
 class TScalec : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int pageCount = 4;
+
     // New random readings draw their numbers from `random`.
     explicit TScalec(QWidget* parent = nullptr, RandomSource random = systemRandom());
     ~TScalec() override;
@@ -36,6 +39,7 @@ public:
     RulerPage* rulerPage = nullptr;
     CylinderPage* cylinderPage = nullptr;
     BalancePage* balancePage = nullptr;
+    CaliperPage* caliperPage = nullptr;
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -56,11 +60,12 @@ public:
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
-    // The drag selection shared by the three pictures, and its one handler set per picture.
+    // The drag selection shared by the pictures, and its one handler set per picture.
     SelectionState drag;
     DragSelection* rulerimSelection = nullptr;
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
+    DragSelection* calimSelection = nullptr;
 
     // Makes the About window that the first activation and "About" show, when
     // it is first needed: after the first paint, which does not need it. The
@@ -89,6 +94,7 @@ public slots:
     void copyrbtClick();
     void CopybtClick();
     void copytbbtClick();
+    void calcopybtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
     void NewRandom1Click();
@@ -132,12 +138,12 @@ private:
     // The About window, made on first use; null without a maker.
     Taboutboxp* aboutBox();
 
-    std::array<PagePicture, 3> m_pictures;
+    std::array<PagePicture, pageCount> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
     // The latest reading of each page's picture, by page index.
-    std::array<QString, 3> m_readings;
+    std::array<QString, pageCount> m_readings;
     bool m_activated = false;
 };

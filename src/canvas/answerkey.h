@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How finely a picture is read: the step a reading is rounded to, as a share
 // of the value between two neighbouring ticks; NearestMark gives the nearest
 // tick itself (the inch ruler's sixteenths, as a reduced fraction).
@@ -25,6 +27,10 @@ struct AnswerKey {
     // fraction of at most this denominator ("2 5/16"), not in decimals.
     int denominator = 0;
     QString unit; // "mL", "g", "cm", "mm", "in", or empty for bare numbers
+    // What the instrument shows with nothing to measure (a caliper with its jaws
+    // closed), where that is not zero: the scales then show value + zeroError,
+    // and value is the length measured.
+    std::optional<double> zeroError;
 
     bool readable() const { return absent.isEmpty(); }
     // A value in the key's notation, in the locale's decimal separator.
@@ -33,7 +39,8 @@ struct AnswerKey {
     QString answerText(const QLocale& locale) const;
     // "32.9 mL (accept 32.8 to 33.0)".
     QString answerWithRange(const QLocale& locale) const;
-    // The status bar's form: "Liquid level reads 32.9 mL", or `absent`.
+    // The status bar's form: "Liquid level reads 32.9 mL", or `absent`; with
+    // a zero error "Caliper reads 23.5 mm, zero error +0.1 mm, length 23.4 mm".
     QString shortText(const QLocale& locale = QLocale()) const;
     // Copy Answer's form: "Liquid level reads 32.9 mL (accept 32.8 to 33.0)", or `absent`.
     QString fullText(const QLocale& locale = QLocale()) const;
