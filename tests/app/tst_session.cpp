@@ -16,6 +16,7 @@
 #include "app/tscalec.h"
 #include "canvas/glyphcache.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
@@ -44,6 +45,8 @@ namespace {
 
 constexpr quint32 defaultSeed = 1402;
 constexpr int defaultSteps = 2500;
+constexpr int pageCount = TScalec::pageCount;
+constexpr int caliperPage = 3;
 
 // A whole number from the environment, or `fallback` when the variable is unset.
 // Nothing when it is set but not a number.
@@ -58,7 +61,8 @@ std::optional<quint32> fromEnvironment(const char* name, quint32 fallback)
 
 TImage* pageImage(const TScalec& window, int page)
 {
-    TImage* images[] = {window.rulerPage->rulerim(), window.cylinderPage->minim(), window.balancePage->beamim()};
+    TImage* images[] = {window.rulerPage->rulerim(), window.cylinderPage->minim(), window.balancePage->beamim(),
+                        window.caliperPage->calim()};
     return images[page];
 }
 
@@ -81,7 +85,7 @@ QList<Control*> controlsOf(QWidget* page)
 
 QWidget* pageWidget(const TScalec& window, int page)
 {
-    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage};
+    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage, window.caliperPage};
     return pages[page];
 }
 
@@ -89,13 +93,13 @@ template <class Control>
 QList<Control*> allControls(const TScalec& window)
 {
     QList<Control*> found;
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; page < pageCount; ++page)
         found += controlsOf<Control>(pageWidget(window, page));
     return found;
 }
 
 // What the user set: every control's value (and a scroll bar's range, which
-// earlier changes of other controls may have moved), the number font and the page.
+// earlier changes of other controls may have moved), the number fonts and the page.
 struct Settings {
     struct Bar {
         int minimum, maximum, value;
@@ -105,6 +109,7 @@ struct Settings {
     std::map<QString, int> lists;
     std::map<QString, bool> boxes;
     TFont numberFont;
+    TFont caliperFont;
     bool trueScale = false;
     int page = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
@@ -122,6 +127,7 @@ Settings settingsOf(const TScalec& window)
     for (QRadioButton* radio : allControls<QRadioButton>(window))
         settings.boxes[radio->objectName()] = radio->isChecked();
     settings.numberFont = window.cylinderPage->Font1;
+    settings.caliperFont = window.caliperPage->Font1;
     settings.trueScale = window.TrueScale1->isChecked();
     settings.page = window.TabbedNotebook1->currentIndex();
     return settings;
@@ -137,6 +143,9 @@ QString describe(const Settings& settings)
     for (const auto& [name, checked] : settings.boxes)
         parts << QStringLiteral("%1=%2").arg(name, checked ? "on" : "off");
     parts << QStringLiteral("font=%1 %2 %3").arg(settings.numberFont.Name).arg(settings.numberFont.Height).arg(settings.numberFont.Style);
+    parts << QStringLiteral("caliper font=%1 %2 %3 colour %4")
+                 .arg(settings.caliperFont.Name).arg(settings.caliperFont.Height).arg(settings.caliperFont.Style)
+                 .arg(settings.caliperFont.Color);
     parts << QStringLiteral("font colour=%1 true scale=%2 page=%3")
                  .arg(settings.numberFont.Color).arg(settings.trueScale ? "on" : "off").arg(settings.page);
     return parts.join(QLatin1Char(' '));
@@ -145,8 +154,9 @@ QString describe(const Settings& settings)
 // What to do in the font dialog before accepting it; none cancels it.
 using FontChoice = std::function<void(TFontDialog&)>;
 
-// Opens the number font dialog by the Font button and answers it with `choose`.
-void chooseNumberFont(TScalec& window, const FontChoice& choose)
+// Opens the number font dialog by the Font button of `page` (the cylinder's,
+// which the ruler shares, or the caliper's) and answers it with `choose`.
+void chooseNumberFont(TScalec& window, const FontChoice& choose, QWidget* page = nullptr)
 {
     QTimer::singleShot(0, [choose] {
         auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
@@ -159,7 +169,7 @@ void chooseNumberFont(TScalec& window, const FontChoice& choose)
         choose(*dialog);
         dialog->accept();
     });
-    window.cylinderPage->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
+    (page ? page : window.cylinderPage)->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
 }
 
 QScrollBar* barNamed(const TScalec& window, const QString& name)
@@ -169,12 +179,21 @@ QScrollBar* barNamed(const TScalec& window, const QString& name)
 
 // Gives a freshly built window `settings` by setting its controls directly,
 // each once, in an order that lets every handler see its inputs final:
-// units first (they reset the minor grids), then boxes, bars and lists.
+// units first (the radio buttons reset the minor grids, the caliper's least
+// count converts its reading), then boxes, bars and the lists once more.
 void giveSettings(TScalec& window, const Settings& settings)
 {
+    const auto giveLists = [&] {
+        for (QComboBox* list : allControls<QComboBox>(window)) {
+            const int index = settings.lists.at(list->objectName());
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        }
+    };
     for (QRadioButton* radio : allControls<QRadioButton>(window))
         if (settings.boxes.at(radio->objectName()) && !radio->isChecked())
             radio->click();
+    giveLists();
     for (QCheckBox* box : allControls<QCheckBox>(window))
         box->setChecked(settings.boxes.at(box->objectName()));
     // A bar's handler may move a dependent bar's range: the second pass puts
@@ -185,13 +204,13 @@ void giveSettings(TScalec& window, const Settings& settings)
             bar->setRange(wanted.minimum, wanted.maximum);
             bar->setValue(wanted.value);
         }
-    for (QComboBox* list : allControls<QComboBox>(window)) {
-        const int index = settings.lists.at(list->objectName());
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
+    giveLists();
     if (!(settings.numberFont == window.cylinderPage->Font1))
         chooseNumberFont(window, [font = settings.numberFont](TFontDialog& dialog) { dialog.setChosenFont(font); });
+    if (!(settings.caliperFont == window.caliperPage->Font1))
+        chooseNumberFont(
+            window, [font = settings.caliperFont](TFontDialog& dialog) { dialog.setChosenFont(font); },
+            window.caliperPage);
     window.TrueScale1->setChecked(settings.trueScale);
     window.TabbedNotebook1->setCurrentIndex(settings.page);
 }
@@ -231,6 +250,8 @@ constexpr Caption settingCaptions[] = {
     {"majslb", "Major Grid Starts at: ", "majssb"},
     {"minslb", "Liquicurve size: ", "minssb"},
     {"Startlb", "Grid Value: ", "Startsb"},
+    {"ppmlb", "Pixels per mm: ", "ppmsb"},
+    {"zerolb", "Zero Error: ", "zerosb"},
 };
 
 // A bar whose range follows another bar's value: its maximum is that value
@@ -299,7 +320,7 @@ private:
     QString changeBar(QScrollBar* bar);
     QString changeList(QComboBox* list);
     QString switchPage();
-    QString pickNumberFont();
+    QString pickNumberFont(QWidget* page);
     QString newRandomReading();
     QString copyAnswer();
     QString copyForPrint();
@@ -396,8 +417,8 @@ QString TestSession::step()
         return copyPage();
     if (roll < 24)
         return dragOnPicture();
-    if (roll < 27 && page == 1)
-        return pickNumberFont();
+    if (roll < 27 && (page == 1 || page == caliperPage))
+        return pickNumberFont(pageWidget(*window, page));
     if (roll < 32)
         return newRandomReading();
     if (roll < 35)
@@ -427,7 +448,7 @@ QString TestSession::changeControl(int page)
         return changeList(list);
     auto* button = static_cast<QAbstractButton*>(control);
     if (button == window->rulerPage->copyrbt() || button == window->cylinderPage->Copybt()
-        || button == window->balancePage->copytbbt())
+        || button == window->balancePage->copytbbt() || button == window->caliperPage->calcopybt())
         return copyPage();
     if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button))
         return QStringLiteral("nothing (the %1 button is not a setting)").arg(button->objectName());
@@ -485,16 +506,16 @@ QString TestSession::changeList(QComboBox* list)
 
 QString TestSession::switchPage()
 {
-    const int page = random.bounded(3);
+    const int page = random.bounded(pageCount);
     QTabBar* tabs = window->TabbedNotebook1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     return QStringLiteral("tab %1 clicked").arg(page);
 }
 
-QString TestSession::pickNumberFont()
+QString TestSession::pickNumberFont(QWidget* page)
 {
     if (random.bounded(5) == 0) {
-        chooseNumberFont(*window, nullptr);
+        chooseNumberFont(*window, nullptr, page);
         return QStringLiteral("font dialog cancelled");
     }
     static const QStringList families = [] {
@@ -512,7 +533,7 @@ QString TestSession::pickNumberFont()
         dialog.setCurrentFont(font);
         dialog.colourList()->setCurrentIndex(colour);
         emit dialog.colourList()->activated(colour);
-    });
+    }, page);
     return QStringLiteral("font %1 %2pt%3%4 in colour %5 chosen")
         .arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "").arg(font.italic() ? " italic" : "")
         .arg(colour);
@@ -570,7 +591,7 @@ QString TestSession::copyPage()
 {
     const int page = window->TabbedNotebook1->currentIndex();
     const QSize sizes[] = {window->rulerPage->copySize(), window->cylinderPage->copySize(),
-                           window->balancePage->copySize()};
+                           window->balancePage->copySize(), window->caliperPage->copySize()};
     clipboard.refuse = random.bounded(10) == 0;
     if (clipboard.refuse)
         ++expectedRefusals;
@@ -580,7 +601,7 @@ QString TestSession::copyPage()
     switch (random.bounded(4)) {
     case 0: {
         QAbstractButton* buttons[] = {window->rulerPage->copyrbt(), window->cylinderPage->Copybt(),
-                                      window->balancePage->copytbbt()};
+                                      window->balancePage->copytbbt(), window->caliperPage->calcopybt()};
         buttons[page]->click();
         route = QStringLiteral("Copy button");
         break;
@@ -701,6 +722,14 @@ QString TestSession::checkRanges() const
             return QStringLiteral("%1 stands at %2 in %3..%4; its maximum should be %5")
                 .arg(range.bar).arg(bar->value()).arg(bar->minimum()).arg(bar->maximum()).arg(maximum);
     }
+    // The caliper's length keeps its reading, the length plus the zero error,
+    // on the scale of 150 mm in least counts.
+    const int error = barNamed(*window, "zerosb")->value();
+    const int scale = 150 * (window->caliperPage->lccb()->currentIndex() == 0 ? 10 : 20);
+    const QScrollBar* length = window->caliperPage->readsb();
+    if (length->minimum() != std::max(0, -error) || length->maximum() != scale - std::max(0, error))
+        return QStringLiteral("readsb spans %1..%2 with a zero error of %3 on a scale of %4")
+            .arg(length->minimum()).arg(length->maximum()).arg(error).arg(scale);
     const bool inch = window->findChild<QRadioButton*>("irb")->isChecked();
     const QScrollBar* minor = barNamed(*window, "rminsb");
     if (minor->maximum() != (inch ? 16 : 10) || minor->isEnabled() == inch)
@@ -718,20 +747,24 @@ void TestSession::largestPicturesFitTheGlyphBudget()
     glyphCache().clear();
     const std::uint64_t evictions = glyphCache().evictions();
     const int largest = QFontDatabase::standardSizes().last();
-    chooseNumberFont(*window, [largest](TFontDialog& dialog) {
+    const FontChoice largestSize = [largest](TFontDialog& dialog) {
         QFont font = dialog.currentFont();
         font.setPointSize(largest);
         dialog.setCurrentFont(font);
-    });
+    };
+    chooseNumberFont(*window, largestSize);
+    chooseNumberFont(*window, largestSize, window->caliperPage);
     QCOMPARE(window->cylinderPage->Font1.Height, -largest * 96 / 72);
+    QCOMPARE(window->caliperPage->Font1.Height, -largest * 96 / 72);
     const QList<std::pair<int, QStringList>> pages = {
         {0, {"rstartsb=100"}},
         {0, {"irb", "rstartsb=100"}},
         {1, {"cwidthsb=180", "chighsb=280", "majgsb=50", "majssb=1", "Startsb=100"}},
         {2, {}},
+        {caliperPage, {"ppmsb=40"}},
     };
     QAbstractButton* redraws[] = {window->rulerPage->plotrbt(), window->cylinderPage->cdrawbt(),
-                                  window->balancePage->plottbbt()};
+                                  window->balancePage->plottbbt(), window->caliperPage->caldrawbt()};
     for (const auto& [page, settings] : pages) {
         window->TabbedNotebook1->setCurrentIndex(page);
         for (const QString& setting : settings) {
