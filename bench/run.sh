@@ -48,6 +48,7 @@ run_bench()
 run_bench ruler "$build/bench/ruler/bench_ruler"
 run_bench cylinder "$build/bench/cylinder/bench_cylinder"
 run_bench balance "$build/bench/balance/bench_balance"
+run_bench caliper "$build/bench/caliper/bench_caliper"
 run_bench canvas "$build/bench/canvas/bench_canvas"
 run_bench copy "$build/bench/export/bench_copy"
 run_bench print "$build/bench/export/bench_print"

@@ -19,7 +19,11 @@ REDRAW_TARGETS = {
     "BM_BalanceRedraw/startup": 2, "BM_BalanceRedraw/heaviest": 4,
 }
 
-PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235")]
+# A redraw's target as a multiple of its picture's own pixels.
+PIXEL_TARGETS = {"caliper/defaults": 2, "caliper/widest": 2}
+
+PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235"),
+            ("caliper", "Vernier caliper, 467 × 102 (widest 1187 × 102)")]
 
 
 FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]
@@ -76,9 +80,13 @@ def redraw_tables(folder):
             target = REDRAW_TARGETS.get(run)
             ratio = seconds / fill
             pixels = pixel_floor(times, run)
+            pixel_target = PIXEL_TARGETS.get(run)
+            if pixel_target and pixels:
+                judged = f"{verdict(seconds / pixels, pixel_target)} its pixels"
+            else:
+                judged = verdict(ratio, target) if target else ""
             print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {seconds / memset:.2f} |"
-                  f" {f'{seconds / pixels:.2f}' if pixels else ''} |"
-                  f" {verdict(ratio, target) if target else ''} |")
+                  f" {f'{seconds / pixels:.2f}' if pixels else ''} | {judged} |")
         print()
 
 

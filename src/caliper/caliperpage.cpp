@@ -88,7 +88,8 @@ void CaliperPage::fitCaptions()
 {
     fitToWidestValue(ui->ppmlb, pixelsCaption, ui->ppmsb);
     fitToWidestValue(ui->zerolb, zeroErrorCaption, ui->zerosb);
-    fitToText({ui->lclb, ui->jawscb});
+    fitToText({ui->readlb, ui->lclb, ui->jawscb});
+    clearOf(ui->readlb, ui->readsb);
     clearOf(ui->lclb, ui->lccb);
     clearOf(ui->ppmlb, ui->ppmsb);
     clearOf(ui->zerolb, ui->zerosb);

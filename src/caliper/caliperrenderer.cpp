@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <array>
 
 namespace {
 
@@ -27,14 +26,32 @@ void box(TCanvas& canvas, int left, int top, int right, int bottom)
     canvas.Rectangle(left, top, right + 1, bottom + 1);
 }
 
-void polygon(TCanvas& canvas, std::initializer_list<TPoint> points)
+// The same outline on white that nothing drawn before reaches into.
+void frame(TCanvas& canvas, int left, int top, int right, int bottom)
 {
-    canvas.Polygon(std::span<const TPoint>(points.begin(), points.size()));
+    outlineOnClear(canvas, left, top, right + 1, bottom + 1);
+}
+
+// A jaw: a body from `top` down and, below it, a narrower tip whose inner
+// side is the measuring face, stepped in on the outer side; the step's inner
+// part of the body's lower edge is painted out.
+void drawJaw(TCanvas& canvas, int left, int right, int top, int bottom, bool faceOnRight)
+{
+    constexpr int tip = 9; // rows
+    constexpr int step = 5; // columns
+    frame(canvas, left, top, right, bottom - tip);
+    const int tipLeft = faceOnRight ? left + step : left;
+    const int tipRight = faceOnRight ? right : right - step;
+    frame(canvas, tipLeft, bottom - tip, tipRight, bottom);
+    canvas.Pen.Color = clWhite;
+    canvas.MoveTo(tipLeft + 1, bottom - tip);
+    canvas.LineTo(tipRight, bottom - tip);
+    canvas.Pen.Color = clBlack;
 }
 
 // A caliper in small: the beam, the fixed jaw at its left end, the slider
 // on the beam with the sliding jaw, and a block held between the two
-// measuring faces. Each part drawn later stands in front of the ones before.
+// measuring faces. Only the slider hides what it stands in front of: the beam.
 void drawJaws(const CaliperLayout& at, TCanvas& canvas)
 {
     const int left = at.jawsLeft;
@@ -42,12 +59,10 @@ void drawJaws(const CaliperLayout& at, TCanvas& canvas)
     const int bottom = at.plateBottom;
     const int fixedFace = left + 13;
     const int slider = at.jawsRight - 45;
-    box(canvas, left, top + 6, at.jawsRight, top + 17);
-    polygon(canvas, {Point(left, top + 6), Point(fixedFace, top + 6), Point(fixedFace, bottom), Point(left + 4, bottom),
-                     Point(left, bottom - 10)});
+    drawJaw(canvas, left, fixedFace, top + 6, bottom, true);
+    frame(canvas, fixedFace, top + 6, at.jawsRight, top + 17);
     box(canvas, slider, top, slider + 29, top + 23);
-    polygon(canvas, {Point(slider, top + 23), Point(slider + 13, top + 23), Point(slider + 13, bottom - 10),
-                     Point(slider + 9, bottom), Point(slider, bottom)});
+    drawJaw(canvas, slider, slider + 13, top + 23, bottom, false);
     canvas.Brush.Color = objectColour;
     box(canvas, fixedFace, top + 34, slider, bottom - 5);
     canvas.Brush.Color = clWhite;
@@ -130,8 +145,8 @@ void drawCaliper(const CaliperInputs& in, TCanvas& canvas, const TextMeasure& fs
     canvas.Pen.Color = clBlack;
     if (in.showJaws)
         drawJaws(at, canvas);
-    outlineOnClear(canvas, at.beamLeft, at.beamTop, at.beamRight + 1, at.contactRow + 1);
-    outlineOnClear(canvas, at.plateLeft, at.contactRow, at.plateRight + 1, at.plateBottom + 1);
+    frame(canvas, at.beamLeft, at.beamTop, at.beamRight, at.contactRow);
+    frame(canvas, at.plateLeft, at.contactRow, at.plateRight, at.plateBottom);
     drawMainScale(scale, at, canvas, fsize);
     drawVernier(scale, at, canvas, fsize);
     canvas.Brush.Color = clWhite;

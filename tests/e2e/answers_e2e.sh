@@ -71,6 +71,7 @@ e2e_wait_until_input_ready
 check_page ruler r "Marker reads 36.2" 'Marker reads -?[0-9]+\.[0-9]'
 check_page cylinder g "Liquid level reads 32.9" 'Liquid level reads [0-9]+\.[0-9]'
 check_page balance t "Balance reads 50.00 g" 'Balance reads [0-9]+\.[0-9]{2} g'
+check_page caliper v "Caliper reads 23.4 mm" 'Caliper reads [0-9]+\.[0-9] mm'
 
 e2e_program_alive || e2e_fail "the program ended"
 echo "PASS: on every page Ctrl+Shift+A copies the reading as text and F5 changes the picture"
