@@ -107,7 +107,7 @@ void BalancePage::ShowsClick()
 
 BalanceInputs BalancePage::currentInputs() const
 {
-    return {ui->Shows->isChecked(), riderpos};
+    return {ui->Shows->isChecked(), riderpos, ui->beamim->width()};
 }
 
 void BalancePage::drawPicture(TCanvas& canvas) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
@@ -31,6 +32,11 @@ Graduation cylinderTicks(const CylinderInputs& in);
 // surface's row on the picture's numbering (absolute, as the numbers are), to
 // a tenth of the value between two ticks; "No liquid shown" without liquid.
 QString cylinderReading(const CylinderInputs& in);
+
+// The key to the picture, read by `rule`: the value at the meniscus's flat
+// row on the picture's numbering (absolute, as the numbers are), in "mL";
+// "No liquid shown" without liquid.
+AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

@@ -2,6 +2,8 @@
 
 #include "canvas/outline.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -91,6 +93,11 @@ Graduation rulerTicks(const RulerInputs& in)
     return {in.length - 2 * tickInset, in.grids};
 }
 
+Numbering rulerNumbering(const RulerInputs& in)
+{
+    return {in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     const Graduation ticks = rulerTicks(in);
@@ -112,11 +119,45 @@ QString rulerReading(const RulerInputs& in)
 {
     if (!in.markerOn)
         return QStringLiteral("No marker shown");
-    const Numbering numbers{in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
+    const Numbering numbers = rulerNumbering(in);
     // The marker's line is on column P + margin, the first tick on margin + tickInset.
     const int fromFirstTick = in.markerPosition - tickInset;
     const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
     return QStringLiteral("Marker reads ") + decimalText(value, numbers.decimals());
+}
+
+AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
+{
+    AnswerKey key;
+    if (!in.markerOn) {
+        key.absent = QStringLiteral("No marker shown");
+        return key;
+    }
+    const Numbering numbers = rulerNumbering(in);
+    const Graduation ticks = rulerTicks(in);
+    // The 2-pixel marker covers columns P + margin - 1 and P + margin; counted
+    // from the first tick's column, its centre is the boundary before P - tickInset.
+    const int boundary = in.markerPosition - tickInset;
+    const auto placeOf = [&](int at) { return ticks.placeAtBoundary(at); };
+    const double reading = numbers.valueAt(placeOf(boundary)).toDouble();
+    const double span = pixelSpan(placeOf, boundary) * numbers.division();
+    key = readingKey(QStringLiteral("Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
+                     rulerUnit(in, trueScale));
+    if (rule == ReadingRule::NearestMark && !in.metric)
+        key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);
+    return key;
+}
+
+QString rulerUnit(const RulerInputs& in, bool trueScale)
+{
+    if (!trueScale)
+        return {};
+    const int increment = numberIncrement(in.incrementIndex);
+    if (!in.metric)
+        return increment == 1 ? QStringLiteral("in") : QString();
+    if (increment == 1)
+        return QStringLiteral("cm");
+    return increment == 10 ? QStringLiteral("mm") : QString();
 }
 
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
@@ -30,6 +31,18 @@ void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 // column on the ruler's numbering, to a tenth of the value between two ticks;
 // "No marker shown" when there is no marker.
 QString rulerReading(const RulerInputs& in);
+
+// The key to the picture, read by `rule`: the value at the centre of the
+// marker's ink (the boundary between its two columns) on the ruler's
+// numbering, in the unit the numbers count when the ruler prints true to
+// scale (`trueScale`); "No marker shown" when there is no marker. On an inch
+// ruler NearestMark gives the nearest mark as a whole number and a fraction.
+AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale = true);
+
+// The unit the numbers count on a ruler printed true to scale: "cm" for one
+// number a centimetre, "mm" for ten, "in" for one an inch; none for any other
+// numbering, nor for a ruler that does not print true to scale.
+QString rulerUnit(const RulerInputs& in, bool trueScale);
 
 // The marker positions on the graduations: from the one on the first tick's
 // column to the one on the last tick's.

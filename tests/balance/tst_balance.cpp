@@ -20,6 +20,7 @@
 #include <array>
 
 Q_DECLARE_METATYPE(RandomSource)
+Q_DECLARE_METATYPE(ReadingRule)
 
 namespace {
 
@@ -127,6 +128,8 @@ private slots:
     void constructionDrawsNothing();
     void readouts_data();
     void readouts();
+    void keys_data();
+    void keys();
     void oneBarRewritesEverything_data();
     void oneBarRewritesEverything();
     void barSteps_data();
@@ -201,6 +204,40 @@ void TestBalance::readouts()
     if (!readings.isEmpty())
         QCOMPARE(readings.last()[0].toString(), reading);
     QCOMPARE(balanceReading({true, balance.page.riderOffsets()}), reading);
+}
+
+void TestBalance::keys_data()
+{
+    QTest::addColumn<Offsets>("offsets");
+    QTest::addColumn<ReadingRule>("rule");
+    QTest::addColumn<QString>("key");
+    const auto tenth = ReadingRule::TenthOfDivision;
+    // The bottom beam's graduations stand 5 or 6 columns apart, 0.1 g each; the
+    // notch's tip covers columns p + 24 and p + 25, half a pixel before p + 25.
+    QTest::newRow("start-up: the tip half a pixel before the 0 reads 0")
+        << Offsets{0, 50, 0} << tenth << "Balance reads 50.00 g (accept 49.98 to 50.02)";
+    // p 289: the tip's centre 2.5 of the 5 columns from 5.3 g (column 311) to 5.4 g.
+    QTest::newRow("mixed") << Offsets{60, 70, 537} << tenth << "Balance reads 375.35 g (accept 375.33 to 375.37)";
+    QTest::newRow("mixed, a fifth: on a half step, rounded up")
+        << Offsets{60, 70, 537} << ReadingRule::FifthOfDivision << "Balance reads 375.36 g (accept 375.34 to 375.38)";
+    QTest::newRow("mixed, a half") << Offsets{60, 70, 537} << ReadingRule::HalfDivision
+                                   << "Balance reads 375.35 g (accept 375.30 to 375.40)";
+    QTest::newRow("mixed, nearest mark") << Offsets{60, 70, 537} << ReadingRule::NearestMark
+                                         << "Balance reads 375.4 g (accept 375.3 to 375.5)";
+    // p 2: 1.5 of the 5 columns to 0.1 g.
+    QTest::newRow("five hundredths on the bar") << Offsets{0, 0, 5} << tenth
+                                                << "Balance reads 0.03 g (accept 0.01 to 0.05)";
+    // p 540: 5.5 of the 6 columns from 9.9 g (column 559) to 10 g.
+    QTest::newRow("maximum") << Offsets{100, 100, 1000} << tenth << "Balance reads 609.99 g (accept 609.97 to 610.01)";
+}
+
+void TestBalance::keys()
+{
+    QFETCH(Offsets, offsets);
+    QFETCH(ReadingRule, rule);
+    QFETCH(QString, key);
+    QCOMPARE(balanceKey({true, offsets}, rule).fullText(QLocale::c()), key);
+    QCOMPARE(balanceKey({false, offsets}, rule).fullText(QLocale::c()), QStringLiteral("No riders shown"));
 }
 
 void TestBalance::oneBarRewritesEverything_data()

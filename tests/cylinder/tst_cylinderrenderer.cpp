@@ -7,6 +7,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(CylinderInputs)
+Q_DECLARE_METATYPE(ReadingRule)
 
 namespace {
 
@@ -427,6 +428,40 @@ void CylinderRendererTest::readings()
     QFETCH(CylinderInputs, inputs);
     QFETCH(QString, reading);
     QCOMPARE(cylinderReading(inputs), reading);
+}
+
+void CylinderRendererTest::keys_data()
+{
+    QTest::addColumn<CylinderInputs>("inputs");
+    QTest::addColumn<ReadingRule>("rule");
+    QTest::addColumn<QString>("key");
+    // The surface on row 115, 2 of the 14 rows from the tick of 33 to the tick of 32: 32.857.
+    QTest::newRow("a tenth") << CylinderInputs{} << ReadingRule::TenthOfDivision
+                             << "Liquid level reads 32.9 mL (accept 32.8 to 33.0)";
+    QTest::newRow("a fifth") << CylinderInputs{} << ReadingRule::FifthOfDivision
+                             << "Liquid level reads 32.8 mL (accept 32.6 to 33.0)";
+    QTest::newRow("a half") << CylinderInputs{} << ReadingRule::HalfDivision
+                            << "Liquid level reads 33.0 mL (accept 32.5 to 33.5)";
+    QTest::newRow("nearest mark") << CylinderInputs{} << ReadingRule::NearestMark
+                                  << "Liquid level reads 33 mL (accept 32 to 34)";
+    // A tick is worth 0.5 mL: 36.429 read to 0.05, never finer.
+    QTest::newRow("increment 5: a twentieth") << CylinderInputs{.incIndex = 1} << ReadingRule::TenthOfDivision
+                                              << "Liquid level reads 36.45 mL (accept 36.40 to 36.50)";
+    QTest::newRow("burette") << CylinderInputs{.B = 1} << ReadingRule::TenthOfDivision
+                             << "Liquid level reads 47.1 mL (accept 47.0 to 47.2)";
+    // One row a division: a pixel spans ten steps. The surface on row 115 is tick 101's.
+    QTest::newRow("coarse: a row a division") << CylinderInputs{.H = 160, .G = 150} << ReadingRule::TenthOfDivision
+                                              << "Liquid level reads 60.0 mL (accept 59.0 to 61.0)";
+    QTest::newRow("liquid hidden") << CylinderInputs{.showLiquid = false} << ReadingRule::TenthOfDivision
+                                   << "No liquid shown";
+}
+
+void CylinderRendererTest::keys()
+{
+    QFETCH(CylinderInputs, inputs);
+    QFETCH(ReadingRule, rule);
+    QFETCH(QString, key);
+    QCOMPARE(cylinderKey(inputs, rule).fullText(QLocale::c()), key);
 }
 
 void CylinderRendererTest::readingFollowsTheLevel_data()

@@ -40,6 +40,8 @@ private slots:
     void redrawForgetsEarlierPicture();
     void readings_data();
     void readings();
+    void keys_data();
+    void keys();
     void readingFollowsTheLevel_data();
     void readingFollowsTheLevel();
 
