@@ -29,8 +29,9 @@ struct AnswerKey {
     QString unit; // "mL", "g", "cm", "mm", "in", or empty for bare numbers
     // What the instrument shows with nothing to measure (a caliper with its jaws
     // closed), where that is not zero: the scales then show value + zeroError,
-    // and value is the length measured.
+    // and value is what it measures, named by `measured` ("length").
     std::optional<double> zeroError;
+    QString measured;
 
     bool readable() const { return absent.isEmpty(); }
     // A value in the key's notation, in the locale's decimal separator.
@@ -46,6 +47,9 @@ struct AnswerKey {
     QString fullText(const QLocale& locale = QLocale()) const;
     // Half the accepted range's width: what a quiz's tolerance accepts.
     double tolerance() const { return (high - low) / 2; }
+
+private:
+    QString readsText(const QLocale& locale) const;
 };
 
 // A number for programs to read: C-locale decimals, no group separators,

@@ -296,6 +296,14 @@ void CaliperRendererTest::keyReadsToTheLeastCount()
         QCOMPARE(twentieths.high, 23.5);
         QVERIFY(!twentieths.zeroError);
     }
+    // Copy Answer's form, and a locale's own decimals and signs.
+    const AnswerKey key = caliperKey(inputs(10, 20, 234, 1), ReadingRule::TenthOfDivision);
+    QCOMPARE(key.fullText(QLocale::c()),
+             QStringLiteral("Caliper reads 23.5 mm, zero error +0.1 mm, length 23.4 mm (accept 23.3 to 23.5)"));
+    QCOMPARE(key.shortText(QLocale(QLocale::German)),
+             QStringLiteral("Caliper reads 23,5 mm, zero error +0,1 mm, length 23,4 mm"));
+    QCOMPARE(caliperKey(inputs(20, 20, 469), ReadingRule::TenthOfDivision).fullText(QLocale::c()),
+             QStringLiteral("Caliper reads 23.45 mm (accept 23.40 to 23.50)"));
 }
 
 void CaliperRendererTest::randomReadingsStayOnTheScale_data()
