@@ -17,6 +17,7 @@ packages=(
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
     python3-xlib                          # the soak's window-manager ping of the program's window
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
+    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the worksheet tests read the PDFs back
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

@@ -183,3 +183,25 @@ QString balanceReading(const BalanceInputs& inputs)
     const std::array<int, 3>& offsets = inputs.riderpos;
     return QStringLiteral("Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
 }
+
+BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random)
+{
+    // The three positions are the digits of one number, so that every setting
+    // of the riders is as likely as any other and the standing one is left out.
+    int settings = 1;
+    int standing = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int count = riderLastPosition[i] + 1;
+        standing = standing * count + inputs.riderpos[i] / riderOffsetPerPosition[i];
+        settings *= count;
+    }
+    BalanceInputs next = inputs;
+    next.showRiders = true;
+    int rest = randomOtherThan(random, 0, settings - 1, standing);
+    for (int i = 2; i >= 0; --i) {
+        const int count = riderLastPosition[i] + 1;
+        next.riderpos[i] = rest % count * riderOffsetPerPosition[i];
+        rest /= count;
+    }
+    return next;
+}

@@ -3,6 +3,7 @@
 #include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QString>
 
@@ -18,6 +19,16 @@ struct BalanceInputs {
     // is 592 wide); the drawing takes it from its canvas.
     int pictureWidth = 592;
 };
+
+// Each rider's bar, top to bottom: its last position (from 0), and the
+// rider's offset per position in BalanceInputs::riderpos.
+constexpr std::array<int, 3> riderLastPosition{5, 10, 1000};
+constexpr std::array<int, 3> riderOffsetPerPosition{20, 10, 1};
+
+// A new reading of `inputs`: the riders shown, at a setting of the three drawn
+// from `random` with every setting as likely as any other, never the standing
+// one.
+BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random);
 
 // Paints the whole balance, sized by the canvas's bitmap: three graduated beams
 // and, when shown, a red rider on each. Numbers are centred by their width in

@@ -56,6 +56,16 @@ public:
     // span / intervals, truncated. A negative i counts the other way:
     // offset(-i) is -offset(i).
     int offset(int i) const { return truncatedProduct(m_pitch, i); }
+    // Tick i's offset on a picture drawn `scale` times finer, in its own
+    // pixels. At scale 1 it is offset(i), the screen's columns; finer, it is
+    // the exact place i * span * scale / intervals truncated, so that each
+    // tick stands within one fine pixel of where it truly belongs.
+    int offsetAt(int i, int scale) const
+    {
+        if (scale == 1)
+            return offset(i);
+        return static_cast<int>(static_cast<long long>(m_span) * scale * i / m_intervals);
+    }
     // The distance from one tick to the next before truncation.
     double pitch() const { return m_pitch; }
 

@@ -140,3 +140,11 @@ void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& 
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = bsSolid;
 }
+
+CylinderInputs randomCylinderReading(const CylinderInputs& in, const RandomSource& random)
+{
+    CylinderInputs next = in;
+    next.showLiquid = true;
+    next.L = randomOtherThan(random, 0, highestLevel(in.H), in.L);
+    return next;
+}

@@ -2,6 +2,7 @@
 
 #include "canvas/outline.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -105,7 +106,11 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
         const int x = ticks.offset(k - 1) + margin + tickInset;
-        line(canvas, x, margin, x, length + margin);
+        // At print resolution the tick stands at its exact place to the fine
+        // pixel, not at its screen column scaled: a true-scale copy keeps
+        // every centimetre's length on paper.
+        const int scale = canvas.Scale();
+        canvas.VerticalLineAt((margin + tickInset) * scale + ticks.offsetAt(k - 1, scale), margin, length + margin);
         if (length > 40) {
             drawNumber(canvas, fsize, x, length, in.startValue + counter);
             counter += numberIncrement(in.incrementIndex);
@@ -163,6 +168,17 @@ QString rulerUnit(const RulerInputs& in, bool trueScale)
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
 {
     return {tickInset, rulerTicks(in).offset(in.grids) + tickInset};
+}
+
+RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random)
+{
+    // The marker's bar runs from 0 to the ruler's length.
+    const MarkerSpan span = graduatedMarkerSpan(in);
+    RulerInputs next = in;
+    next.markerOn = true;
+    next.markerPosition = randomOtherThan(random, std::max(span.first, 0), std::min(span.last, in.length),
+                                          in.markerPosition);
+    return next;
 }
 
 int tickOffset(int k, double step)

@@ -4,6 +4,7 @@
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QString>
 
@@ -51,6 +52,11 @@ struct MarkerSpan {
     int last;
 };
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in);
+
+// A new reading of `in`: the marker shown, on a column drawn from `random`
+// between the first tick and the last (and within the body), never the one it
+// stands on when another is possible. Everything else is kept.
+RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random);
 
 // The column offset of tick k (from 1) from the first tick: the exact product of
 // k - 1 and the double step, truncated toward zero.
