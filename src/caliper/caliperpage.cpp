@@ -20,15 +20,6 @@ constexpr char zeroErrorCaption[] = "Zero Error: ";
 constexpr int divisionsOfItem[] = {10, 20};
 } // namespace
 
-TFont caliperNumberFont()
-{
-    TFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = -13;
-    font.Style = fsBold;
-    return font;
-}
-
 CaliperPage::CaliperPage(QWidget* parent)
     : QWidget(parent), Font1(caliperNumberFont()), ui(std::make_unique<Ui::CaliperPage>()), m_fsize(Font1)
 {

@@ -80,6 +80,3 @@ private:
     // a new least count converts the reading from it.
     int m_divisions = 10;
 };
-
-// The number font the page opens with: "Arial", 13 pixels, bold.
-TFont caliperNumberFont();

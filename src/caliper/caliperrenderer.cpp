@@ -100,6 +100,15 @@ void drawVernier(const CaliperScale& scale, const CaliperLayout& at, TCanvas& ca
 
 } // namespace
 
+TFont caliperNumberFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = -13;
+    font.Style = fsBold;
+    return font;
+}
+
 CaliperLayout caliperLayout(const CaliperInputs& in, const TextMeasure& fsize)
 {
     // Room for half of a two-digit number beyond the outermost lines.

@@ -32,6 +32,9 @@ constexpr int majorTick = 20;
 constexpr int middleTick = 14;
 constexpr int minorTick = 9;
 
+// The number font the caliper opens with: "Arial", 13 pixels, bold.
+TFont caliperNumberFont();
+
 // The layout of the picture of `in` with its numbers in the font that `fsize` measures.
 CaliperLayout caliperLayout(const CaliperInputs& in, const TextMeasure& fsize);
 

@@ -26,15 +26,23 @@ PictureFrame frameOf(const Exercise& exercise)
         }
         PictureFrame operator()(const CylinderInputs& in) const { return {{219, 307}, {in.W + 20, in.H + 20}}; }
         PictureFrame operator()(const BalanceInputs&) const { return {{592, 235}, {592, 225}}; }
+        // The caliper's image takes the size of its picture, which its numbers' font shapes.
+        PictureFrame operator()(const CaliperInputs& in) const
+        {
+            const QSize picture = caliperLayout(in, TextMeasure(font)).picture;
+            return {picture, picture};
+        }
+        const TFont& font;
     };
-    return std::visit(Visitor{}, exercise.inputs);
+    return std::visit(Visitor{exercise.numberFont}, exercise.inputs);
 }
 
-// The font the page's image canvas draws the numbers in: only the cylinder's
-// image takes the number font; the others keep a fresh canvas's font.
+// The font the page's image canvas draws the numbers in: the cylinder's and
+// the caliper's images take the number font; the others keep a fresh canvas's font.
 TFont canvasFont(const Exercise& exercise)
 {
-    return exercise.instrument() == Instrument::Cylinder ? exercise.numberFont : TFont{};
+    const Instrument instrument = exercise.instrument();
+    return instrument == Instrument::Cylinder || instrument == Instrument::Caliper ? exercise.numberFont : TFont{};
 }
 
 // The font the page measures its numbers in: the number font, except on the
@@ -53,6 +61,7 @@ Painting painting(const Exercise& exercise, const TextMeasure& measure)
             void operator()(const RulerInputs& in) const { drawRuler(in, canvas, measure); }
             void operator()(const CylinderInputs& in) const { drawCylinder(in, canvas, measure); }
             void operator()(const BalanceInputs& in) const { drawBalance(in, canvas, measure); }
+            void operator()(const CaliperInputs& in) const { drawCaliper(in, canvas, measure); }
         };
         std::visit(Visitor{canvas, measure}, exercise.inputs);
     };
@@ -65,11 +74,12 @@ InstrumentInputs randomReading(const InstrumentInputs& base, const RandomSource&
         InstrumentInputs operator()(const RulerInputs& in) const { return randomRulerReading(in, random); }
         InstrumentInputs operator()(const CylinderInputs& in) const { return randomCylinderReading(in, random); }
         InstrumentInputs operator()(const BalanceInputs& in) const { return randomBalanceReading(in, random); }
+        InstrumentInputs operator()(const CaliperInputs& in) const { return randomCaliperReading(in, random); }
     };
     return std::visit(Visitor{random}, base);
 }
 
-// What tells two readings of one base apart: the marker, the level, the riders.
+// What tells two readings of one base apart: the marker, the level, the riders, the length.
 int readingOf(const InstrumentInputs& inputs)
 {
     struct Visitor {
@@ -79,6 +89,7 @@ int readingOf(const InstrumentInputs& inputs)
         {
             return (in.riderpos[0] * 1000 + in.riderpos[1]) * 10000 + in.riderpos[2];
         }
+        int operator()(const CaliperInputs& in) const { return in.length; }
     };
     return std::visit(Visitor{}, inputs);
 }
@@ -125,6 +136,15 @@ QString cylinderAltText(const CylinderInputs& in)
         .arg(numberIncrement(in.incIndex));
 }
 
+QString caliperAltText(const CaliperInputs& in)
+{
+    const QString leastCount = in.divisions == 10 ? QStringLiteral("0.1 mm: 10 divisions over 9 mm")
+                                                  : QStringLiteral("0.05 mm: 20 divisions over 19 mm");
+    return QStringLiteral("The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
+        .arg(leastCount);
+}
+
 QString balanceAltText()
 {
     return QStringLiteral("A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
@@ -152,6 +172,10 @@ Exercise startupExercise(Instrument instrument)
     case Instrument::Balance:
         // The window starts the middle rider at 50 g.
         exercise.inputs = BalanceInputs{true, {0, 5 * riderOffsetPerPosition[1], 0}};
+        break;
+    case Instrument::Caliper:
+        exercise.inputs = CaliperInputs{};
+        exercise.numberFont = caliperNumberFont();
         break;
     }
     return exercise;
@@ -201,6 +225,8 @@ QString instrumentName(Instrument instrument)
         return QStringLiteral("Cylinder");
     case Instrument::Balance:
         return QStringLiteral("Balance");
+    case Instrument::Caliper:
+        return QStringLiteral("Caliper");
     }
     return {};
 }
@@ -211,6 +237,7 @@ QString altText(const Exercise& exercise)
         QString operator()(const RulerInputs& in) const { return rulerAltText(in); }
         QString operator()(const CylinderInputs& in) const { return cylinderAltText(in); }
         QString operator()(const BalanceInputs&) const { return balanceAltText(); }
+        QString operator()(const CaliperInputs& in) const { return caliperAltText(in); }
     };
     return std::visit(Visitor{}, exercise.inputs);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "balance/balancerenderer.h"
+#include "caliper/caliperreading.h"
+#include "caliper/caliperrenderer.h"
 #include "canvas/answerkey.h"
 #include "canvas/types.h"
 #include "controls/randomsource.h"
@@ -17,18 +19,18 @@
 #include <vector>
 
 // The instruments, in the notebook's order.
-enum class Instrument { Ruler, Cylinder, Balance };
-constexpr int instrumentCount = 3;
+enum class Instrument { Ruler, Cylinder, Balance, Caliper };
+constexpr int instrumentCount = 4;
 
 // One picture's settings, of whichever instrument it shows.
-using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs>;
+using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs, CaliperInputs>;
 
 // An exercise: an instrument at one setting, drawn as its page draws it, and
 // the key to what it reads.
 struct Exercise {
     InstrumentInputs inputs;
     // The number font, as the cylinder page's font dialog holds it (the ruler
-    // measures its numbers in it too).
+    // measures its numbers in it too), or the caliper page's its own.
     TFont numberFont;
     // The ruler prints true to scale (File > True-Scale Ruler).
     bool trueScale = true;
@@ -50,7 +52,7 @@ QSizeF printedSizeMm(const Exercise& exercise);
 // The resolution of the picture at scale 1, in pixels per metre.
 double exercisePixelsPerMetre(const Exercise& exercise);
 
-// "Ruler", "Cylinder", "Balance": the word a question's name starts with.
+// "Ruler", "Cylinder", "Balance", "Caliper": the word a question's name starts with.
 QString instrumentName(Instrument instrument);
 // The question a quiz asks of the instrument's picture.
 QString questionText(const Exercise& exercise);

@@ -50,6 +50,10 @@ bool readsInsideGraduations(const Exercise& exercise)
     }
     if (const auto* cylinder = std::get_if<CylinderInputs>(&exercise.inputs))
         return cylinder->showLiquid && cylinder->L >= 0 && cylinder->L <= highestLevel(cylinder->H);
+    if (const auto* caliper = std::get_if<CaliperInputs>(&exercise.inputs)) {
+        const int shown = caliper->length + caliper->zeroError;
+        return caliper->length >= 0 && shown >= 0 && shown <= caliperRangeCounts(*caliper);
+    }
     const auto& balance = std::get<BalanceInputs>(exercise.inputs);
     for (int i = 0; i < 3; ++i) {
         const int offset = balance.riderpos[i];
@@ -113,6 +117,12 @@ void TestExercise::readingsInsideGraduations_data()
     QTest::newRow("balance, start-up") << balance;
     balance.inputs = BalanceInputs{false, {100, 100, 1000}};
     QTest::newRow("balance, riders at their ends, hidden") << balance;
+    Exercise caliper = startupExercise(Instrument::Caliper);
+    QTest::newRow("caliper, start-up") << caliper;
+    caliper.inputs = CaliperInputs{.divisions = 20, .length = 3000, .zeroError = -10};
+    QTest::newRow("caliper, twentieths, full scale, negative zero error") << caliper;
+    caliper.inputs = CaliperInputs{.length = 0, .zeroError = 10};
+    QTest::newRow("caliper, closed, positive zero error") << caliper;
 }
 
 void TestExercise::readingsInsideGraduations()
@@ -207,6 +217,10 @@ void TestExercise::printedSize_data()
     QTest::newRow("ruler, 96 dpi") << ruler << QSizeF(570 * 25.4 / 96, 120 * 25.4 / 96);
     QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder) << QSizeF(120 * 25.4 / 96, 170 * 25.4 / 96);
     QTest::newRow("balance") << startupExercise(Instrument::Balance) << QSizeF(592 * 25.4 / 96, 225 * 25.4 / 96);
+    const Exercise caliper = startupExercise(Instrument::Caliper);
+    const QSize caliperPixels = caliperLayout(CaliperInputs{}, TextMeasure(caliperNumberFont())).picture;
+    QTest::newRow("caliper") << caliper
+                             << QSizeF(caliperPixels.width() * 25.4 / 96, caliperPixels.height() * 25.4 / 96);
 }
 
 void TestExercise::printedSize()
@@ -223,7 +237,7 @@ void TestExercise::printedSize()
 
 void TestExercise::altTextKeepsTheReading()
 {
-    for (const Exercise& exercise : makeExercises(startupRequest({3, 3, 3}, 5))) {
+    for (const Exercise& exercise : makeExercises(startupRequest({3, 3, 3, 3}, 5))) {
         const QString text = altText(exercise);
         QVERIFY(!text.isEmpty());
         // Another reading of the same settings is described alike.
