@@ -34,11 +34,6 @@ Graduation cylinderTicks(const CylinderInputs& in);
 // a tenth of the value between two ticks; "No liquid shown" without liquid.
 QString cylinderReading(const CylinderInputs& in);
 
-// The key to the picture, read by `rule`: the value at the meniscus's flat
-// row on the picture's numbering (absolute, as the numbers are), in "mL";
-// "No liquid shown" without liquid.
-AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
-
 // A new reading of `in`: the liquid shown, its level drawn from `random` over
 // every level the page's bar allows (0 to H - 20, which keep the surface
 // between the first and the last tick row), never the standing one when
@@ -50,6 +45,11 @@ constexpr int highestLevel(int height)
 {
     return height - 20;
 }
+
+// The key to the picture, read by `rule`: the value at the meniscus's flat
+// row on the picture's numbering (absolute, as the numbers are), in "mL";
+// "No liquid shown" without liquid.
+AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

@@ -158,6 +158,18 @@ Instrument Exercise::instrument() const
     return static_cast<Instrument>(inputs.index());
 }
 
+AnswerKey Exercise::key() const
+{
+    struct Visitor {
+        const Exercise& exercise;
+        AnswerKey operator()(const RulerInputs& in) const { return rulerKey(in, exercise.rule, exercise.trueScale); }
+        AnswerKey operator()(const CylinderInputs& in) const { return cylinderKey(in, exercise.rule); }
+        AnswerKey operator()(const BalanceInputs& in) const { return balanceKey(in, exercise.rule); }
+        AnswerKey operator()(const CaliperInputs& in) const { return caliperKey(in, exercise.rule); }
+    };
+    return std::visit(Visitor{*this}, inputs);
+}
+
 Exercise startupExercise(Instrument instrument)
 {
     Exercise exercise;
@@ -229,6 +241,43 @@ QString instrumentName(Instrument instrument)
         return QStringLiteral("Caliper");
     }
     return {};
+}
+
+QString questionText(const Exercise& exercise)
+{
+    struct Visitor {
+        QString operator()(const RulerInputs&) const
+        {
+            return QStringLiteral("What length does the ruler show at the marker?");
+        }
+        QString operator()(const CylinderInputs& in) const
+        {
+            return in.B == 0 ? QStringLiteral("What volume does the graduated cylinder show?")
+                             : QStringLiteral("What volume does the burette show?");
+        }
+        QString operator()(const BalanceInputs&) const
+        {
+            return QStringLiteral("What mass does the triple beam balance show?");
+        }
+        // The picture cannot show a zero error: the question states it, and
+        // the answer is the length, what the scales show less the error.
+        QString operator()(const CaliperInputs&) const
+        {
+            const QString question = QStringLiteral("What length does the vernier caliper show?");
+            if (!key.zeroError)
+                return question;
+            const QLocale locale;
+            const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
+            return QStringLiteral("With its jaws closed, this caliper reads %1%2 %3. ")
+                       .arg(sign, key.number(*key.zeroError, locale), key.unit)
+                + question;
+        }
+        const AnswerKey& key;
+    };
+    const AnswerKey key = exercise.key();
+    const QString answer = key.unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
+                                              : QStringLiteral(" Give your answer in %1.").arg(key.unit);
+    return std::visit(Visitor{key}, exercise.inputs) + answer;
 }
 
 QString altText(const Exercise& exercise)

@@ -42,6 +42,8 @@ private slots:
     void readings();
     void keys_data();
     void keys();
+    void keysAgreeWithThePixels_data();
+    void keysAgreeWithThePixels();
     void readingFollowsTheLevel_data();
     void readingFollowsTheLevel();
 

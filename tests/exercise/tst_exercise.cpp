@@ -1,10 +1,13 @@
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "cylinder/cylinderpage.h"
 #include "exercise/exercise.h"
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontDialog>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -81,6 +84,9 @@ private slots:
     void printedSize_data();
     void printedSize();
     void altTextKeepsTheReading();
+    void caliperBaseIsThePagesCopy();
+    void questionText_data();
+    void questionText();
 };
 
 void TestExercise::sameSeedSameSet()
@@ -243,6 +249,68 @@ void TestExercise::altTextKeepsTheReading()
         // Another reading of the same settings is described alike.
         QCOMPARE(text, altText(startupExercise(exercise.instrument())));
     }
+}
+
+void TestExercise::questionText_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder)
+                              << QStringLiteral("What volume does the graduated cylinder show? Give your answer in mL.");
+    Exercise burette = startupExercise(Instrument::Cylinder);
+    std::get<CylinderInputs>(burette.inputs).B = 1;
+    QTest::newRow("burette") << burette
+                             << QStringLiteral("What volume does the burette show? Give your answer in mL.");
+    QTest::newRow("balance") << startupExercise(Instrument::Balance)
+                             << QStringLiteral("What mass does the triple beam balance show? Give your answer in g.");
+    QTest::newRow("caliper") << startupExercise(Instrument::Caliper)
+                             << QStringLiteral("What length does the vernier caliper show? Give your answer in mm.");
+    Exercise zeroError = startupExercise(Instrument::Caliper);
+    zeroError.inputs = CaliperInputs{.divisions = 20, .zeroError = -3};
+    QTest::newRow("caliper with a zero error")
+        << zeroError
+        << QStringLiteral("With its jaws closed, this caliper reads -0.15 mm. What length does the vernier caliper show? "
+                          "Give your answer in mm.");
+    const Exercise ruler = startupExercise(Instrument::Ruler);
+    QTest::newRow("ruler") << ruler
+                           << QStringLiteral("What length does the ruler show at the marker? Give your answer in %1.")
+                                  .arg(ruler.key().unit);
+}
+
+void TestExercise::questionText()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, question);
+    QCOMPARE(::questionText(exercise), question);
+}
+
+// The caliper page's settings and number font, whatever they are, make the
+// base of its exercises: the same picture as the page's copies, and its key.
+void TestExercise::caliperBaseIsThePagesCopy()
+{
+    TScalec window;
+    window.TabbedNotebook1->setCurrentIndex(int(Instrument::Caliper));
+    CaliperPage* page = window.caliperPage;
+    page->lccb()->setCurrentIndex(1);
+    emit page->lccb()->activated(1);
+    page->findChild<QScrollBar*>(QStringLiteral("ppmsb"))->setValue(27);
+    page->zerosb()->setValue(6);
+    page->readsb()->setValue(1001);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+        dialog->accept();
+    });
+    page->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
+    QCOMPARE(page->Font1.Height, -20);
+    const Exercise base = window.pageExercises()[int(Instrument::Caliper)];
+    window.Copy1->trigger();
+    QVERIFY(window.copier.copyim().image() == exercisePicture(base, 1));
+    window.CopyPrint1->trigger();
+    QVERIFY(window.copier.copyim().image() == exercisePicture(base, 4));
+    QCOMPARE(base.key().fullText(QLocale::c()),
+             QStringLiteral("Caliper reads 50.35 mm, zero error +0.30 mm, length 50.05 mm (accept 50.00 to 50.10)"));
 }
 
 QTEST_MAIN(TestExercise)

@@ -10,4 +10,6 @@ private slots:
     void keys();
     void units_data();
     void units();
+    void keysAgreeWithThePixels_data();
+    void keysAgreeWithThePixels();
 };
