@@ -11,6 +11,8 @@
 
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 // The captions of the settings, each followed by its value.
 constexpr char pixelsCaption[] = "Pixels per mm: ";

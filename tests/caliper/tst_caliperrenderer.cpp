@@ -111,6 +111,8 @@ void CaliperRendererTest::rangeEnds_data()
     QTest::newRow("150 mm, twentieths, 20 px") << inputs(20, 20, 3000) << 145 << 171;
     QTest::newRow("4.9 mm, tenths, 33 px") << inputs(10, 33, 49) << 0 << 15;
     QTest::newRow("0.05 mm, twentieths, 20 px, no jaws") << inputs(20, 20, 1, 0, false) << 0 << 21;
+    QTest::newRow("149.0 mm, error +1.0 mm") << inputs(10, 20, 1490, 10) << 145 << 161;
+    QTest::newRow("0.50 mm, error -0.50 mm") << inputs(20, 40, 10, -10) << 0 << 21;
 }
 
 // At the ends of the scale and of the magnification the view holds what it
@@ -127,7 +129,7 @@ void CaliperRendererTest::rangeEnds()
     QCOMPARE(read->firstMainMm, firstMm);
     QCOMPARE(read->firstMainMm + int(read->mainColumns.size()) - 1, lastMm);
     QCOMPARE(int(read->vernierColumns.size()), in.divisions + 1);
-    QCOMPARE(read->shown, in.length);
+    QCOMPARE(read->shown, in.length + in.zeroError);
     for (std::size_t k = 0; k < read->mainColumns.size(); ++k)
         QCOMPARE(read->mainLengths[k], mainTickLength(firstMm + int(k)));
     QCOMPARE(drawn.layout.beamLeft, in.showJaws ? 110 : 10);
