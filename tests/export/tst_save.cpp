@@ -223,6 +223,8 @@ void TestSave::windowSavesWhatCopyTakes_data()
     QTest::newRow("cylinder, print") << 1 << 4 << 15118;
     QTest::newRow("balance, screen") << 2 << 1 << 3780;
     QTest::newRow("balance, print") << 2 << 4 << 15118;
+    QTest::newRow("caliper, screen") << 3 << 1 << 3780;
+    QTest::newRow("caliper, print") << 3 << 4 << 15118;
 }
 
 // The file holds the very picture the matching copy puts on the clipboard.
