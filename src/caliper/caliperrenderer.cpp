@@ -51,7 +51,7 @@ void drawJaw(TCanvas& canvas, int left, int right, int top, int bottom, bool fac
 
 // A caliper in small: the beam, the fixed jaw at its left end, the slider
 // on the beam with the sliding jaw, and a block held between the two
-// measuring faces. Only the slider hides what it stands in front of: the beam.
+// measuring faces. The beam shows on either side of the slider, all in outline.
 void drawJaws(const CaliperLayout& at, TCanvas& canvas)
 {
     const int left = at.jawsLeft;
@@ -59,9 +59,11 @@ void drawJaws(const CaliperLayout& at, TCanvas& canvas)
     const int bottom = at.plateBottom;
     const int fixedFace = left + 13;
     const int slider = at.jawsRight - 45;
+    const int sliderRight = slider + 29;
     drawJaw(canvas, left, fixedFace, top + 6, bottom, true);
-    frame(canvas, fixedFace, top + 6, at.jawsRight, top + 17);
-    box(canvas, slider, top, slider + 29, top + 23);
+    frame(canvas, fixedFace, top + 6, slider, top + 17);
+    frame(canvas, sliderRight, top + 6, at.jawsRight, top + 17);
+    frame(canvas, slider, top, sliderRight, top + 23);
     drawJaw(canvas, slider, slider + 13, top + 23, bottom, false);
     canvas.Brush.Color = objectColour;
     box(canvas, fixedFace, top + 34, slider, bottom - 5);
@@ -156,6 +158,8 @@ void drawCaliper(const CaliperInputs& in, TCanvas& canvas, const TextMeasure& fs
         drawJaws(at, canvas);
     frame(canvas, at.beamLeft, at.beamTop, at.beamRight, at.contactRow);
     frame(canvas, at.plateLeft, at.contactRow, at.plateRight, at.plateBottom);
+    // The numbers stand on white that nothing else reaches: their boxes need no painting.
+    canvas.Brush.Style = bsClear;
     drawMainScale(scale, at, canvas, fsize);
     drawVernier(scale, at, canvas, fsize);
     canvas.Brush.Color = clWhite;
