@@ -66,13 +66,13 @@ void caliper(benchmark::State& state, const CaliperInputs& in)
 BENCHMARK_CAPTURE(caliper, defaults, defaults);
 BENCHMARK_CAPTURE(caliper, widest, widest);
 
-// The redraw as the page runs it: the picture, then what it reads.
+// The redraw as the window runs it: the picture, then the status bar's key.
 void caliperAndReading(benchmark::State& state, const CaliperInputs& in)
 {
     Picture picture(in);
     for (auto _ : state) {
         drawCaliper(in, picture.bitmap.Canvas(), picture.fsize);
-        benchmark::DoNotOptimize(caliperReading(in));
+        benchmark::DoNotOptimize(caliperKey(in, ReadingRule::TenthOfDivision).shortText());
     }
 }
 BENCHMARK_CAPTURE(caliperAndReading, defaults, defaults);

@@ -2,18 +2,21 @@
 
 #include "about/taboutboxp.h"
 #include "balance/balancepage.h"
+#include "balance/balancerenderer.h"
 #include "caliper/caliperpage.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
+#include "cylinder/cylinderrenderer.h"
 #include "exercise/exercise.h"
 #include "ruler/rulerpage.h"
 #include "worksheet/worksheet.h"
 #include "worksheetdialog.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -147,6 +150,30 @@ void TScalec::buildAnswerItems()
     CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
     CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
     CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    buildReadingRules();
+}
+
+void TScalec::buildReadingRules()
+{
+    ReadingRule1 = File1->addMenu(QStringLiteral("Reading Rule"));
+    ReadingRule1->setObjectName(QStringLiteral("ReadingRule1"));
+    readingRules = new QActionGroup(this);
+    readingRules->setExclusive(true);
+    const auto addRule = [this](const char* name, const QString& text, ReadingRule rule) {
+        QAction* action = ReadingRule1->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(rule));
+        readingRules->addAction(action);
+        connect(action, &QAction::triggered, this, [this, rule] { chooseRule(rule); });
+        return action;
+    };
+    TenthRule1 = addRule("TenthRule1", QStringLiteral("Tenth of a Division"), ReadingRule::TenthOfDivision);
+    FifthRule1 = addRule("FifthRule1", QStringLiteral("Fifth of a Division"), ReadingRule::FifthOfDivision);
+    HalfRule1 = addRule("HalfRule1", QStringLiteral("Half a Division"), ReadingRule::HalfDivision);
+    NearestMarkRule1 = addRule("NearestMarkRule1", QStringLiteral("Nearest Mark"), ReadingRule::NearestMark);
+    TenthRule1->setChecked(true);
+    NearestMarkRule1->setEnabled(false);
 }
 
 void TScalec::buildNotebook()
@@ -237,24 +264,58 @@ void TScalec::buildStatusBar()
     widthlb = new QLabel(bar);
     widthlb->setObjectName(QStringLiteral("widthlb"));
     bar->addWidget(widthlb);
-    connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
-    connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
-    connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
-    connect(caliperPage, &CaliperPage::readingChanged, this, [this](const QString& reading) { keepReading(3, reading); });
+    // A hidden page redraws too (the ruler's, as the balance page comes up):
+    // its key waits until its page shows.
+    const auto followRedraws = [this](const QWidget* page) {
+        return [this, page] {
+            if (TabbedNotebook1->currentWidget() == page)
+                showReading();
+        };
+    };
+    connect(rulerPage, &RulerPage::readingChanged, this, followRedraws(rulerPage));
+    connect(cylinderPage, &CylinderPage::readingChanged, this, followRedraws(cylinderPage));
+    connect(balancePage, &BalancePage::readingChanged, this, followRedraws(balancePage));
+    connect(caliperPage, &CaliperPage::readingChanged, this, followRedraws(caliperPage));
+    // The ruler's unit depends on whether it prints true to scale.
+    connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
 }
 
-// A hidden page redraws too (the ruler's, as the balance page comes up): its
-// reading waits until its page shows.
-void TScalec::keepReading(int page, const QString& reading)
+bool TScalec::inchRulerShown() const
 {
-    m_readings[page] = reading;
-    if (TabbedNotebook1->currentIndex() == page)
-        showReading();
+    return TabbedNotebook1->currentWidget() == rulerPage && !rulerPage->currentInputs().metric;
+}
+
+ReadingRule TScalec::shownRule() const
+{
+    return inchRulerShown() ? m_inchRule : m_rule;
+}
+
+void TScalec::chooseRule(ReadingRule rule)
+{
+    (inchRulerShown() ? m_inchRule : m_rule) = rule;
+    showReading();
+}
+
+AnswerKey TScalec::shownKey() const
+{
+    const ReadingRule rule = shownRule();
+    if (TabbedNotebook1->currentWidget() == cylinderPage)
+        return cylinderKey(cylinderPage->currentInputs(), rule);
+    if (TabbedNotebook1->currentWidget() == balancePage)
+        return balanceKey(balancePage->currentInputs(), rule);
+    if (TabbedNotebook1->currentWidget() == caliperPage)
+        return caliperKey(caliperPage->currentInputs(), rule);
+    return rulerKey(rulerPage->currentInputs(), rule, TrueScale1->isChecked());
 }
 
 void TScalec::showReading()
 {
-    readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
+    NearestMarkRule1->setEnabled(inchRulerShown());
+    const int rule = static_cast<int>(shownRule());
+    for (QAction* action : readingRules->actions())
+        if (action->data().toInt() == rule)
+            action->setChecked(true);
+    readinglb->setText(shownKey().shortText());
     showWidthWarning();
 }
 
@@ -509,7 +570,7 @@ void TScalec::NewRandom1Click()
 
 void TScalec::CopyAnswer1Click()
 {
-    copier.copyText(readinglb->text());
+    copier.copyText(shownKey().fullText());
 }
 
 void TScalec::Exit1Click()

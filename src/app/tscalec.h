@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/textmeasure.h"
 #include "controls/randomsource.h"
 #include "exercise/exercise.h"
@@ -17,6 +18,7 @@ class BalancePage;
 class CaliperPage;
 class CylinderPage;
 class QAction;
+class QActionGroup;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -52,13 +54,25 @@ public:
     QAction* TrueScale1 = nullptr;
     QAction* NewRandom1 = nullptr;
     QAction* CopyAnswer1 = nullptr;
+    // File > "Reading Rule": how finely the keys read the pictures, one rule
+    // checked. The inch ruler keeps a rule of its own, "Nearest Mark" until
+    // one is chosen while it shows; every other picture shares the other,
+    // "Tenth of a Division" at start. "Nearest Mark" is offered for the inch
+    // ruler only.
+    QMenu* ReadingRule1 = nullptr;
+    QActionGroup* readingRules = nullptr;
+    QAction* TenthRule1 = nullptr;
+    QAction* FifthRule1 = nullptr;
+    QAction* HalfRule1 = nullptr;
+    QAction* NearestMarkRule1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
     // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
     QAction* CopyPrint2 = nullptr;
-    // The status bar's text: what the picture of the page showing reads.
+    // The status bar's text: the short form of the key to the picture of the
+    // page showing.
     QLabel* readinglb = nullptr;
     // After the reading on the ruler's page: a warning when the ruler's
     // true-scale copy is wider than a page's text.
@@ -81,6 +95,10 @@ public:
     // The resolution of the ruler's copies: true scale while TrueScale1 is
     // checked, the screen's otherwise.
     double rulerPixelsPerMetre() const;
+    // The rule the picture of the page showing is read by.
+    ReadingRule shownRule() const;
+    // The key to the picture of the page showing, read by shownRule().
+    AnswerKey shownKey() const;
     // The file dialog of "Save Picture As...", made on first use.
     QFileDialog* saveDialog();
     // Saves the showing page's picture, the rectangle a copy takes, as a PNG file
@@ -133,9 +151,16 @@ private:
     void buildNotebook();
     void buildCopying();
     void buildAnswerItems();
-    // The status bar, which each page's redraw tells what its picture reads.
+    void buildReadingRules();
+    // The status bar, which follows each redraw of the page showing, the
+    // page, the rule and the true-scale setting.
     void buildStatusBar();
-    void keepReading(int page, const QString& reading);
+    // Sets the rule of the picture showing: the inch ruler's own, or the
+    // one every other picture shares.
+    void chooseRule(ReadingRule rule);
+    bool inchRulerShown() const;
+    // Checks the rule of the picture showing in the menu, and writes its key
+    // in the status bar.
     void showReading();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
@@ -157,7 +182,7 @@ private:
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
-    // The latest reading of each page's picture, by page index.
-    std::array<QString, pageCount> m_readings;
+    ReadingRule m_rule = ReadingRule::TenthOfDivision;
+    ReadingRule m_inchRule = ReadingRule::NearestMark;
     bool m_activated = false;
 };

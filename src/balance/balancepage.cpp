@@ -103,5 +103,5 @@ void BalancePage::drawPicture(TCanvas& canvas) const
 void BalancePage::plottbbtClick()
 {
     ui->beamim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(balanceReading(currentInputs()));
+    emit readingChanged();
 }

@@ -44,8 +44,9 @@ public:
     void newRandomReading(const RandomSource& random);
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private:
     // Shared by the three rider bars: rewrites every readout and offset, then redraws.

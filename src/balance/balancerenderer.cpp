@@ -176,14 +176,6 @@ QString massText(int hundredths)
            + QString::number(hundredths % 10) + QStringLiteral(" g");
 }
 
-QString balanceReading(const BalanceInputs& inputs)
-{
-    // One unit of offset is 5 g on the top beam, 1 g on the middle one and
-    // 0.01 g on the bottom one.
-    const std::array<int, 3>& offsets = inputs.riderpos;
-    return QStringLiteral("Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
-}
-
 BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random)
 {
     // The three positions are the digits of one number, so that every setting

@@ -161,7 +161,7 @@ void CaliperPage::caldrawbtClick()
     bitmap.SetHeight(size.height());
     ui->calim->resize(size);
     ui->calim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(caliperReading(in));
+    emit readingChanged();
 }
 
 void CaliperPage::drawPicture(TCanvas& canvas) const

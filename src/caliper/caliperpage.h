@@ -52,8 +52,9 @@ public:
     TFont Font1;
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private slots:
     void readsbChange();

@@ -27,8 +27,3 @@ CaliperInputs randomCaliperReading(const CaliperInputs& in, const RandomSource& 
     next.length = randomOtherThan(random, shortestLength(in), longestLength(in), in.length);
     return next;
 }
-
-QString caliperReading(const CaliperInputs& in)
-{
-    return caliperKey(in, ReadingRule::TenthOfDivision).shortText(QLocale::c());
-}

@@ -12,10 +12,6 @@
 // and the length.
 AnswerKey caliperKey(const CaliperInputs& in, ReadingRule rule);
 
-// The status bar's text: "Caliper reads 23.4 mm", or with a zero error
-// "Caliper reads 23.5 mm, zero error +0.1 mm, length 23.4 mm".
-QString caliperReading(const CaliperInputs& in);
-
 // The same settings at a new length, a whole number of least counts other
 // than the present one, whose reading stays on the scale.
 CaliperInputs randomCaliperReading(const CaliperInputs& in, const RandomSource& random);

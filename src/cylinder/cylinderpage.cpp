@@ -216,7 +216,7 @@ void CylinderPage::FontbtClick()
 void CylinderPage::cdrawbtClick()
 {
     ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(cylinderReading(currentInputs()));
+    emit readingChanged();
 }
 
 void CylinderPage::drawPicture(TCanvas& canvas) const

@@ -92,18 +92,6 @@ Graduation cylinderTicks(const CylinderInputs& in)
     return {in.H - 10, in.G};
 }
 
-QString cylinderReading(const CylinderInputs& in)
-{
-    if (!in.showLiquid)
-        return QStringLiteral("No liquid shown");
-    const Numbering numbers = signedNumbering(in);
-    const int surfaceRow = in.L + 20;
-    const Fraction place = cylinderTicks(in).place(in.D * (surfaceRow - in.O - firstTickRow));
-    Fraction value = numbers.valueAt(place);
-    value.numerator = std::llabs(value.numerator);
-    return QStringLiteral("Liquid level reads ") + decimalText(value, numbers.decimals());
-}
-
 AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
 {
     AnswerKey key;

@@ -29,11 +29,6 @@ struct CylinderInputs {
 // The ticks' spacing: H - 10 pixels over G intervals.
 Graduation cylinderTicks(const CylinderInputs& in);
 
-// What the picture reads: "Liquid level reads " and the value at the flat
-// surface's row on the picture's numbering (absolute, as the numbers are), to
-// a tenth of the value between two ticks; "No liquid shown" without liquid.
-QString cylinderReading(const CylinderInputs& in);
-
 // A new reading of `in`: the liquid shown, its level drawn from `random` over
 // every level the page's bar allows (0 to H - 20, which keep the surface
 // between the first and the last tick row), never the standing one when

@@ -203,5 +203,5 @@ void RulerPage::drawPicture(TCanvas& canvas) const
 void RulerPage::plotrbtClick()
 {
     ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(rulerReading(currentInputs()));
+    emit readingChanged();
 }

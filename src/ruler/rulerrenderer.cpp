@@ -120,17 +120,6 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 
 } // namespace
 
-QString rulerReading(const RulerInputs& in)
-{
-    if (!in.markerOn)
-        return QStringLiteral("No marker shown");
-    const Numbering numbers = rulerNumbering(in);
-    // The marker's line is on column P + margin, the first tick on margin + tickInset.
-    const int fromFirstTick = in.markerPosition - tickInset;
-    const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
-    return QStringLiteral("Marker reads ") + decimalText(value, numbers.decimals());
-}
-
 AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
 {
     AnswerKey key;

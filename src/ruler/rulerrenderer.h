@@ -28,11 +28,6 @@ struct RulerInputs {
 // `fsize` and drawn in the canvas's own font. Leaves a black 1-pixel pen.
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
 
-// What the picture reads: "Marker reads " and the value under the marker's
-// column on the ruler's numbering, to a tenth of the value between two ticks;
-// "No marker shown" when there is no marker.
-QString rulerReading(const RulerInputs& in);
-
 // The key to the picture, read by `rule`: the value at the centre of the
 // marker's ink (the boundary between its two columns) on the ruler's
 // numbering, in the unit the numbers count when the ruler prints true to

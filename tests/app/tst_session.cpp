@@ -567,10 +567,11 @@ QString TestSession::copyForPrint()
     return QStringLiteral("page %1 copied for print").arg(window->TabbedNotebook1->currentIndex());
 }
 
-// By Ctrl+Shift+A or File > Copy Answer: the reading goes to the clipboard as text.
+// By Ctrl+Shift+A or File > Copy Answer: the key, with its range, goes to the
+// clipboard as text.
 QString TestSession::copyAnswer()
 {
-    expectedTexts.push_back(window->readinglb->text());
+    expectedTexts.push_back(window->shownKey().fullText());
     if (random.bounded(2))
         QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     else

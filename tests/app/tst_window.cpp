@@ -195,7 +195,7 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 11);
+    QCOMPARE(file.size(), 12);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(file[1], window->CopyPrint1);
@@ -218,9 +218,11 @@ void TestWindow::menus()
     QCOMPARE(file[8], window->CopyAnswer1);
     QCOMPARE(file[8]->text(), QStringLiteral("Copy &Answer"));
     QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QVERIFY(file[9]->isSeparator());
-    QCOMPARE(file[10]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[10]->shortcut().isEmpty());
+    QCOMPARE(file[9]->menu(), window->ReadingRule1);
+    QCOMPARE(file[9]->text(), QStringLiteral("Reading Rule"));
+    QVERIFY(file[10]->isSeparator());
+    QCOMPARE(file[11]->text(), QStringLiteral("E&xit"));
+    QVERIFY(file[11]->shortcut().isEmpty());
 }
 
 void TestWindow::startUpState()
@@ -626,12 +628,12 @@ void TestWindow::statusBarStatesShowingPagesReading_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QString>("reading");
     QTest::newRow("start-up, balance") << QList<int>{} << "Balance reads 50.00 g";
-    QTest::newRow("ruler") << QList<int>{0} << "Marker reads 36.2";
-    QTest::newRow("cylinder") << QList<int>{1} << "Liquid level reads 32.9";
+    QTest::newRow("ruler") << QList<int>{0} << "Marker reads 36.1 mm";
+    QTest::newRow("cylinder") << QList<int>{1} << "Liquid level reads 32.9 mL";
     // Selecting the balance redraws the hidden ruler: its reading waits.
     QTest::newRow("ruler, then balance") << QList<int>{0, 2} << "Balance reads 50.00 g";
-    QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.2";
-    QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9";
+    QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.1 mm";
+    QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9 mL";
     QTest::newRow("caliper") << QList<int>{3} << "Caliper reads 23.4 mm";
     QTest::newRow("caliper, then balance") << QList<int>{3, 2} << "Balance reads 50.00 g";
 }
@@ -651,16 +653,16 @@ void TestWindow::statusBarFollowsEveryRedraw()
     auto* marker = window->rulerPage->findChild<QScrollBar*>(QStringLiteral("rlensb"));
     for (int step = 0; step < 4; ++step)
         QTest::keyClick(marker, Qt::Key_Right);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Marker reads 37.0"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Marker reads 36.9 mm"));
     window->rulerPage->findChild<QCheckBox*>(QStringLiteral("Smarkcb"))->click();
     QCOMPARE(window->readinglb->text(), QStringLiteral("No marker shown"));
 
     window->TabbedNotebook1->setCurrentIndex(1);
     window->cylinderPage->findChild<QScrollBar*>(QStringLiteral("minsb"))->setValue(130);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4 mL"));
     // A change on the balance page while the cylinder shows leaves the status bar alone.
     window->balancePage->midsb()->setValue(7);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4 mL"));
     window->TabbedNotebook1->setCurrentIndex(2);
     QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 70.00 g"));
 }
@@ -688,9 +690,9 @@ void TestWindow::newRandomReading_data()
         const char* lowest;
         const char* highest;
     } pages[] = {
-        {0, "Marker reads 0.0", "Marker reads 100.0"},
-        {1, "Liquid level reads 39.6", "Liquid level reads 30.4"},
-        {2, "Balance reads 0.00 g", "Balance reads 610.00 g"},
+        {0, "Marker reads -0.1 mm", "Marker reads 99.9 mm"},
+        {1, "Liquid level reads 39.6 mL", "Liquid level reads 30.4 mL"},
+        {2, "Balance reads 0.00 g", "Balance reads 609.99 g"},
         {3, "Caliper reads 0.0 mm", "Caliper reads 150.0 mm"},
     };
     for (const auto& p : pages)

@@ -141,7 +141,6 @@ void CaliperPageTest::everyControlRedraws()
     runStep(*page, step);
     QVERIFY(redraws.count() >= 1);
     QCOMPARE(readings.count(), redraws.count());
-    QCOMPARE(readings.last().first().toString(), caliperReading(expected));
     QCOMPARE(shown(*page), expectedPicture(expected));
     if (!label.isEmpty())
         QCOMPARE(child<QLabel>(*page, qPrintable(label))->text(), caption);

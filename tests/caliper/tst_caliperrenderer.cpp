@@ -273,7 +273,7 @@ void CaliperRendererTest::statusTexts()
 {
     QFETCH(CaliperInputs, in);
     QFETCH(QString, text);
-    QCOMPARE(caliperReading(in), text);
+    QCOMPARE(caliperKey(in, ReadingRule::TenthOfDivision).shortText(QLocale::c()), text);
 }
 
 // Whatever the rule, the key is the length to the least count, with one

@@ -194,14 +194,17 @@ void TestWindowCopy::copyAnswer_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("answer");
-    const QString answers[] = {"Marker reads 36.2", "Liquid level reads 32.9", "Balance reads 50.00 g"};
+    const QString answers[] = {"Marker reads 36.1 mm (accept 35.9 to 36.3)",
+                               "Liquid level reads 32.9 mL (accept 32.8 to 33.0)",
+                               "Balance reads 50.00 g (accept 49.98 to 50.02)"};
     for (int page : {0, 1, 2}) {
         QTest::addRow("page %d, Ctrl+Shift+A", page) << page << true << answers[page];
         QTest::addRow("page %d, File menu", page) << page << false << answers[page];
     }
 }
 
-// The status bar's text, and nothing else, goes to the clipboard.
+// The key to the picture showing, with the range to accept, and nothing
+// else, goes to the clipboard.
 void TestWindowCopy::copyAnswer()
 {
     QFETCH(int, page);

@@ -26,8 +26,8 @@ private slots:
     void repaintsEveryPixel();
     void readings_data();
     void readings();
-    void markerOnMajorTickReadsItsNumber_data();
-    void markerOnMajorTickReadsItsNumber();
+    void markerOnMajorTickAcceptsItsNumber_data();
+    void markerOnMajorTickAcceptsItsNumber();
     void readingRisesAlongTheRuler_data();
     void readingRisesAlongTheRuler();
     void markerSpanIsTheGraduations_data();
