@@ -86,11 +86,11 @@ void WorksheetDialog::buildControls()
     paper->setObjectName(QStringLiteral("paper"));
     paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     paper->setCurrentIndex(localePaper() == Paper::A4 ? 0 : 1);
-    form->addRow(QStringLiteral("&Paper:"), paper);
+    form->addRow(QStringLiteral("P&aper:"), paper);
     seed = new QLineEdit(this);
     seed->setObjectName(QStringLiteral("seed"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed));
-    form->addRow(QStringLiteral("&Set number:"), seed);
+    form->addRow(QStringLiteral("Set n&umber:"), seed);
     shuffle = new QCheckBox(QStringLiteral("&Mix the instruments"), this);
     shuffle->setObjectName(QStringLiteral("shuffle"));
     form->addRow(shuffle);
@@ -128,7 +128,7 @@ void WorksheetDialog::buildButtons(QHBoxLayout* row)
 {
     savePdfButton = new QPushButton(QStringLiteral("&Save PDF..."), this);
     savePdfButton->setObjectName(QStringLiteral("savePdfButton"));
-    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
+    printButton = new QPushButton(QStringLiteral("&Print..."), this);
     printButton->setObjectName(QStringLiteral("printButton"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
@@ -247,5 +247,11 @@ void WorksheetDialog::printClick()
         return;
     // The desktop's dialog may have changed the paper or the margins.
     fitPrinter(*m_printer, settings().paper);
-    Worksheet(settings()).paint(*m_printer);
+    if (Worksheet(settings()).paint(*m_printer))
+        return;
+    // A printer's name, or the file printed to.
+    const QString destination = m_printer->outputFileName().isEmpty()
+        ? m_printer->printerName()
+        : QDir::toNativeSeparators(m_printer->outputFileName());
+    showError(QStringLiteral("Cannot print the worksheet to \"%1\"").arg(destination));
 }

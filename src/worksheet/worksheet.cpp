@@ -2,7 +2,6 @@
 
 #include "export/picturecopier.h"
 
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -55,13 +54,12 @@ QPageSize pageSize(Paper paper)
     return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
 
-// Millimetres on the painter's device, whose pixels are `dpi` an inch.
+// Rectangles in millimetres on the painter's device, in its own pixels: the
+// sheet is laid out once for every device's resolution.
 class Millimetres {
 public:
     explicit Millimetres(const QPainter& painter) : m_perMm(painter.device()->logicalDpiX() / 25.4) {}
 
-    double operator()(double mm) const { return mm * m_perMm; }
-    QPointF point(double x, double y) const { return {x * m_perMm, y * m_perMm}; }
     QRectF rect(double x, double y, double width, double height) const
     {
         return {x * m_perMm, y * m_perMm, width * m_perMm, height * m_perMm};
@@ -154,9 +152,13 @@ void Worksheet::layOutExercises()
             y += rowHeight + gap;
             rowHeight = 0;
         }
+        // A cell taller than the rest of the page starts the next page, also
+        // in the middle of a row.
         if (y > topMargin && y + cell.height() > bottom) {
             m_pages.emplace_back();
+            x = sideMargin;
             y = topMargin;
+            rowHeight = 0;
         }
         m_pages.back().cells.push_back({i, {x, y}, picture});
         x += cell.width() + gap;

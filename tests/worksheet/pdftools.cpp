@@ -1,6 +1,7 @@
 #include "pdftools.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -43,4 +44,13 @@ QList<Run> darkRuns(const QImage& image, int y)
             runs.append({x, 1});
     }
     return runs;
+}
+
+QString pdfInfo(const QString& path, const QString& field)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption)
+            .match(info);
+    return match.captured(1).trimmed();
 }

@@ -19,3 +19,6 @@ struct Run {
     int width;
 };
 QList<Run> darkRuns(const QImage& image, int y);
+
+// The value of `field` ("Pages", "Page size") that pdfinfo gives for the PDF file at `path`.
+QString pdfInfo(const QString& path, const QString& field);

@@ -55,15 +55,6 @@ QList<ListedImage> listedImages(const QString& path)
     return images;
 }
 
-QString pdfInfoField(const QString& path, const QString& field)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption)
-            .match(info);
-    return match.captured(1).trimmed();
-}
-
 } // namespace
 
 class TestWorksheet : public QObject {
@@ -72,6 +63,8 @@ private slots:
     void initTestCase();
     void pagesAndPaper_data();
     void pagesAndPaper();
+    void picturesStayOnTheirPage_data();
+    void picturesStayOnTheirPage();
     void picturesAtPrintResolution();
     void textOfSheetAndKey();
     void caliperZeroErrorOnTheSheet();
@@ -113,12 +106,46 @@ void TestWorksheet::pagesAndPaper()
     const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
     QCOMPARE(saveWorksheetPdf(settings, path), QString());
     const Worksheet sheet(settings);
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Pages")).toInt(), sheet.pageCount());
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Page size")), pageSize);
-    QCOMPARE(pdfInfoField(path, QStringLiteral("Title")), settings.title);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), sheet.pageCount());
+    QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), pageSize);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Title")), settings.title);
     // The key starts on a page of its own, after every exercise's page.
     const int exercises = static_cast<int>(sheet.exercises().size());
     QVERIFY(sheet.placement(exercises - 1).page < sheet.pageCount() - 1);
+}
+
+void TestWorksheet::picturesStayOnTheirPage_data()
+{
+    QTest::addColumn<WorksheetSettings>("settings");
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        WorksheetSettings mixed = sheetOf({30, 30, 30}, seed);
+        mixed.request.shuffle = true;
+        QTest::addRow("90 mixed on A4, seed %u", seed) << mixed;
+        mixed.paper = Paper::Letter;
+        QTest::addRow("90 mixed on Letter, seed %u", seed) << mixed;
+    }
+    QTest::newRow("grouped") << sheetOf({7, 5, 3}, 8);
+}
+
+// Inside the paper, clear of the footer at the bottom, and clear of each other.
+void TestWorksheet::picturesStayOnTheirPage()
+{
+    QFETCH(WorksheetSettings, settings);
+    const Worksheet sheet(settings);
+    const QSizeF paper = sheet.pageSizeMm();
+    QList<Worksheet::Placement> placed;
+    for (int i = 0; i < static_cast<int>(sheet.exercises().size()); ++i) {
+        const Worksheet::Placement place = sheet.placement(i);
+        QVERIFY(place.page >= 0);
+        QVERIFY2(place.picture.left() >= 10 && place.picture.right() <= paper.width() - 10
+                     && place.picture.top() >= 10 && place.picture.bottom() <= paper.height() - 20,
+                 qPrintable(QStringLiteral("exercise %1 at %2, %3 to %4, %5").arg(i + 1)
+                                .arg(place.picture.left()).arg(place.picture.top())
+                                .arg(place.picture.right()).arg(place.picture.bottom())));
+        for (const Worksheet::Placement& other : placed)
+            QVERIFY(other.page != place.page || !other.picture.intersects(place.picture));
+        placed.append(place);
+    }
 }
 
 // Each picture twice, on the sheet and on the key, as the 4x pixels drawn once;

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -37,6 +39,8 @@ private slots:
     void refusesABadSeed();
     void savesThroughItsFileDialog();
     void failedSaveIsShown();
+    void printsThroughThePrintDialog_data();
+    void printsThroughThePrintDialog();
     void widthWarning_data();
     void widthWarning();
 
@@ -207,11 +211,7 @@ void TestWorksheetDialog::savesThroughItsFileDialog()
         dialog->savePdfButton->click();
     });
     QVERIFY(errors.isEmpty());
-    const QString path = folder.filePath(QStringLiteral("quiz.pdf"));
-    bool ok = false;
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path}, &ok);
-    QVERIFY2(ok, qPrintable(path));
-    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    QCOMPARE(pdfInfo(folder.filePath(QStringLiteral("quiz.pdf")), QStringLiteral("Pages")).toInt(), pages);
 }
 
 void TestWorksheetDialog::failedSaveIsShown()
@@ -219,6 +219,51 @@ void TestWorksheetDialog::failedSaveIsShown()
     withDialog([&](WorksheetDialog* dialog) { QVERIFY(!dialog->savePdf(QStringLiteral("/nonexistent/sheet.pdf"))); });
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].startsWith(QStringLiteral("Cannot save the worksheet as \"/nonexistent/sheet.pdf\":\n")));
+}
+
+void TestWorksheetDialog::printsThroughThePrintDialog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("to a file") << QStringLiteral("printed.pdf") << true;
+    QTest::newRow("to a missing folder") << QStringLiteral("missing/printed.pdf") << false;
+}
+
+// The desktop's print dialog, here set to print to a file, prints the sheet
+// the preview shows; a printer that cannot print is reported.
+void TestWorksheetDialog::printsThroughThePrintDialog()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, printed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    int pages = 0;
+    bool printDialogShown = false;
+    withDialog([&](WorksheetDialog* dialog) {
+        dialog->counts[2]->setValue(5);
+        dialog->paper->setCurrentIndex(1);
+        pages = Worksheet(dialog->settings()).pageCount();
+        QTimer::singleShot(0, dialog, [&] {
+            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            QVERIFY(print);
+            printDialogShown = true;
+            // The dialog's own "print to file" field, which it takes the file from.
+            auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(field);
+            field->setText(path);
+            print->accept();
+        });
+        dialog->printButton->click();
+    });
+    QVERIFY(printDialogShown);
+    if (!printed) {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors[0], QStringLiteral("Cannot print the worksheet to \"%1\"").arg(path));
+        return;
+    }
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), pages);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("612 x 792 pts (letter)"));
 }
 
 void TestWorksheetDialog::widthWarning_data()
