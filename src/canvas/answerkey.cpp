@@ -32,20 +32,18 @@ QLocale withoutGroups(const QLocale& locale)
 // "2 5/16", "1/2", "3", "0": `value` to the nearest 1/denominator, reduced.
 QString fractionText(double value, int denominator, const QLocale& locale)
 {
+    const QLocale plain = withoutGroups(locale);
     const long long parts = static_cast<long long>(roundHalfAway(value * denominator));
     const long long whole = std::llabs(parts) / denominator;
-    long long numerator = std::llabs(parts) % denominator;
-    long long below = denominator;
-    const long long divisor = std::gcd(numerator, below);
-    numerator /= divisor;
-    below /= divisor;
-    QString text = parts < 0 ? locale.negativeSign() : QString();
-    if (whole > 0 || numerator == 0)
-        text += locale.toString(whole);
-    if (numerator > 0) {
+    const long long rest = std::llabs(parts) % denominator;
+    const long long divisor = std::gcd(rest, static_cast<long long>(denominator));
+    QString text = parts < 0 ? plain.negativeSign() : QString();
+    if (whole > 0 || rest == 0)
+        text += plain.toString(whole);
+    if (rest > 0) {
         if (whole > 0)
             text += QLatin1Char(' ');
-        text += locale.toString(numerator) + QLatin1Char('/') + locale.toString(below);
+        text += plain.toString(rest / divisor) + QLatin1Char('/') + plain.toString(denominator / divisor);
     }
     return text;
 }

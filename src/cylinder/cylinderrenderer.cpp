@@ -103,9 +103,9 @@ AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
     const Graduation ticks = cylinderTicks(in);
     // Rows counted from tick 1's in the direction the ticks run.
     const int surface = in.D * (in.L + 20 - in.O - firstTickRow);
-    const auto placeOf = [&](int at) { return ticks.place(at); };
-    const double reading = std::abs(numbers.valueAt(placeOf(surface)).toDouble());
-    const double span = pixelSpan(placeOf, surface) * numbers.division();
+    const Fraction place = ticks.place(surface);
+    const double reading = std::abs(numbers.valueAt(place).toDouble());
+    const double span = pixelSpan(ticks.place(surface - 1), place, ticks.place(surface + 1)) * numbers.division();
     return readingKey(QStringLiteral("Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
                       span, QStringLiteral("mL"));
 }

@@ -3,6 +3,7 @@
 #include "canvas/outline.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -130,11 +131,16 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
     const Numbering numbers = rulerNumbering(in);
     const Graduation ticks = rulerTicks(in);
     // The 2-pixel marker covers columns P + margin - 1 and P + margin; counted
-    // from the first tick's column, its centre is the boundary before P - tickInset.
-    const int boundary = in.markerPosition - tickInset;
-    const auto placeOf = [&](int at) { return ticks.placeAtBoundary(at); };
-    const double reading = numbers.valueAt(placeOf(boundary)).toDouble();
-    const double span = pixelSpan(placeOf, boundary) * numbers.division();
+    // from the first tick's column, its centre is halfway between the places
+    // of columns P - tickInset - 1 and P - tickInset. One pixel either way
+    // moves it to the next halfway place.
+    const int column = in.markerPosition - tickInset;
+    const std::array<Fraction, 4> places{ticks.place(column - 2), ticks.place(column - 1), ticks.place(column),
+                                         ticks.place(column + 1)};
+    const Fraction centre = midpoint(places[1], places[2]);
+    const double reading = numbers.valueAt(centre).toDouble();
+    const double span = pixelSpan(midpoint(places[0], places[1]), centre, midpoint(places[2], places[3]))
+                        * numbers.division();
     key = readingKey(QStringLiteral("Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
                      rulerUnit(in, trueScale));
     if (rule == ReadingRule::NearestMark && !in.metric)
