@@ -55,7 +55,8 @@ run_bench()
 }
 
 # The programs, by the name their results carry and their path in a build.
-programs=(ruler:ruler/bench_ruler cylinder:cylinder/bench_cylinder balance:balance/bench_balance thermometer:thermometer/bench_thermometer
+programs=(ruler:ruler/bench_ruler cylinder:cylinder/bench_cylinder balance:balance/bench_balance
+          thermometer:thermometer/bench_thermometer caliper:caliper/bench_caliper
           canvas:canvas/bench_canvas copy:export/bench_copy print:export/bench_print encode:export/bench_encode
           startup:startup/bench_startup worksheet:worksheet/bench_worksheet
           quiz:worksheet/bench_quiz)

@@ -24,10 +24,10 @@ REDRAW_TARGETS = {
 }
 
 # A redraw's target as a multiple of its picture's own pixels (floor/PicturePixels).
-PIXEL_TARGETS = {"thermometer/defaults": 2, "thermometer/heaviest": 2}
+PIXEL_TARGETS = {"thermometer/defaults": 2, "thermometer/heaviest": 2, "caliper/defaults": 2, "caliper/widest": 2}
 
 PICTURES = [("ruler", "Ruler, 579 × 147"), ("cylinder", "Cylinder, 219 × 307"), ("balance", "Balance, 592 × 235"),
-            ("thermometer", "Thermometer, 200 × 396")]
+            ("thermometer", "Thermometer, 200 × 396"), ("caliper", "Vernier caliper, 467 × 102 (widest 1187 × 102)")]
 
 
 FLOORS = ["floor/QImageFill", "floor/memset", "floor/RectangleClear"]

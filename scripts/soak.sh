@@ -46,7 +46,7 @@ choose() { shift $(($(pick $#))); echo "$1"; }
 # Alt+Tab, which belong to the window manager, and '/' and '~', so that a file
 # dialog's name field never leaves the private home.
 keys=(Tab shift+Tab Left Right Up Down Prior Next Home End space Return Escape
-      BackSpace Delete Menu F1 F2 F5 F10 alt+r alt+g alt+t alt+h alt+f alt+s alt+c alt+o
+      BackSpace Delete Menu F1 F2 F5 F10 alt+r alt+g alt+t alt+h alt+v alt+f alt+s alt+c alt+o
       ctrl+c ctrl+shift+c ctrl+shift+a ctrl+s ctrl+a shift+Up shift+Down
       a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 5 7 9 minus period)
 
@@ -113,7 +113,7 @@ main_action()
            mousemove_relative -- "$(($(pick 400) - 200))" "$(($(pick 400) - 200))" \
            mousemove "$(pick 1024)" "$(pick 768)" mouseup "$button" ;;
     14) click_at "$MAIN_WINDOW" "$px" "$py" "$(choose 4 5)" "$((1 + $(pick 10)))" ;;
-    15 | 16) xdotool key "$(choose alt+r alt+g alt+t)" ;;
+    15 | 16) xdotool key "$(choose alt+r alt+g alt+t alt+v)" ;;
     17) xdotool key ctrl+c ;;
     18) dialog_action ;;
     19) click_at "$MAIN_WINDOW" "$((10 + $(pick 520)))" 44 1 ;; # the tabs

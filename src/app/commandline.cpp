@@ -221,6 +221,8 @@ private:
                            QStringLiteral("Exercises of the triple beam balance (0 to 30)."), QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("thermometer"), QStringLiteral("Exercises of the thermometer (0 to 30)."),
                            QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("caliper"),
+                           QStringLiteral("Exercises of the vernier caliper (0 to 30)."), QStringLiteral("N")),
     };
     const QCommandLineOption m_seed{QStringLiteral("seed"),
                                     QStringLiteral("The set's number (0 to 4294967295): the same number makes the "
@@ -326,7 +328,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     // Qt's options are single-dash words (-style, -display), as X programs' are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "Draws a ruler, a graduated cylinder or burette and a triple beam balance,\n"
+        "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
+        "vernier caliper,\n"
         "ready to copy to the clipboard and paste into a worksheet.\n"
         "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

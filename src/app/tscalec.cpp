@@ -3,6 +3,7 @@
 #include "about/taboutboxp.h"
 #include "balance/balancepage.h"
 #include "balance/balancerenderer.h"
+#include "caliper/caliperpage.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
@@ -209,10 +210,12 @@ void TScalec::buildNotebook()
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
     thermometerPage = new ThermometerPage(TabbedNotebook1);
+    caliperPage = new CaliperPage(TabbedNotebook1);
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
     TabbedNotebook1->addTab(thermometerPage, QStringLiteral("T&hermometer"));
+    TabbedNotebook1->addTab(caliperPage, QStringLiteral("&Vernier Caliper"));
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -243,12 +246,16 @@ void TScalec::buildCopying()
         {thermometerPage->thermim(), [this] { return thermometerPage->copySize(); },
          {[this](TCanvas& canvas) { thermometerPage->drawPicture(canvas); }, screenResolution},
          QStringLiteral("thermometer.png")},
+        {caliperPage->calim(), [this] { return caliperPage->copySize(); },
+         {[this](TCanvas& canvas) { caliperPage->drawPicture(canvas); }, screenResolution},
+         QStringLiteral("caliper.png")},
     }};
 
     connect(rulerPage->copyrbt(), &QAbstractButton::clicked, this, &TScalec::copyrbtClick);
     connect(cylinderPage->Copybt(), &QAbstractButton::clicked, this, &TScalec::CopybtClick);
     connect(balancePage->copytbbt(), &QAbstractButton::clicked, this, &TScalec::copytbbtClick);
     connect(thermometerPage->copythbt(), &QAbstractButton::clicked, this, &TScalec::copythbtClick);
+    connect(caliperPage->calcopybt(), &QAbstractButton::clicked, this, &TScalec::calcopybtClick);
 
     rulerimSelection = new DragSelection(rulerPage->rulerim(), QStringLiteral("copysh"), drag, copier,
                                          m_pictures[0].recipe);
@@ -258,7 +265,10 @@ void TScalec::buildCopying()
                                         m_pictures[2].recipe);
     thermimSelection = new DragSelection(thermometerPage->thermim(), QStringLiteral("thermsh"), drag, copier,
                                          m_pictures[3].recipe);
-    for (DragSelection* selection : {rulerimSelection, minimSelection, beamimSelection, thermimSelection})
+    calimSelection = new DragSelection(caliperPage->calim(), QStringLiteral("calcopysh"), drag, copier,
+                                       m_pictures[4].recipe);
+    for (DragSelection* selection :
+         {rulerimSelection, minimSelection, beamimSelection, thermimSelection, calimSelection})
         connect(selection, &DragSelection::popupRequested, copymenu1, [this](const QPoint& at) { copymenu1->popup(at); });
 }
 
@@ -288,6 +298,7 @@ void TScalec::buildStatusBar()
     connect(cylinderPage, &CylinderPage::readingChanged, this, followRedraws(cylinderPage));
     connect(balancePage, &BalancePage::readingChanged, this, followRedraws(balancePage));
     connect(thermometerPage, &ThermometerPage::readingChanged, this, followRedraws(thermometerPage));
+    connect(caliperPage, &CaliperPage::readingChanged, this, followRedraws(caliperPage));
     // The ruler's unit depends on whether it prints true to scale.
     connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
 }
@@ -317,6 +328,8 @@ AnswerKey TScalec::shownKey() const
         return balanceKey(balancePage->currentInputs(), rule);
     if (TabbedNotebook1->currentWidget() == thermometerPage)
         return thermometerKey(thermometerPage->currentInputs(), rule);
+    if (TabbedNotebook1->currentWidget() == caliperPage)
+        return caliperKey(caliperPage->currentInputs(), rule);
     return rulerKey(rulerPage->currentInputs(), rule, TrueScale1->isChecked());
 }
 
@@ -363,6 +376,8 @@ void TScalec::FormCreate()
         cylinderPage->cdrawbt()->click();
     else
         rulerPage->plotrbt()->click();
+    // Like the balance, the caliper is drawn now and after each change of its settings.
+    caliperPage->caldrawbt()->click();
 }
 
 bool TScalec::event(QEvent* event)
@@ -445,6 +460,9 @@ void TScalec::Copy1Click()
     case 3:
         thermometerPage->copythbt()->click();
         break;
+    case 4:
+        caliperPage->calcopybt()->click();
+        break;
     default:
         break;
     }
@@ -470,6 +488,11 @@ void TScalec::copythbtClick()
     copier.copy(thermometerPage->thermim()->Canvas(), thermometerPage->copySize());
 }
 
+void TScalec::calcopybtClick()
+{
+    copier.copy(caliperPage->calim()->Canvas(), caliperPage->copySize());
+}
+
 double TScalec::rulerPixelsPerMetre() const
 {
     return TrueScale1->isChecked() ? trueScalePixelsPerMetre(rulerPage->currentInputs()) : screenPixelsPerMetre;
@@ -477,7 +500,7 @@ double TScalec::rulerPixelsPerMetre() const
 
 const TScalec::PagePicture& TScalec::shownPicture() const
 {
-    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, int(m_pictures.size()) - 1)];
+    return m_pictures[std::clamp(TabbedNotebook1->currentIndex(), 0, pageCount - 1)];
 }
 
 void TScalec::CopyPrint1Click()
@@ -567,10 +590,13 @@ std::array<Exercise, instrumentCount> TScalec::pageExercises() const
     // Read by the rule the window reads the page's picture by.
     if (!rulerPage->currentInputs().metric)
         exercises[0].rule = m_inchRule;
-    // The thermometer's numbers are in its page's own font.
+    // The thermometer's and the caliper's numbers are in their pages' own fonts.
     const int thermometer = static_cast<int>(Instrument::Thermometer);
     exercises[thermometer].inputs = thermometerPage->currentInputs();
     exercises[thermometer].numberFont = thermometerPage->Font1;
+    const int caliper = static_cast<int>(Instrument::Caliper);
+    exercises[caliper].inputs = caliperPage->currentInputs();
+    exercises[caliper].numberFont = caliperPage->Font1;
     return exercises;
 }
 
@@ -624,6 +650,9 @@ void TScalec::NewRandom1Click()
         break;
     case 3:
         thermometerPage->newRandomReading(m_random);
+        break;
+    case 4:
+        caliperPage->newRandomReading(m_random);
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include <functional>
 
 class BalancePage;
+class CaliperPage;
 class CylinderPage;
 class QAction;
 class QActionGroup;
@@ -35,6 +36,8 @@ class WorksheetDialog;
 class TScalec : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int pageCount = 5;
+
     // New random readings draw their numbers from `random`.
     explicit TScalec(QWidget* parent = nullptr, RandomSource random = systemRandom());
     ~TScalec() override;
@@ -44,6 +47,7 @@ public:
     CylinderPage* cylinderPage = nullptr;
     BalancePage* balancePage = nullptr;
     ThermometerPage* thermometerPage = nullptr;
+    CaliperPage* caliperPage = nullptr;
 
     QMenu* File1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -87,6 +91,7 @@ public:
     DragSelection* minimSelection = nullptr;
     DragSelection* beamimSelection = nullptr;
     DragSelection* thermimSelection = nullptr;
+    DragSelection* calimSelection = nullptr;
 
     // Makes the About window that the first activation and "About" show, when
     // it is first needed: after the first paint, which does not need it. The
@@ -128,6 +133,7 @@ public slots:
     void CopybtClick();
     void copytbbtClick();
     void copythbtClick();
+    void calcopybtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
     void MakeWorksheet1Click();
@@ -185,7 +191,7 @@ private:
     // The About window, made on first use; null without a maker.
     Taboutboxp* aboutBox();
 
-    std::array<PagePicture, 4> m_pictures;
+    std::array<PagePicture, pageCount> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;
     QuizButtons* m_quizButtons = nullptr;

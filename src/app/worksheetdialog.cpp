@@ -29,9 +29,10 @@ constexpr int shownCount = 4;
 constexpr int maxTitleLength = 200;
 
 const std::array<const char*, instrumentCount> countLabels{"&Ruler exercises:", "&Cylinder exercises:",
-                                                            "&Balance exercises:", "T&hermometer exercises:"};
+                                                            "&Balance exercises:", "T&hermometer exercises:",
+                                                            "&Vernier caliper exercises:"};
 const std::array<const char*, instrumentCount> countNames{"rulerCount", "cylinderCount", "balanceCount",
-                                                           "thermometerCount"};
+                                                           "thermometerCount", "caliperCount"};
 
 // The printer set to the whole paper, as the sheet's layout counts from its corner.
 void fitPrinter(QPrinter& printer, Paper paper)

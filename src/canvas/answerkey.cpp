@@ -75,16 +75,29 @@ QString AnswerKey::statedAnswer(const QLocale& locale) const
     return QStringLiteral("%1 (%2 %3)").arg(answerText(locale), number(*otherScaleValue, locale), otherScaleUnit);
 }
 
+// "Caliper reads 23.5 mm, zero error +0.1 mm, length ": what the scales
+// show and their error, before the value measured; only the subject without one.
+QString AnswerKey::readsText(const QLocale& locale) const
+{
+    if (!zeroError)
+        return subject + QLatin1Char(' ');
+    const QString withUnit = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+    const QString sign = *zeroError > 0 ? locale.positiveSign() : QString();
+    return QStringLiteral("%1 %2%3, zero error %4%5%3, %6 ")
+        .arg(subject, number(value + *zeroError, locale), withUnit, sign, number(*zeroError, locale), measured);
+}
+
 QString AnswerKey::shortText(const QLocale& locale) const
 {
-    return readable() ? subject + QLatin1Char(' ') + statedAnswer(locale) : absent;
+    return readable() ? readsText(locale) + statedAnswer(locale) : absent;
 }
 
 QString AnswerKey::fullText(const QLocale& locale) const
 {
     if (!readable())
         return absent;
-    return QStringLiteral("%1 %2 (accept %3 to %4)").arg(subject, statedAnswer(locale), number(low, locale), number(high, locale));
+    return QStringLiteral("%1%2 (accept %3 to %4)")
+        .arg(readsText(locale), statedAnswer(locale), number(low, locale), number(high, locale));
 }
 
 QString machineNumber(double value, int decimals)

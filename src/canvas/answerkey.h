@@ -32,6 +32,11 @@ struct AnswerKey {
     // its unit. Empty for a picture with one scale.
     std::optional<double> otherScaleValue;
     QString otherScaleUnit;
+    // What the instrument shows with nothing to measure (a caliper with its jaws
+    // closed), where that is not zero: the scales then show value + zeroError,
+    // and value is what it measures, named by `measured` ("length").
+    std::optional<double> zeroError;
+    QString measured;
 
     bool readable() const { return absent.isEmpty(); }
     // A value in the key's notation, in the locale's decimal separator.
@@ -41,7 +46,8 @@ struct AnswerKey {
     // "32.9 mL (accept 32.8 to 33.0)".
     QString answerWithRange(const QLocale& locale) const;
     // The status bar's form: "Liquid level reads 32.9 mL", or `absent`; with
-    // a second scale "Thermometer reads 32.4 °C (90.3 °F)".
+    // a second scale "Thermometer reads 32.4 °C (90.3 °F)"; with a zero
+    // error "Caliper reads 23.5 mm, zero error +0.1 mm, length 23.4 mm".
     QString shortText(const QLocale& locale = QLocale()) const;
     // Copy Answer's form: "Liquid level reads 32.9 mL (accept 32.8 to 33.0)", or `absent`.
     QString fullText(const QLocale& locale = QLocale()) const;
@@ -51,6 +57,7 @@ struct AnswerKey {
 private:
     // The answer as the status bar says it, the second scale included.
     QString statedAnswer(const QLocale& locale) const;
+    QString readsText(const QLocale& locale) const;
 };
 
 // A number for programs to read: C-locale decimals, no group separators,

@@ -30,18 +30,26 @@ PictureFrame frameOf(const Exercise& exercise)
         {
             return {{200, 396}, thermometerLayout(in, TextMeasure(font)).size};
         }
+        // The caliper's image takes the size of its picture, which its numbers' font shapes.
+        PictureFrame operator()(const CaliperInputs& in) const
+        {
+            const QSize picture = caliperLayout(in, TextMeasure(font)).picture;
+            return {picture, picture};
+        }
         const TFont& font;
     };
     return std::visit(Visitor{exercise.numberFont}, exercise.inputs);
 }
 
 // The font the page's image canvas draws the numbers in: the cylinder's and
-// the thermometer's images take the number font; the others keep a fresh
-// canvas's font.
+// the thermometer's and the caliper's images take the number font; the others
+// keep a fresh canvas's font.
 TFont canvasFont(const Exercise& exercise)
 {
     const Instrument instrument = exercise.instrument();
-    return instrument == Instrument::Cylinder || instrument == Instrument::Thermometer ? exercise.numberFont : TFont{};
+    return instrument == Instrument::Cylinder || instrument == Instrument::Thermometer || instrument == Instrument::Caliper
+               ? exercise.numberFont
+               : TFont{};
 }
 
 // The font the page measures its numbers in: the number font, except on the
@@ -61,6 +69,7 @@ Painting painting(const Exercise& exercise, const TextMeasure& measure)
             void operator()(const CylinderInputs& in) const { drawCylinder(in, canvas, measure); }
             void operator()(const BalanceInputs& in) const { drawBalance(in, canvas, measure); }
             void operator()(const ThermometerInputs& in) const { drawThermometer(in, canvas, measure); }
+            void operator()(const CaliperInputs& in) const { drawCaliper(in, canvas, measure); }
         };
         std::visit(Visitor{canvas, measure}, exercise.inputs);
     };
@@ -77,12 +86,13 @@ InstrumentInputs randomReading(const InstrumentInputs& base, const RandomSource&
         {
             return randomThermometerReading(in, random);
         }
+        InstrumentInputs operator()(const CaliperInputs& in) const { return randomCaliperReading(in, random); }
     };
     return std::visit(Visitor{random}, base);
 }
 
 // What tells two readings of one base apart: the marker, the level, the riders,
-// the liquid's top.
+// the liquid's top, the length.
 int readingOf(const InstrumentInputs& inputs)
 {
     struct Visitor {
@@ -93,6 +103,7 @@ int readingOf(const InstrumentInputs& inputs)
             return (in.riderpos[0] * 1000 + in.riderpos[1]) * 10000 + in.riderpos[2];
         }
         int operator()(const ThermometerInputs& in) const { return in.level; }
+        int operator()(const CaliperInputs& in) const { return in.length; }
     };
     return std::visit(Visitor{}, inputs);
 }
@@ -158,6 +169,15 @@ QString thermometerAltText(const ThermometerInputs& in)
     return text + QStringLiteral(", and the top of its liquid column to read.");
 }
 
+QString caliperAltText(const CaliperInputs& in)
+{
+    const QString leastCount = in.divisions == 10 ? QStringLiteral("0.1 mm: 10 divisions over 9 mm")
+                                                  : QStringLiteral("0.05 mm: 20 divisions over 19 mm");
+    return QStringLiteral("The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
+        .arg(leastCount);
+}
+
 QString balanceAltText()
 {
     return QStringLiteral("A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
@@ -179,6 +199,7 @@ AnswerKey Exercise::key() const
         AnswerKey operator()(const CylinderInputs& in) const { return cylinderKey(in, exercise.rule); }
         AnswerKey operator()(const BalanceInputs& in) const { return balanceKey(in, exercise.rule); }
         AnswerKey operator()(const ThermometerInputs& in) const { return thermometerKey(in, exercise.rule); }
+        AnswerKey operator()(const CaliperInputs& in) const { return caliperKey(in, exercise.rule); }
     };
     return std::visit(Visitor{*this}, inputs);
 }
@@ -201,6 +222,10 @@ Exercise startupExercise(Instrument instrument)
     case Instrument::Thermometer:
         exercise.inputs = ThermometerInputs{};
         exercise.numberFont = thermometerNumberFont();
+        break;
+    case Instrument::Caliper:
+        exercise.inputs = CaliperInputs{};
+        exercise.numberFont = caliperNumberFont();
         break;
     }
     return exercise;
@@ -252,6 +277,8 @@ QString instrumentName(Instrument instrument)
         return QStringLiteral("Balance");
     case Instrument::Thermometer:
         return QStringLiteral("Thermometer");
+    case Instrument::Caliper:
+        return QStringLiteral("Caliper");
     }
     return {};
 }
@@ -276,11 +303,25 @@ QString questionText(const Exercise& exercise)
         {
             return QStringLiteral("What temperature does the thermometer show?");
         }
+        // The picture cannot show a zero error: the question states it, and
+        // the answer is the length, what the scales show less the error.
+        QString operator()(const CaliperInputs&) const
+        {
+            const QString question = QStringLiteral("What length does the vernier caliper show?");
+            if (!key.zeroError)
+                return question;
+            const QLocale locale;
+            const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
+            return QStringLiteral("With its jaws closed, this caliper reads %1%2 %3. ")
+                       .arg(sign, key.number(*key.zeroError, locale), key.unit)
+                + question;
+        }
+        const AnswerKey& key;
     };
-    const QString unit = exercise.key().unit;
-    const QString answer = unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
-                                          : QStringLiteral(" Give your answer in %1.").arg(unit);
-    return std::visit(Visitor{}, exercise.inputs) + answer;
+    const AnswerKey key = exercise.key();
+    const QString answer = key.unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
+                                              : QStringLiteral(" Give your answer in %1.").arg(key.unit);
+    return std::visit(Visitor{key}, exercise.inputs) + answer;
 }
 
 QString altText(const Exercise& exercise)
@@ -290,6 +331,7 @@ QString altText(const Exercise& exercise)
         QString operator()(const CylinderInputs& in) const { return cylinderAltText(in); }
         QString operator()(const BalanceInputs&) const { return balanceAltText(); }
         QString operator()(const ThermometerInputs& in) const { return thermometerAltText(in); }
+        QString operator()(const CaliperInputs& in) const { return caliperAltText(in); }
     };
     return std::visit(Visitor{}, exercise.inputs);
 }

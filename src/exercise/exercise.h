@@ -1,6 +1,8 @@
 #pragma once
 
 #include "balance/balancerenderer.h"
+#include "caliper/caliperreading.h"
+#include "caliper/caliperrenderer.h"
 #include "canvas/answerkey.h"
 #include "canvas/types.h"
 #include "controls/randomsource.h"
@@ -18,18 +20,19 @@
 #include <vector>
 
 // The instruments, in the notebook's order.
-enum class Instrument { Ruler, Cylinder, Balance, Thermometer };
-constexpr int instrumentCount = 4;
+enum class Instrument { Ruler, Cylinder, Balance, Thermometer, Caliper };
+constexpr int instrumentCount = 5;
 
 // One picture's settings, of whichever instrument it shows.
-using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs, ThermometerInputs>;
+using InstrumentInputs = std::variant<RulerInputs, CylinderInputs, BalanceInputs, ThermometerInputs, CaliperInputs>;
 
 // An exercise: an instrument at one setting, drawn as its page draws it, and
 // the key to what it reads.
 struct Exercise {
     InstrumentInputs inputs;
     // The number font, as the cylinder page's font dialog holds it (the ruler
-    // measures its numbers in it too); a thermometer's, as its own page's does.
+    // measures its numbers in it too); a thermometer's or a caliper's, as its
+    // own page's does.
     TFont numberFont;
     // The ruler prints true to scale (File > True-Scale Ruler).
     bool trueScale = true;
@@ -51,7 +54,7 @@ QSizeF printedSizeMm(const Exercise& exercise);
 // The resolution of the picture at scale 1, in pixels per metre.
 double exercisePixelsPerMetre(const Exercise& exercise);
 
-// "Ruler", "Cylinder", "Balance": the word a question's name starts with.
+// "Ruler", "Cylinder", "Balance", "Caliper": the word a question's name starts with.
 QString instrumentName(Instrument instrument);
 // The question a quiz asks of the instrument's picture.
 QString questionText(const Exercise& exercise);

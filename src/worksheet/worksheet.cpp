@@ -276,6 +276,24 @@ void Worksheet::paintFooter(QPainter& painter, int page) const
                      QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()));
 }
 
+namespace {
+
+// "Answer: ________ mL"; a zero error, which no picture shows, follows it:
+// "Answer: ________ mm (zero error +0.1 mm)".
+QString answerLine(const AnswerKey& key)
+{
+    const QString unit = key.unit.isEmpty() ? QString() : u' ' + key.unit;
+    QString line = QStringLiteral("Answer: ________") + unit;
+    if (key.zeroError) {
+        const QLocale locale;
+        const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
+        line += QStringLiteral(" (zero error %1%2%3)").arg(sign, key.number(*key.zeroError, locale), unit);
+    }
+    return line;
+}
+
+} // namespace
+
 void Worksheet::paintCell(QPainter& painter, const Cell& cell) const
 {
     const Millimetres mm(painter);
@@ -287,11 +305,10 @@ void Worksheet::paintCell(QPainter& painter, const Cell& cell) const
     // Placed at its printed size: the device maps the pixels, nothing resamples them.
     const QRectF picture = pictureRect(cell);
     painter.drawImage(mm.rect(picture.x(), picture.y(), picture.width(), picture.height()), m_pictures[cell.exercise]);
-    const QString unit = m_exercises[cell.exercise].key().unit;
-    const QString answer = QStringLiteral("Answer: ________") + (unit.isEmpty() ? QString() : u' ' + unit);
     painter.setFont(textFont(11));
-    painter.drawText(mm.rect(x, y + numberHeight + cell.picture.height() + 2, answerWidth, answerHeight - 2),
-                     Qt::AlignLeft | Qt::AlignTop, answer);
+    painter.drawText(mm.rect(x, y + numberHeight + cell.picture.height() + 2,
+                             std::max(cell.picture.width(), answerWidth), answerHeight - 2),
+                     Qt::AlignLeft | Qt::AlignTop, answerLine(m_exercises[cell.exercise].key()));
 }
 
 void Worksheet::paintKeyEntry(QPainter& painter, const KeyEntry& entry) const

@@ -77,7 +77,7 @@ wusage=$(env -i "$program" worksheet --help; echo x)
 wusage=${wusage%x}
 [[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf|FILE.odt"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
-for option in --ruler --cylinder --balance --thermometer --seed --paper --title --no-name-line -o; do
+for option in --ruler --cylinder --balance --thermometer --caliper --seed --paper --title --no-name-line -o; do
     grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
 done
 refused()
@@ -89,6 +89,7 @@ refused "a count above 30" '--ruler: "31" is not a count from 0 to 30' --ruler 3
 refused "a count that is no number" '--cylinder: "two" is not a count from 0 to 30' --cylinder two -o "$sheet"
 refused "a negative count" '--balance: "-1" is not a count from 0 to 30' --balance=-1 -o "$sheet"
 refused "a thermometer count above 30" '--thermometer: "40" is not a count from 0 to 30' --thermometer 40 -o "$sheet"
+refused "a caliper count above 30" '--caliper: "31" is not a count from 0 to 30' --caliper 31 -o "$sheet"
 refused "no exercises" "no exercises: every count is 0" --ruler 0 -o "$sheet"
 refused "a seed above 32 bits" '--seed: "4294967296" is not a whole number from 0 to 4294967295' \
     --seed 4294967296 -o "$sheet"
@@ -126,6 +127,10 @@ check "worksheet of thermometers" 0 "$thermometers$nl" "" -- "XDG_RUNTIME_DIR=$r
 # Two readings in degrees Celsius in the key, each with its accepted range.
 [ "$(pdftotext "$thermometers" - | grep -cE '^[12]\. -?[0-9]+\.[0-9] °C \(accept ')" = 2 ] \
     || { echo "FAIL: the thermometers' key lacks two readings in °C"; failures=$((failures + 1)); }
+calipers=$out/calipers.pdf
+check "worksheet of calipers" 0 "$calipers$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- worksheet --caliper 3 --seed 11 -o "$calipers"
+[ "$(pdftotext "$calipers" - | grep -cE '^[0-9]+\. [0-9]+\.[0-9] mm \(accept [0-9]+\.[0-9] to [0-9]+\.[0-9]\)$')" = 3 ] \
+    || { echo "FAIL: the caliper sheet's key lacks its three lengths in mm"; failures=$((failures + 1)); }
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
 echo "PASS: the command line's answers and exit statuses"

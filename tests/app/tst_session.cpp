@@ -16,6 +16,7 @@
 #include "app/tscalec.h"
 #include "canvas/glyphcache.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
 #include "cylinder/cylinderpage.h"
@@ -46,10 +47,11 @@ namespace {
 
 constexpr quint32 defaultSeed = 1402;
 constexpr int defaultSteps = 2500;
-constexpr int pageCount = 4;
+constexpr int pageCount = 5;
 // The pages with a number font of their own, chosen by their Font button.
 constexpr int cylinderPageIndex = 1;
 constexpr int thermometerPageIndex = 3;
+constexpr int caliperPageIndex = 4;
 
 // A whole number from the environment, or `fallback` when the variable is unset.
 // Nothing when it is set but not a number.
@@ -65,7 +67,7 @@ std::optional<quint32> fromEnvironment(const char* name, quint32 fallback)
 TImage* pageImage(const TScalec& window, int page)
 {
     TImage* images[] = {window.rulerPage->rulerim(), window.cylinderPage->minim(), window.balancePage->beamim(),
-                        window.thermometerPage->thermim()};
+                        window.thermometerPage->thermim(), window.caliperPage->calim()};
     return images[page];
 }
 
@@ -88,7 +90,8 @@ QList<Control*> controlsOf(QWidget* page)
 
 QWidget* pageWidget(const TScalec& window, int page)
 {
-    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage, window.thermometerPage};
+    QWidget* pages[] = {window.rulerPage, window.cylinderPage, window.balancePage, window.thermometerPage,
+                        window.caliperPage};
     return pages[page];
 }
 
@@ -102,7 +105,7 @@ QList<Control*> allControls(const TScalec& window)
 }
 
 // What the user set: every control's value (and a scroll bar's range, which
-// earlier changes of other controls may have moved), the number font and the page.
+// earlier changes of other controls may have moved), the number fonts and the page.
 struct Settings {
     struct Bar {
         int minimum, maximum, value;
@@ -113,6 +116,7 @@ struct Settings {
     std::map<QString, bool> boxes;
     TFont numberFont;
     TFont thermometerFont;
+    TFont caliperFont;
     bool trueScale = false;
     int page = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
@@ -131,6 +135,7 @@ Settings settingsOf(const TScalec& window)
         settings.boxes[radio->objectName()] = radio->isChecked();
     settings.numberFont = window.cylinderPage->Font1;
     settings.thermometerFont = window.thermometerPage->Font1;
+    settings.caliperFont = window.caliperPage->Font1;
     settings.trueScale = window.TrueScale1->isChecked();
     settings.page = window.TabbedNotebook1->currentIndex();
     return settings;
@@ -149,6 +154,9 @@ QString describe(const Settings& settings)
     parts << QStringLiteral("thermometer font=%1 %2 %3 colour %4")
                  .arg(settings.thermometerFont.Name).arg(settings.thermometerFont.Height)
                  .arg(settings.thermometerFont.Style).arg(settings.thermometerFont.Color);
+    parts << QStringLiteral("caliper font=%1 %2 %3 colour %4")
+                 .arg(settings.caliperFont.Name).arg(settings.caliperFont.Height).arg(settings.caliperFont.Style)
+                 .arg(settings.caliperFont.Color);
     parts << QStringLiteral("font colour=%1 true scale=%2 page=%3")
                  .arg(settings.numberFont.Color).arg(settings.trueScale ? "on" : "off").arg(settings.page);
     return parts.join(QLatin1Char(' '));
@@ -181,12 +189,21 @@ QScrollBar* barNamed(const TScalec& window, const QString& name)
 
 // Gives a freshly built window `settings` by setting its controls directly,
 // each once, in an order that lets every handler see its inputs final:
-// units first (they reset the minor grids), then boxes, bars and lists.
+// units first (the radio buttons reset the minor grids, the caliper's least
+// count converts its reading), then boxes, bars and the lists once more.
 void giveSettings(TScalec& window, const Settings& settings)
 {
+    const auto giveLists = [&] {
+        for (QComboBox* list : allControls<QComboBox>(window)) {
+            const int index = settings.lists.at(list->objectName());
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        }
+    };
     for (QRadioButton* radio : allControls<QRadioButton>(window))
         if (settings.boxes.at(radio->objectName()) && !radio->isChecked())
             radio->click();
+    giveLists();
     for (QCheckBox* box : allControls<QCheckBox>(window))
         box->setChecked(settings.boxes.at(box->objectName()));
     // A bar's handler may move a dependent bar's range: the second pass puts
@@ -202,11 +219,11 @@ void giveSettings(TScalec& window, const Settings& settings)
         chooseNumberFont(
             window, [font = settings.thermometerFont](TFontDialog& dialog) { dialog.setChosenFont(font); },
             thermometerPageIndex);
-    for (QComboBox* list : allControls<QComboBox>(window)) {
-        const int index = settings.lists.at(list->objectName());
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
+    if (!(settings.caliperFont == window.caliperPage->Font1))
+        chooseNumberFont(
+            window, [font = settings.caliperFont](TFontDialog& dialog) { dialog.setChosenFont(font); },
+            caliperPageIndex);
+    giveLists();
     if (!(settings.numberFont == window.cylinderPage->Font1))
         chooseNumberFont(window, [font = settings.numberFont](TFontDialog& dialog) { dialog.setChosenFont(font); });
     window.TrueScale1->setChecked(settings.trueScale);
@@ -251,6 +268,8 @@ constexpr Caption settingCaptions[] = {
     {"heightlb", "Thermometer Height: ", "heightsb"},
     {"lowlb", "Lowest Mark: ", "lowsb"},
     {"highlb", "Highest Mark: ", "highsb"},
+    {"ppmlb", "Pixels per mm: ", "ppmsb"},
+    {"zerolb", "Zero Error: ", "zerosb"},
 };
 
 // A bar whose range follows another bar's value: its maximum is that value
@@ -417,7 +436,8 @@ QString TestSession::step()
         return copyPage();
     if (roll < 24)
         return dragOnPicture();
-    if (roll < 27 && (page == cylinderPageIndex || page == thermometerPageIndex))
+    if (roll < 27 && (page == cylinderPageIndex || page == thermometerPageIndex
+                      || page == caliperPageIndex))
         return pickNumberFont(page);
     if (roll < 32)
         return newRandomReading();
@@ -448,7 +468,8 @@ QString TestSession::changeControl(int page)
         return changeList(list);
     auto* button = static_cast<QAbstractButton*>(control);
     if (button == window->rulerPage->copyrbt() || button == window->cylinderPage->Copybt()
-        || button == window->balancePage->copytbbt() || button == window->thermometerPage->copythbt())
+        || button == window->balancePage->copytbbt() || button == window->thermometerPage->copythbt()
+        || button == window->caliperPage->calcopybt())
         return copyPage();
     if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button))
         return QStringLiteral("nothing (the %1 button is not a setting)").arg(button->objectName());
@@ -593,7 +614,8 @@ QString TestSession::copyPage()
 {
     const int page = window->TabbedNotebook1->currentIndex();
     const QSize sizes[] = {window->rulerPage->copySize(), window->cylinderPage->copySize(),
-                           window->balancePage->copySize(), window->thermometerPage->copySize()};
+                           window->balancePage->copySize(), window->thermometerPage->copySize(),
+                           window->caliperPage->copySize()};
     clipboard.refuse = random.bounded(10) == 0;
     if (clipboard.refuse)
         ++expectedRefusals;
@@ -603,7 +625,8 @@ QString TestSession::copyPage()
     switch (random.bounded(4)) {
     case 0: {
         QAbstractButton* buttons[] = {window->rulerPage->copyrbt(), window->cylinderPage->Copybt(),
-                                      window->balancePage->copytbbt(), window->thermometerPage->copythbt()};
+                                      window->balancePage->copytbbt(), window->thermometerPage->copythbt(),
+                                      window->caliperPage->calcopybt()};
         buttons[page]->click();
         route = QStringLiteral("Copy button");
         break;
@@ -727,6 +750,14 @@ QString TestSession::checkRanges() const
             return QStringLiteral("%1 stands at %2 in %3..%4; its maximum should be %5")
                 .arg(range.bar).arg(bar->value()).arg(bar->minimum()).arg(bar->maximum()).arg(maximum);
     }
+    // The caliper's length keeps its reading, the length plus the zero error,
+    // on the scale of 150 mm in least counts.
+    const int error = barNamed(*window, "zerosb")->value();
+    const int scale = 150 * (window->caliperPage->lccb()->currentIndex() == 0 ? 10 : 20);
+    const QScrollBar* length = window->caliperPage->readsb();
+    if (length->minimum() != std::max(0, -error) || length->maximum() != scale - std::max(0, error))
+        return QStringLiteral("readsb spans %1..%2 with a zero error of %3 on a scale of %4")
+            .arg(length->minimum()).arg(length->maximum()).arg(error).arg(scale);
     const bool inch = window->findChild<QRadioButton*>("irb")->isChecked();
     const QScrollBar* minor = barNamed(*window, "rminsb");
     if (minor->maximum() != (inch ? 16 : 10) || minor->isEnabled() == inch)
@@ -766,21 +797,26 @@ void TestSession::largestPicturesFitTheGlyphBudget()
     glyphCache().clear();
     const std::uint64_t evictions = glyphCache().evictions();
     const int largest = QFontDatabase::standardSizes().last();
-    chooseNumberFont(*window, [largest](TFontDialog& dialog) {
+    const FontChoice largestSize = [largest](TFontDialog& dialog) {
         QFont font = dialog.currentFont();
         font.setPointSize(largest);
         dialog.setCurrentFont(font);
-    });
+    };
+    chooseNumberFont(*window, largestSize);
+    chooseNumberFont(*window, largestSize, window->caliperPage);
     QCOMPARE(window->cylinderPage->Font1.Height, -largest * 96 / 72);
+    QCOMPARE(window->caliperPage->Font1.Height, -largest * 96 / 72);
     const QList<std::pair<int, QStringList>> pages = {
         {0, {"rstartsb=100"}},
         {0, {"irb", "rstartsb=100"}},
         {1, {"cwidthsb=180", "chighsb=280", "majgsb=50", "majssb=1", "Startsb=100"}},
         {2, {}},
         {3, {"heightsb=330", "lowsb=-50", "highsb=150", "brb"}},
+        {caliperPageIndex, {"ppmsb=40"}},
     };
     QAbstractButton* redraws[] = {window->rulerPage->plotrbt(), window->cylinderPage->cdrawbt(),
-                                  window->balancePage->plottbbt(), window->thermometerPage->tdrawbt()};
+                                  window->balancePage->plottbbt(), window->thermometerPage->tdrawbt(),
+                                  window->caliperPage->caldrawbt()};
     for (const auto& [page, settings] : pages) {
         window->TabbedNotebook1->setCurrentIndex(page);
         for (const QString& setting : settings) {

@@ -2,6 +2,7 @@
 #include "about/tlicensefrm.h"
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -48,6 +49,7 @@ void addPageRows()
     QTest::newRow("cylinder") << 1;
     QTest::newRow("balance") << 2;
     QTest::newRow("thermometer") << 3;
+    QTest::newRow("caliper") << 4;
 }
 
 // The page of the window that holds the control named `name`.
@@ -69,6 +71,7 @@ private slots:
 
     void frame();
     void notebook();
+    void allTabsFit();
     void menus();
     void startUpState();
     void pageSwitch_data();
@@ -155,14 +158,35 @@ void TestWindow::notebook()
 {
     QTabWidget* notebook = window->TabbedNotebook1;
     QCOMPARE(notebook->geometry(), QRect(8, 8, 609, 444));
-    QCOMPARE(notebook->count(), 4);
+    QCOMPARE(notebook->count(), 5);
     QCOMPARE(notebook->tabText(0), QStringLiteral("&Ruler"));
     QCOMPARE(notebook->tabText(1), QStringLiteral("&Graduated Cylinder/Burrette"));
     QCOMPARE(notebook->tabText(2), QStringLiteral("&Triple Beam Balance"));
     QCOMPARE(notebook->tabText(3), QStringLiteral("T&hermometer"));
+    QCOMPARE(notebook->tabText(4), QStringLiteral("&Vernier Caliper"));
     QCOMPARE(notebook->currentIndex(), 2);
     QCOMPARE(notebook->tabBar()->font().pixelSize(), 11);
     QCOMPARE(notebook->tabBar()->font().weight(), QFont::Normal);
+}
+
+// The row of tabs fits the notebook's width with the thermometer's tab among
+// them: no tab is cut short and no scroll buttons show.
+void TestWindow::allTabsFit()
+{
+    QTabWidget* notebook = window->TabbedNotebook1;
+    const QString thermometer = QStringLiteral("T&hermometer");
+    bool hasThermometer = false;
+    for (int page = 0; page < notebook->count(); ++page)
+        hasThermometer = hasThermometer || notebook->tabText(page) == thermometer;
+    if (!hasThermometer)
+        notebook->insertTab(3, new QWidget, thermometer);
+    QCOMPARE(notebook->count(), 5);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTabBar* tabs = notebook->tabBar();
+    QVERIFY2(tabs->sizeHint().width() <= notebook->width(),
+             qPrintable(QStringLiteral("the tabs need %1 pixels").arg(tabs->sizeHint().width())));
+    QVERIFY(tabs->tabRect(notebook->count() - 1).right() < notebook->width());
 }
 
 void TestWindow::menus()
@@ -420,6 +444,11 @@ void TestWindow::valueCaptionsFit_data()
     row("smlb at 1000", {"smsb=1000"}, "smlb", "10.00 g");
     row("totaltblb empty", {"midsb=0"}, "totaltblb", "Total is 0.00 g");
     row("totaltblb full", {"bigsb=5", "midsb=10", "smsb=1000"}, "totaltblb", "Total is 610.00 g");
+    // Caliper
+    row("ppmlb at 20", {"ppmsb=21", "ppmsb=20"}, "ppmlb", "Pixels per mm: 20");
+    row("ppmlb at 40", {"ppmsb=40"}, "ppmlb", "Pixels per mm: 40");
+    row("zerolb at -10", {"zerosb=-10"}, "zerolb", "Zero Error: -10");
+    row("zerolb at 10", {"zerosb=10"}, "zerolb", "Zero Error: 10");
 }
 
 // A label that shows a setting holds its whole caption, at both ends of its
@@ -472,6 +501,9 @@ void TestWindow::pageLetterAlone_data()
     row("t on a list", "cb", Qt::Key_T, Qt::NoModifier, 1);
     row("r on a list", "smcb", Qt::Key_R, Qt::NoModifier, 0);
     // Letters no caption underlines, and the letters with Ctrl, select nothing.
+    row("v on a button", "copyrbt", Qt::Key_V, Qt::NoModifier, 3);
+    row("v with Alt on a list", "smcb", Qt::Key_V, Qt::AltModifier, 3);
+    row("r on the caliper's check box", "jawscb", Qt::Key_R, Qt::NoModifier, 0);
     row("x on a button", "copyrbt", Qt::Key_X, Qt::NoModifier, 0);
     row("Ctrl+T on a button", "copyrbt", Qt::Key_T, Qt::ControlModifier, 0);
 }
@@ -607,6 +639,8 @@ void TestWindow::statusBarStatesShowingPagesReading_data()
     QTest::newRow("ruler, then balance") << QList<int>{0, 2} << "Balance reads 50.00 g";
     QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.1 mm";
     QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9 mL";
+    QTest::newRow("caliper") << QList<int>{3} << "Caliper reads 23.4 mm";
+    QTest::newRow("caliper, then balance") << QList<int>{3, 2} << "Balance reads 50.00 g";
 }
 
 void TestWindow::statusBarStatesShowingPagesReading()
@@ -666,6 +700,7 @@ void TestWindow::newRandomReading_data()
         {0, "Marker reads -0.1 mm", "Marker reads 99.9 mm"},
         {1, "Liquid level reads 39.6 mL", "Liquid level reads 30.4 mL"},
         {2, "Balance reads 0.00 g", "Balance reads 609.99 g"},
+        {3, "Caliper reads 0.0 mm", "Caliper reads 150.0 mm"},
     };
     for (const auto& p : pages)
         for (bool byKey : {true, false}) {
@@ -690,9 +725,9 @@ void TestWindow::newRandomReading()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->TabbedNotebook1->setCurrentIndex(page);
     TImage* const images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(),
-                              window->balancePage->beamim()};
-    QImage before[3];
-    for (int i = 0; i < 3; ++i)
+                              window->balancePage->beamim(), window->caliperPage->calim()};
+    QImage before[std::size(images)];
+    for (std::size_t i = 0; i < std::size(images); ++i)
         before[i] = pictureOf(images[i]);
 
     if (byKey)
@@ -700,7 +735,7 @@ void TestWindow::newRandomReading()
     else
         window->NewRandom1->trigger();
     QCOMPARE(window->readinglb->text(), reading);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(std::size(images)); ++i)
         QVERIFY2((pictureOf(images[i]) != before[i]) == (i == page), qPrintable(QStringLiteral("page %1").arg(i)));
 }
 

@@ -75,6 +75,8 @@ check_page cylinder g "Liquid level reads 32.9 mL (accept 32.8 to 33.0)" \
     "Liquid level reads $tenth mL \\(accept $tenth to $tenth\\)"
 check_page balance t "Balance reads 50.00 g (accept 49.98 to 50.02)" \
     "Balance reads $hundredth g \\(accept $hundredth to $hundredth\\)"
+check_page caliper v "Caliper reads 23.4 mm (accept 23.3 to 23.5)" \
+    "Caliper reads $tenth mm \\(accept $tenth to $tenth\\)"
 
 e2e_program_alive || e2e_fail "the program ended"
 echo "PASS: on every page Ctrl+Shift+A copies the key as text and F5 changes the picture"

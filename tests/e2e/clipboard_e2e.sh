@@ -148,6 +148,8 @@ check_resolution "$E2E_TMP/ruler.png" 5400
 check_targets
 copy_ruler_for_print
 copy_page cylinder g 120 170
+copy_page caliper v 467 102
+check_resolution "$E2E_TMP/caliper.png" 3780
 copy_page balance t 592 225
 check_middle_rider
 read -r left top <"$E2E_TMP/balance.at"

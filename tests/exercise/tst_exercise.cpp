@@ -1,10 +1,13 @@
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
+#include "caliper/caliperpage.h"
 #include "cylinder/cylinderpage.h"
 #include "exercise/exercise.h"
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontDialog>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -55,6 +58,10 @@ bool readsInsideGraduations(const Exercise& exercise)
         return thermometer->showLiquid && thermometer->level >= 0 && thermometer->level <= thermometer->height
             && key.value >= thermometer->lowest && key.value <= thermometer->highest;
     }
+    if (const auto* caliper = std::get_if<CaliperInputs>(&exercise.inputs)) {
+        const int shown = caliper->length + caliper->zeroError;
+        return caliper->length >= 0 && shown >= 0 && shown <= caliperRangeCounts(*caliper);
+    }
     const auto& balance = std::get<BalanceInputs>(exercise.inputs);
     for (int i = 0; i < 3; ++i) {
         const int offset = balance.riderpos[i];
@@ -83,6 +90,7 @@ private slots:
     void printedSize();
     void altTextKeepsTheReading();
     void thermometerAltText();
+    void caliperBaseIsThePagesCopy();
     void questionText_data();
     void questionText();
 };
@@ -126,6 +134,12 @@ void TestExercise::readingsInsideGraduations_data()
     thermometer.inputs = ThermometerInputs{.height = 150, .lowest = 50, .highest = 70,
                                            .scale = ThermometerScale::Both, .showLiquid = false, .level = 150};
     QTest::newRow("thermometer, shortest, hidden at the top") << thermometer;
+    Exercise caliper = startupExercise(Instrument::Caliper);
+    QTest::newRow("caliper, start-up") << caliper;
+    caliper.inputs = CaliperInputs{.divisions = 20, .length = 3000, .zeroError = -10};
+    QTest::newRow("caliper, twentieths, full scale, negative zero error") << caliper;
+    caliper.inputs = CaliperInputs{.length = 0, .zeroError = 10};
+    QTest::newRow("caliper, closed, positive zero error") << caliper;
 }
 
 void TestExercise::readingsInsideGraduations()
@@ -222,6 +236,10 @@ void TestExercise::printedSize_data()
     QTest::newRow("balance") << startupExercise(Instrument::Balance) << QSizeF(592 * 25.4 / 96, 225 * 25.4 / 96);
     QTest::newRow("thermometer") << startupExercise(Instrument::Thermometer)
                                  << QSizeF(80 * 25.4 / 96, 366 * 25.4 / 96);
+    const Exercise caliper = startupExercise(Instrument::Caliper);
+    const QSize caliperPixels = caliperLayout(CaliperInputs{}, TextMeasure(caliperNumberFont())).picture;
+    QTest::newRow("caliper") << caliper
+                             << QSizeF(caliperPixels.width() * 25.4 / 96, caliperPixels.height() * 25.4 / 96);
 }
 
 void TestExercise::printedSize()
@@ -238,7 +256,7 @@ void TestExercise::printedSize()
 
 void TestExercise::altTextKeepsTheReading()
 {
-    for (const Exercise& exercise : makeExercises(startupRequest({3, 3, 3}, 5))) {
+    for (const Exercise& exercise : makeExercises(startupRequest({3, 3, 3, 3}, 5))) {
         const QString text = altText(exercise);
         QVERIFY(!text.isEmpty());
         // Another reading of the same settings is described alike.
@@ -275,6 +293,14 @@ void TestExercise::questionText_data()
                              << QStringLiteral("What volume does the burette show? Give your answer in mL.");
     QTest::newRow("balance") << startupExercise(Instrument::Balance)
                              << QStringLiteral("What mass does the triple beam balance show? Give your answer in g.");
+    QTest::newRow("caliper") << startupExercise(Instrument::Caliper)
+                             << QStringLiteral("What length does the vernier caliper show? Give your answer in mm.");
+    Exercise zeroError = startupExercise(Instrument::Caliper);
+    zeroError.inputs = CaliperInputs{.divisions = 20, .zeroError = -3};
+    QTest::newRow("caliper with a zero error")
+        << zeroError
+        << QStringLiteral("With its jaws closed, this caliper reads -0.15 mm. What length does the vernier caliper show? "
+                          "Give your answer in mm.");
     const Exercise ruler = startupExercise(Instrument::Ruler);
     QTest::newRow("ruler") << ruler
                            << QStringLiteral("What length does the ruler show at the marker? Give your answer in %1.")
@@ -296,6 +322,35 @@ void TestExercise::questionText()
     QFETCH(Exercise, exercise);
     QFETCH(QString, question);
     QCOMPARE(::questionText(exercise), question);
+}
+
+// The caliper page's settings and number font, whatever they are, make the
+// base of its exercises: the same picture as the page's copies, and its key.
+void TestExercise::caliperBaseIsThePagesCopy()
+{
+    TScalec window;
+    window.TabbedNotebook1->setCurrentIndex(int(Instrument::Caliper));
+    CaliperPage* page = window.caliperPage;
+    page->lccb()->setCurrentIndex(1);
+    emit page->lccb()->activated(1);
+    page->findChild<QScrollBar*>(QStringLiteral("ppmsb"))->setValue(27);
+    page->zerosb()->setValue(6);
+    page->readsb()->setValue(1001);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+        dialog->accept();
+    });
+    page->findChild<QAbstractButton*>(QStringLiteral("Fontbt"))->click();
+    QCOMPARE(page->Font1.Height, -20);
+    const Exercise base = window.pageExercises()[int(Instrument::Caliper)];
+    window.Copy1->trigger();
+    QVERIFY(window.copier.copyim().image() == exercisePicture(base, 1));
+    window.CopyPrint1->trigger();
+    QVERIFY(window.copier.copyim().image() == exercisePicture(base, 4));
+    QCOMPARE(base.key().fullText(QLocale::c()),
+             QStringLiteral("Caliper reads 50.35 mm, zero error +0.30 mm, length 50.05 mm (accept 50.00 to 50.10)"));
 }
 
 QTEST_MAIN(TestExercise)

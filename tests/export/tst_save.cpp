@@ -239,6 +239,8 @@ void TestSave::windowSavesWhatCopyTakes_data()
     QTest::newRow("balance, print") << 2 << 4 << 15118;
     QTest::newRow("thermometer, screen") << 3 << 1 << 3780;
     QTest::newRow("thermometer, print") << 3 << 4 << 15118;
+    QTest::newRow("caliper, screen") << 4 << 1 << 3780;
+    QTest::newRow("caliper, print") << 4 << 4 << 15118;
 }
 
 // The file holds the very picture the matching copy puts on the clipboard.

@@ -67,6 +67,7 @@ private slots:
     void picturesStayOnTheirPage();
     void picturesAtPrintResolution();
     void textOfSheetAndKey();
+    void caliperZeroErrorOnTheSheet();
     void rulerPrintsTrueToScale_data();
     void rulerPrintsTrueToScale();
     void calibrationBar_data();
@@ -197,6 +198,25 @@ void TestWorksheet::textOfSheetAndKey()
                  qPrintable(key.unit));
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(key.answerWithRange(QLocale()));
         QVERIFY2(pages[keyPage].contains(line), qPrintable(line));
+    }
+}
+
+// A caliper's zero error is not in its picture: the answer line states it,
+// and the key gives the length it leaves.
+void TestWorksheet::caliperZeroErrorOnTheSheet()
+{
+    WorksheetSettings settings = sheetOf({0, 0, 0, 2}, 77);
+    std::get<CaliperInputs>(settings.request.bases[3].inputs).zeroError = 3;
+    const QString path = m_dir.filePath(QStringLiteral("caliper.pdf"));
+    QCOMPARE(saveWorksheetPdf(settings, path), QString());
+    const Worksheet sheet(settings);
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QCOMPARE(text.count(QStringLiteral("Answer: ________ mm (zero error +0.3 mm)")), 2);
+    for (const Exercise& exercise : sheet.exercises()) {
+        const AnswerKey key = exercise.key();
+        const CaliperInputs& in = std::get<CaliperInputs>(exercise.inputs);
+        QCOMPARE(qRound(key.value * 10), in.length);
+        QVERIFY(text.contains(key.answerWithRange(QLocale())));
     }
 }
 

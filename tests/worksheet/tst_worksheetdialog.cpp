@@ -83,6 +83,7 @@ void TestWorksheetDialog::opensOnThePageShowing_data()
     QTest::newRow("cylinder") << 1;
     QTest::newRow("balance") << 2;
     QTest::newRow("thermometer") << 3;
+    QTest::newRow("caliper") << 4;
 }
 
 // Four of the page showing, none of the others, and a new seed each time.
