@@ -121,8 +121,8 @@ void TestReadingRule::ruleReadsEveryPicture_data()
     QTest::newRow("balance, a fifth") << 2 << "FifthRule1" << "Balance reads 375.36 g";
     QTest::newRow("balance, a half") << 2 << "HalfRule1" << "Balance reads 375.35 g";
     // A caliper reads to its least count, whatever the rule.
-    QTest::newRow("caliper, a tenth") << 3 << "TenthRule1" << "Caliper reads 23.4 mm";
-    QTest::newRow("caliper, a half") << 3 << "HalfRule1" << "Caliper reads 23.4 mm";
+    QTest::newRow("caliper, a tenth") << 4 << "TenthRule1" << "Caliper reads 23.4 mm";
+    QTest::newRow("caliper, a half") << 4 << "HalfRule1" << "Caliper reads 23.4 mm";
 }
 
 void TestReadingRule::ruleReadsEveryPicture()

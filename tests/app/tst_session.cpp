@@ -193,9 +193,13 @@ QScrollBar* barNamed(const TScalec& window, const QString& name)
 // count converts its reading), then boxes, bars and the lists once more.
 void giveSettings(TScalec& window, const Settings& settings)
 {
+    // A list may not offer its item yet (the thermometer's follow its bars):
+    // the last pass sets every list.
     const auto giveLists = [&] {
         for (QComboBox* list : allControls<QComboBox>(window)) {
             const int index = settings.lists.at(list->objectName());
+            if (index >= list->count())
+                continue;
             list->setCurrentIndex(index);
             emit list->activated(index);
         }
@@ -803,7 +807,7 @@ void TestSession::largestPicturesFitTheGlyphBudget()
         dialog.setCurrentFont(font);
     };
     chooseNumberFont(*window, largestSize);
-    chooseNumberFont(*window, largestSize, window->caliperPage);
+    chooseNumberFont(*window, largestSize, caliperPageIndex);
     QCOMPARE(window->cylinderPage->Font1.Height, -largest * 96 / 72);
     QCOMPARE(window->caliperPage->Font1.Height, -largest * 96 / 72);
     const QList<std::pair<int, QStringList>> pages = {

@@ -86,7 +86,7 @@ void TestThermometerTab::tabAfterTheOthers()
 void TestThermometerTab::fiveTabsFit()
 {
     QTabWidget* notebook = window->TabbedNotebook1;
-    notebook->addTab(new QWidget, QStringLiteral("&Vernier Caliper"));
+    QCOMPARE(notebook->tabText(notebook->count() - 1), QStringLiteral("&Vernier Caliper"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTabBar* tabs = notebook->tabBar();

@@ -3,6 +3,7 @@
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "caliper/caliperpage.h"
+#include "thermometer/thermometerpage.h"
 #include "canvas/textmeasure.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -501,8 +502,8 @@ void TestWindow::pageLetterAlone_data()
     row("t on a list", "cb", Qt::Key_T, Qt::NoModifier, 1);
     row("r on a list", "smcb", Qt::Key_R, Qt::NoModifier, 0);
     // Letters no caption underlines, and the letters with Ctrl, select nothing.
-    row("v on a button", "copyrbt", Qt::Key_V, Qt::NoModifier, 3);
-    row("v with Alt on a list", "smcb", Qt::Key_V, Qt::AltModifier, 3);
+    row("v on a button", "copyrbt", Qt::Key_V, Qt::NoModifier, 4);
+    row("v with Alt on a list", "smcb", Qt::Key_V, Qt::AltModifier, 4);
     row("r on the caliper's check box", "jawscb", Qt::Key_R, Qt::NoModifier, 0);
     row("x on a button", "copyrbt", Qt::Key_X, Qt::NoModifier, 0);
     row("Ctrl+T on a button", "copyrbt", Qt::Key_T, Qt::ControlModifier, 0);
@@ -639,8 +640,8 @@ void TestWindow::statusBarStatesShowingPagesReading_data()
     QTest::newRow("ruler, then balance") << QList<int>{0, 2} << "Balance reads 50.00 g";
     QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.1 mm";
     QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9 mL";
-    QTest::newRow("caliper") << QList<int>{3} << "Caliper reads 23.4 mm";
-    QTest::newRow("caliper, then balance") << QList<int>{3, 2} << "Balance reads 50.00 g";
+    QTest::newRow("caliper") << QList<int>{4} << "Caliper reads 23.4 mm";
+    QTest::newRow("caliper, then balance") << QList<int>{4, 2} << "Balance reads 50.00 g";
 }
 
 void TestWindow::statusBarStatesShowingPagesReading()
@@ -700,7 +701,7 @@ void TestWindow::newRandomReading_data()
         {0, "Marker reads -0.1 mm", "Marker reads 99.9 mm"},
         {1, "Liquid level reads 39.6 mL", "Liquid level reads 30.4 mL"},
         {2, "Balance reads 0.00 g", "Balance reads 609.99 g"},
-        {3, "Caliper reads 0.0 mm", "Caliper reads 150.0 mm"},
+        {4, "Caliper reads 0.0 mm", "Caliper reads 150.0 mm"},
     };
     for (const auto& p : pages)
         for (bool byKey : {true, false}) {
@@ -725,7 +726,8 @@ void TestWindow::newRandomReading()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->TabbedNotebook1->setCurrentIndex(page);
     TImage* const images[] = {window->rulerPage->rulerim(), window->cylinderPage->minim(),
-                              window->balancePage->beamim(), window->caliperPage->calim()};
+                              window->balancePage->beamim(), window->thermometerPage->thermim(),
+                              window->caliperPage->calim()};
     QImage before[std::size(images)];
     for (std::size_t i = 0; i < std::size(images); ++i)
         before[i] = pictureOf(images[i]);

@@ -205,8 +205,8 @@ void TestWorksheet::textOfSheetAndKey()
 // and the key gives the length it leaves.
 void TestWorksheet::caliperZeroErrorOnTheSheet()
 {
-    WorksheetSettings settings = sheetOf({0, 0, 0, 2}, 77);
-    std::get<CaliperInputs>(settings.request.bases[3].inputs).zeroError = 3;
+    WorksheetSettings settings = sheetOf({0, 0, 0, 0, 2}, 77);
+    std::get<CaliperInputs>(settings.request.bases[static_cast<int>(Instrument::Caliper)].inputs).zeroError = 3;
     const QString path = m_dir.filePath(QStringLiteral("caliper.pdf"));
     QCOMPARE(saveWorksheetPdf(settings, path), QString());
     const Worksheet sheet(settings);
