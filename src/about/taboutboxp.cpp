@@ -6,6 +6,8 @@
 #include "ui_taboutboxp.h"
 
 #include "canvas/types.h"
+#include "controls/framing.h"
+#include "controls/modalsight.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -44,6 +46,7 @@ Taboutboxp::Taboutboxp(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(clientSize);
+    keepInSightWhileModal(this);
     applyFonts();
     applyColours();
     ui->urllb->setText(homepageAddress());
@@ -83,6 +86,7 @@ void Taboutboxp::applyColours()
 {
     setColour(ui->Panel1, QPalette::Window, khaki);
     setColour(ui->Panel2, QPalette::Window, paleCream);
+    keepTextDark(ui->Panel1);
     setColour(ui->Label5, QPalette::WindowText, clBlack);
     setColour(ui->urllb, QPalette::WindowText, clNavy);
     setColour(ui->Licenselb, QPalette::WindowText, clWindowText);

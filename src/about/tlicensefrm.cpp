@@ -4,7 +4,8 @@
 
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
-
+#include "controls/framing.h"
+#include "controls/modalsight.h"
 
 namespace {
 constexpr QSize clientSize(488, 287);
@@ -20,6 +21,8 @@ Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor::fromRgb(rgbOf(clWhite)));
     setPalette(white);
+    keepTextDark(this);
+    keepInSightWhileModal(this);
 
     // The picture sizes its image (AutoSize); the one-bit format is kept.
     auto text = std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/agreement.png")));

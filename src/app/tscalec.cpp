@@ -5,6 +5,7 @@
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
+#include "helpwindow.h"
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
@@ -62,6 +63,15 @@ public:
 const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
 const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
 
+// The desktop's keys for quitting a program; Ctrl+Q on a platform that names none.
+QList<QKeySequence> quitKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return keys;
+}
+
 void showSaveErrorBox(const QString& message)
 {
     QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
@@ -99,11 +109,16 @@ TScalec::~TScalec() = default;
 
 void TScalec::centreOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed = geometry();
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(placedTopLeft(geometry().size(), screen->availableGeometry()));
+}
+
+QPoint placedTopLeft(QSize window, const QRect& area)
+{
+    QRect placed(QPoint(), window);
+    placed.moveCenter(area.center());
+    // The title bar and the menu stay reachable on a screen too small for the window.
+    return {std::max(placed.left(), area.left()), std::max(placed.top(), area.top())};
 }
 
 void TScalec::buildMenus()
@@ -119,7 +134,7 @@ void TScalec::buildMenus()
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
+    TrueScale1 = File1->addAction(QStringLiteral("&True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
     TrueScale1->setCheckable(true);
     TrueScale1->setChecked(true);
@@ -127,8 +142,15 @@ void TScalec::buildMenus()
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcuts(quitKeys());
     About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contents1 = Help1->addAction(QStringLiteral("Pondaril &Help"), this, &TScalec::Contents1Click);
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Contents1->setShortcut(QKeySequence::HelpContents);
+    keepTextDark(menuBar(), {QPalette::WindowText, QPalette::ButtonText});
 }
 
 void TScalec::buildAnswerItems()
@@ -165,6 +187,9 @@ void TScalec::buildNotebook()
     TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
     TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
     TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    // The pages lie on the window's cream; the tabs keep the theme's own colours.
+    for (QWidget* page : std::initializer_list<QWidget*>{rulerPage, cylinderPage, balancePage})
+        keepTextDark(page);
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -213,6 +238,7 @@ void TScalec::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
+    keepTextDark(bar);
     readinglb = new QLabel(bar);
     readinglb->setObjectName(QStringLiteral("readinglb"));
     // In line with the notebook's left edge.
@@ -441,6 +467,17 @@ void TScalec::CopyAnswer1Click()
 void TScalec::Exit1Click()
 {
     QApplication::exit(0);
+}
+
+void TScalec::Contents1Click()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        m_helpWindow->setObjectName(QStringLiteral("HelpWindow1"));
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void TScalec::About1Click()

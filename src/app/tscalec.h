@@ -14,6 +14,7 @@
 
 class BalancePage;
 class CylinderPage;
+class HelpWindow;
 class QAction;
 class QFileDialog;
 class QLabel;
@@ -22,6 +23,11 @@ class QTabWidget;
 class RulerPage;
 class Taboutboxp;
 class TImage;
+
+// Where a window of size `window` goes in the screen's available `area`: in its
+// middle, but never above or left of it, so that a window larger than the area
+// keeps its title bar and menu on the screen.
+QPoint placedTopLeft(QSize window, const QRect& area);
 
 // The main window: the notebook of the three pages, the menus and the start-up
 // state of the pages.
@@ -47,6 +53,9 @@ public:
     QAction* CopyAnswer1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QMenu* Help1 = nullptr;
+    // "Pondaril Help" (F1): the help window with the ways of using the program.
+    QAction* Contents1 = nullptr;
     // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
@@ -95,6 +104,7 @@ public slots:
     void CopyAnswer1Click();
     void Exit1Click();
     void About1Click();
+    void Contents1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -134,6 +144,7 @@ private:
 
     std::array<PagePicture, 3> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;

@@ -166,9 +166,11 @@ void TestWindow::notebook()
 void TestWindow::menus()
 {
     const QList<QAction*> top = window->menuBar()->actions();
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->text(), QStringLiteral("&File"));
     QCOMPARE(top[1], window->About1);
+    QCOMPARE(top[2]->menu(), window->Help1);
+    QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
@@ -183,7 +185,7 @@ void TestWindow::menus()
     QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QVERIFY(file[3]->isSeparator());
     QCOMPARE(file[4], window->TrueScale1);
-    QCOMPARE(file[4]->text(), QStringLiteral("True-Scale Ruler"));
+    QCOMPARE(file[4]->text(), QStringLiteral("&True-Scale Ruler"));
     QVERIFY(file[4]->isCheckable());
     QVERIFY(file[4]->isChecked());
     QVERIFY(file[5]->isSeparator());
@@ -195,7 +197,7 @@ void TestWindow::menus()
     QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     QVERIFY(file[8]->isSeparator());
     QCOMPARE(file[9]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[9]->shortcut().isEmpty());
+    QCOMPARE(file[9]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TestWindow::startUpState()
