@@ -182,8 +182,7 @@ void TestDesktop::minimisedModalDialogComesBack()
     bool restored = false;
     whenShown(viewer, [&] {
         viewer.setWindowState(Qt::WindowMinimized);
-        QTest::qWaitFor([&] { return !viewer.isMinimized(); }, 2000);
-        restored = !viewer.isMinimized() && viewer.isVisible();
+        restored = QTest::qWaitFor([&] { return !viewer.isMinimized(); }, 2000) && viewer.isVisible();
         viewer.accept();
     });
     viewer.exec();
