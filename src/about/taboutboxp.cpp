@@ -6,6 +6,7 @@
 #include "ui_taboutboxp.h"
 
 #include "canvas/types.h"
+#include "controls/accessible.h"
 #include "controls/framing.h"
 #include "controls/modalsight.h"
 
@@ -51,6 +52,7 @@ Taboutboxp::Taboutboxp(QWidget* parent)
     applyColours();
     ui->urllb->setText(homepageAddress());
     ui->l2img->setBitmap(std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/logo.png"))));
+    setAccessibleControlName(ui->l2img, tr("Pondaril logo"));
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(200);

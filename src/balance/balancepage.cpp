@@ -1,6 +1,7 @@
 #include "balancepage.h"
 
 #include "balancerenderer.h"
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -28,6 +29,10 @@ BalancePage::BalancePage(QWidget* parent)
     ui->setupUi(this);
     makeFramePanel(ui->Panel3);
     fitOnFontChange(this, [this] { fitToText({ui->Label4, ui->Shows}); });
+    setAccessibleControlName(ui->bigsb, tr("Top Beam Rider"));
+    setAccessibleControlName(ui->midsb, tr("Middle Beam Rider"));
+    setAccessibleControlName(ui->smsb, tr("Bottom Beam Rider"));
+    setAccessibleControlName(ui->beamim, tr("Triple Beam Balance"));
     // Handlers are attached only once every control holds its design value.
     for (QScrollBar* bar : {ui->bigsb, ui->midsb, ui->smsb})
         connect(bar, &QScrollBar::valueChanged, this, &BalancePage::bigsbChange);
@@ -118,5 +123,9 @@ void BalancePage::drawPicture(TCanvas& canvas) const
 void BalancePage::plottbbtClick()
 {
     ui->beamim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(balanceReading(currentInputs()));
+    const QString reading = balanceReading(currentInputs());
+    ui->beamim->setAccessibleDescription(
+        tr("Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g") + QStringLiteral(". ")
+        + reading);
+    emit readingChanged(reading);
 }

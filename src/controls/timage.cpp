@@ -1,5 +1,7 @@
 #include "timage.h"
 
+#include "accessible.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -7,6 +9,7 @@
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessiblePictures();
 }
 
 TImage::~TImage() = default;

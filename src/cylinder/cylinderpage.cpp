@@ -3,6 +3,7 @@
 #include "cylinderrenderer.h"
 #include "ui_cylinderpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/tfontdialog.h"
@@ -29,6 +30,35 @@ CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
     makeFramePanel(ui->Panel1);
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void CylinderPage::nameControls()
+{
+    setAccessibleControlName(ui->minsb, tr("Liquid Level"));
+    setAccessibleControlName(ui->cwidthsb, nameFromCaption(widthCaption));
+    setAccessibleControlName(ui->chighsb, nameFromCaption(heightCaption));
+    setAccessibleControlName(ui->majgsb, nameFromCaption(gridsCaption));
+    setAccessibleControlName(ui->mingsb, nameFromCaption(minorsCaption));
+    setAccessibleControlName(ui->majssb, nameFromCaption(majorStartCaption));
+    setAccessibleControlName(ui->minssb, nameFromCaption(meniscusCaption));
+    setAccessibleControlName(ui->Startsb, nameFromCaption(gridValueCaption));
+    setAccessibleControlName(ui->csb, ui->Label1->text());
+    setAccessibleControlName(ui->sim, tr("Liquid Colour Sample"));
+    setAccessibleControlName(ui->scb, ui->Label2->text());
+    setAccessibleControlName(ui->cb, tr("Numbered From"));
+    setAccessibleControlName(ui->asccb, tr("Instrument"));
+    setAccessibleControlName(ui->minim, tr("Graduated Cylinder/Burette"));
+}
+
+QString CylinderPage::scaleDescription() const
+{
+    return tr("%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6")
+        .arg(ui->asccb->currentText())
+        .arg(ui->majgsb->value())
+        .arg(ui->mingsb->value())
+        .arg(ui->Startsb->value())
+        .arg(ui->scb->currentText(), ui->cb->currentIndex() == 0 ? tr("top") : tr("bottom"));
 }
 
 CylinderPage::~CylinderPage() = default;
@@ -218,7 +248,9 @@ void CylinderPage::FontbtClick()
 void CylinderPage::cdrawbtClick()
 {
     ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(cylinderReading(currentInputs()));
+    const QString reading = cylinderReading(currentInputs());
+    ui->minim->setAccessibleDescription(scaleDescription() + QStringLiteral(". ") + reading);
+    emit readingChanged(reading);
 }
 
 void CylinderPage::drawPicture(TCanvas& canvas) const

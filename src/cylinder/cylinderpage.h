@@ -73,6 +73,10 @@ private slots:
 
 private:
     void connectHandlers();
+    // Names the controls and the picture for screen readers.
+    void nameControls();
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
     // Fits the captions to the page's font, making room where one outgrows its place.
     void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.

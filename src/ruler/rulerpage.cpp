@@ -1,5 +1,6 @@
 #include "rulerpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -27,6 +28,32 @@ RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     ui->plotrbt->setVisible(false);
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void RulerPage::nameControls()
+{
+    setAccessibleControlName(ui->rwsb, nameFromCaption(lengthCaption));
+    setAccessibleControlName(ui->rhsb, nameFromCaption(heightCaption));
+    setAccessibleControlName(ui->rngsb, nameFromCaption(gridsCaption));
+    setAccessibleControlName(ui->rminsb, nameFromCaption(minorsCaption));
+    setAccessibleControlName(ui->rmajsb, nameFromCaption(majorStartCaption));
+    setAccessibleControlName(ui->rstartsb, nameFromCaption(gridValueCaption));
+    setAccessibleControlName(ui->rinccb, ui->Label11->text());
+    setAccessibleControlName(ui->rlensb, tr("Marker Position"));
+    setAccessibleControlName(ui->smcb, tr("Marker Style"));
+    setAccessibleControlName(ui->rulerim, tr("Ruler"));
+}
+
+QString RulerPage::scaleDescription() const
+{
+    const RulerInputs in = currentInputs();
+    return (in.metric ? tr("Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4")
+                      : tr("Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4"))
+        .arg(in.grids)
+        .arg(in.minorGrids)
+        .arg(in.startValue)
+        .arg(ui->rinccb->currentText());
 }
 
 RulerPage::~RulerPage() = default;
@@ -207,5 +234,7 @@ void RulerPage::drawPicture(TCanvas& canvas) const
 void RulerPage::plotrbtClick()
 {
     ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    emit readingChanged(rulerReading(currentInputs()));
+    const QString reading = rulerReading(currentInputs());
+    ui->rulerim->setAccessibleDescription(scaleDescription() + QStringLiteral(". ") + reading);
+    emit readingChanged(reading);
 }

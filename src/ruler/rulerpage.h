@@ -49,6 +49,10 @@ private:
     void connectHandlers();
     // Fits the captions to the page's font.
     void fitCaptions();
+    // Names the controls and the picture for screen readers.
+    void nameControls();
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.
