@@ -17,6 +17,10 @@ packages=(
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
     python3-xlib                          # the soak's window-manager ping of the program's window
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
+    at-spi2-core python3-pyatspi          # the accessibility bus and a screen reader's view of it, for the end-to-end test
+    dbus-x11                              # a private session bus for that test (dbus-run-session)
+    qt6-l10n-tools                        # lupdate and lrelease: the translations' .ts sources and .qm files
+    qt6-translations-l10n                 # Qt's own translations of its dialogs, shipped beside the program's
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
