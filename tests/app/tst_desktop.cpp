@@ -266,7 +266,7 @@ void TestDesktop::helpKeyShowsUsingSection()
     const QString text = help->text()->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("Pages.")), qPrintable(text.left(80)));
     QVERIFY(text.contains(QStringLiteral("Copy the whole picture.")));
-    QVERIFY(text.contains(QStringLiteral("File > Exit ends the program")));
+    QVERIFY(text.contains(QStringLiteral("ends the program; no setting is kept")));
     // The README's next section is not help.
     QVERIFY(!text.contains(QStringLiteral("Two commands")));
 
