@@ -19,7 +19,7 @@ packages=(
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
     at-spi2-core python3-pyatspi          # the accessibility bus and a screen reader's view of it, for the end-to-end test
     dbus-x11                              # a private session bus for that test (dbus-run-session)
-    qt6-l10n-tools                        # lupdate and lrelease: the translations' .ts sources and .qm files
+    qt6-l10n-tools qt6-tools-dev          # lupdate, lrelease and their CMake functions: the translations' .ts and .qm files
     qt6-translations-l10n                 # Qt's own translations of its dialogs, shipped beside the program's
 )
 

@@ -1,8 +1,10 @@
 #include "commandline.h"
 #include "displayopening.h"
 #include "program.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -49,6 +51,7 @@ int main(int argc, char* argv[])
     opening.finish();
 
     prepareApplication();
+    installTranslations(QLocale());
     Program program;
     program.window.show();
     return QApplication::exec();

@@ -59,9 +59,17 @@ public:
     }
 };
 
-// The save dialog's two file types: the same PNG at two resolutions.
-const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
-const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
+// The save dialog's two file types: the same PNG at two resolutions, in the
+// user's language.
+QString screenPngFilter()
+{
+    return TScalec::tr("PNG picture, screen resolution (*.png)");
+}
+
+QString printPngFilter()
+{
+    return TScalec::tr("PNG picture, print resolution (*.png)");
+}
 
 // The desktop's keys for quitting a program; Ctrl+Q on a platform that names none.
 QList<QKeySequence> quitKeys()
@@ -123,31 +131,31 @@ QPoint placedTopLeft(QSize window, const QRect& area)
 
 void TScalec::buildMenus()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
+    File1 = menuBar()->addMenu(tr("&File"));
+    Copy1 = File1->addAction(tr("&Copy"), this, &TScalec::Copy1Click);
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    CopyPrint1 = File1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint1 = File1->addAction(tr("Copy for &Print"), this, &TScalec::CopyPrint1Click);
     CopyPrint1->setObjectName(QStringLiteral("CopyPrint1"));
     CopyPrint1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    SavePicture1 = File1->addAction(QStringLiteral("&Save Picture As..."), this, &TScalec::SavePicture1Click);
+    SavePicture1 = File1->addAction(tr("&Save Picture As..."), this, &TScalec::SavePicture1Click);
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    TrueScale1 = File1->addAction(QStringLiteral("&True-Scale Ruler"));
+    TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
     TrueScale1->setCheckable(true);
     TrueScale1->setChecked(true);
     buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
+    Exit1 = File1->addAction(tr("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcuts(quitKeys());
-    About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
+    About1 = menuBar()->addAction(tr("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1 = menuBar()->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Contents1 = Help1->addAction(QStringLiteral("Pondaril &Help"), this, &TScalec::Contents1Click);
+    Contents1 = Help1->addAction(tr("Pondaril &Help"), this, &TScalec::Contents1Click);
     Contents1->setObjectName(QStringLiteral("Contents1"));
     Contents1->setShortcut(QKeySequence::HelpContents);
     keepTextDark(menuBar(), {QPalette::WindowText, QPalette::ButtonText});
@@ -156,10 +164,10 @@ void TScalec::buildMenus()
 void TScalec::buildAnswerItems()
 {
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    NewRandom1 = File1->addAction(QStringLiteral("&New Random Reading"), this, &TScalec::NewRandom1Click);
+    NewRandom1 = File1->addAction(tr("&New Random Reading"), this, &TScalec::NewRandom1Click);
     NewRandom1->setObjectName(QStringLiteral("NewRandom1"));
     NewRandom1->setShortcut(QKeySequence(Qt::Key_F5));
-    CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
+    CopyAnswer1 = File1->addAction(tr("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
     CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
     CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
@@ -184,9 +192,9 @@ void TScalec::buildNotebook()
     rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
-    TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
-    TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
-    TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
+    TabbedNotebook1->addTab(rulerPage, tr("&Ruler"));
+    TabbedNotebook1->addTab(cylinderPage, tr("&Graduated Cylinder/Burrette"));
+    TabbedNotebook1->addTab(balancePage, tr("&Triple Beam Balance"));
     // The pages lie on the window's cream; the tabs keep the theme's own colours.
     for (QWidget* page : std::initializer_list<QWidget*>{rulerPage, cylinderPage, balancePage})
         keepTextDark(page);
@@ -197,12 +205,12 @@ void TScalec::buildCopying()
 {
     copymenu1 = new QMenu(this);
     copymenu1->setObjectName(QStringLiteral("copymenu1"));
-    Copy2 = copymenu1->addAction(QStringLiteral("Copy"), this, &TScalec::Copy1Click);
+    Copy2 = copymenu1->addAction(tr("Copy"), this, &TScalec::Copy1Click);
     Copy2->setObjectName(QStringLiteral("Copy2"));
     // Shown in the menu; Qt matches it only while the menu is open, so it
     // never competes with the File menu's Ctrl+C.
     Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    CopyPrint2 = copymenu1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint2 = copymenu1->addAction(tr("Copy for &Print"), this, &TScalec::CopyPrint1Click);
     CopyPrint2->setObjectName(QStringLiteral("CopyPrint2"));
     CopyPrint2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
@@ -333,9 +341,9 @@ void TScalec::FormActivate()
     Taboutboxp* aboutbox = aboutBox();
     if (!aboutbox)
         return;
-    aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
+    aboutbox->ProductName()->setText(tr("Product Name:Pondaril"));
     aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
-    aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
+    aboutbox->Version()->setText(tr("Version: %1").arg(QStringLiteral("1.35")));
     About1->trigger();
 }
 
@@ -401,13 +409,13 @@ void TScalec::CopyPrint1Click()
 QFileDialog* TScalec::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), QDir::homePath());
+        m_saveDialog = new QFileDialog(this, tr("Save Picture As"), QDir::homePath());
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         // The same dialog on every desktop, so that its two file types behave alike.
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        m_saveDialog->setNameFilters({screenPngFilter, printPngFilter});
+        m_saveDialog->setNameFilters({screenPngFilter(), printPngFilter()});
         m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
     }
     return m_saveDialog;
@@ -419,7 +427,7 @@ void TScalec::SavePicture1Click()
     dialog->selectFile(shownPicture().fileName);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
+    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter() ? printScale : 1);
 }
 
 bool TScalec::savePicture(const QString& path, int scale)
@@ -437,7 +445,7 @@ bool TScalec::savePicture(const QString& path, int scale)
     const QString reason = savePng(saved.image(), fileName);
     if (reason.isEmpty())
         return true;
-    showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")
+    showSaveError(tr("Cannot save the picture as \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
 }

@@ -98,7 +98,7 @@ void BalancePage::bigsbChange()
     setCaption(ui->biglb, QString::number(b * 100) + QStringLiteral(" g"));
     setCaption(ui->midlb, QString::number(m * 10) + QStringLiteral(" g"));
     setCaption(ui->smlb, massText(s));
-    setCaption(ui->totaltblb, QStringLiteral("Total is ") + massText(b * 10000 + m * 1000 + s));
+    setCaption(ui->totaltblb, tr("Total is ") + massText(b * 10000 + m * 1000 + s));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
     riderpos = {b * 20, m * 10, s};

@@ -2,6 +2,8 @@
 
 #include "canvas/outline.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int graduationStart = 25; // x of every beam's "0"
@@ -124,5 +126,5 @@ QString balanceReading(const BalanceInputs& inputs)
     // One unit of offset is 5 g on the top beam, 1 g on the middle one and
     // 0.01 g on the bottom one.
     const std::array<int, 3>& offsets = inputs.riderpos;
-    return QStringLiteral("Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
+    return QCoreApplication::translate("Reading", "Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
 }

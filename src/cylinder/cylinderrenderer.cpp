@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int firstTickRow = 15; // tick 1's row when the origin O is 0
@@ -95,13 +97,13 @@ Graduation cylinderTicks(const CylinderInputs& in)
 QString cylinderReading(const CylinderInputs& in)
 {
     if (!in.showLiquid)
-        return QStringLiteral("No liquid shown");
+        return QCoreApplication::translate("Reading", "No liquid shown");
     const Numbering numbers = signedNumbering(in);
     const int surfaceRow = in.L + 20;
     const Fraction place = cylinderTicks(in).place(in.D * (surfaceRow - in.O - firstTickRow));
     Fraction value = numbers.valueAt(place);
     value.numerator = std::llabs(value.numerator);
-    return QStringLiteral("Liquid level reads ") + decimalText(value, numbers.decimals());
+    return QCoreApplication::translate("Reading", "Liquid level reads ") + decimalText(value, numbers.decimals());
 }
 
 int tickRow(const CylinderInputs& in, int k)

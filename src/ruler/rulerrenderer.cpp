@@ -2,6 +2,8 @@
 
 #include "canvas/outline.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -111,12 +113,12 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 QString rulerReading(const RulerInputs& in)
 {
     if (!in.markerOn)
-        return QStringLiteral("No marker shown");
+        return QCoreApplication::translate("Reading", "No marker shown");
     const Numbering numbers{in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
     // The marker's line is on column P + margin, the first tick on margin + tickInset.
     const int fromFirstTick = in.markerPosition - tickInset;
     const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
-    return QStringLiteral("Marker reads ") + decimalText(value, numbers.decimals());
+    return QCoreApplication::translate("Reading", "Marker reads ") + decimalText(value, numbers.decimals());
 }
 
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
