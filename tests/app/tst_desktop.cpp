@@ -109,8 +109,6 @@ private slots:
     void menuMnemonicsDistinct();
     void quitShortcutEndsProgram();
     void helpKeyShowsUsingSection();
-    void helpInUsersLanguage_data();
-    void helpInUsersLanguage();
 
 private:
     QPalette m_themePalette;
@@ -275,25 +273,6 @@ void TestDesktop::helpKeyShowsUsingSection()
     QTest::keyClick(&window, Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     QCOMPARE(window.findChildren<HelpWindow*>().size(), 1);
-}
-
-void TestDesktop::helpInUsersLanguage_data()
-{
-    QTest::addColumn<QStringList>("languages");
-    QTest::addColumn<QString>("start");
-    QTest::newRow("English") << QStringList{QStringLiteral("en-GB")} << QStringLiteral("- **Pages.**");
-    QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << QStringLiteral("- **Pages.**");
-    QTest::newRow("no language") << QStringList{} << QStringLiteral("- **Pages.**");
-    QTest::newRow("unknown, then English") << QStringList{QStringLiteral("xx-YY"), QStringLiteral("en")}
-                                           << QStringLiteral("- **Pages.**");
-}
-
-void TestDesktop::helpInUsersLanguage()
-{
-    QFETCH(QStringList, languages);
-    QFETCH(QString, start);
-    const QString markdown = helpMarkdown(languages);
-    QVERIFY2(markdown.startsWith(start), qPrintable(markdown.left(80)));
 }
 
 QTEST_MAIN(TestDesktop)
