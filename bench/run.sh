@@ -51,6 +51,7 @@ run_bench balance "$build/bench/balance/bench_balance"
 run_bench canvas "$build/bench/canvas/bench_canvas"
 run_bench copy "$build/bench/export/bench_copy"
 run_bench print "$build/bench/export/bench_print"
+run_bench worksheet "$build/bench/worksheet/bench_worksheet"
 
 # instructions CHILD [FUNCTION]: the instructions a start-up child runs, or
 # only those inside FUNCTION (a callgrind pattern) and what it calls. A

@@ -202,6 +202,27 @@ def memory_table(folder):
     print()
 
 
+def worksheet_table(folder):
+    """The sheet against its pictures' floor, and the command line against the program's start-up."""
+    runs = medians(folder / "worksheet.json", "real_time")
+    startup = medians(folder / "startup.json", "real_time")
+    first_paint = next((seconds for run, (seconds, _) in startup.items()
+                        if run.startswith("StartupToFirstPaint/xcb/pondaril/")), None)
+    floor = runs["BM_PicturesAndZlib"][0]
+    print("### Worksheets (median wall time)\n")
+    print("| benchmark | median | compared with | ratio | target |")
+    print("|---|---|---|---|---|")
+    print(f"| `BM_PicturesAndZlib` (24 pictures at scale 4, zlib) | {duration(floor)} | | | |")
+    pdf = runs["BM_WorksheetPdf"][0]
+    print(f"| `BM_WorksheetPdf` (24 with the key) | {duration(pdf)} | `BM_PicturesAndZlib` |"
+          f" {pdf / floor:.2f} | {verdict(pdf / floor, 1.5)} |")
+    command = next(seconds for run, (seconds, _) in runs.items() if run.startswith("BM_WorksheetCommand"))
+    if first_paint:
+        print(f"| `BM_WorksheetCommand` (12, whole process) | {duration(command)} | start-up to first paint, xcb |"
+              f" {command / first_paint:.2f} | {verdict(command / first_paint, 2)} |")
+    print()
+
+
 def main():
     folder = pathlib.Path(sys.argv[1])
     redraw_tables(folder)
@@ -209,6 +230,7 @@ def main():
     plain_table(folder, "copy", "Copy")
     plain_table(folder, "print", "Copy and Copy for Print from the File menu")
     startup_table(folder)
+    worksheet_table(folder)
     memory_table(folder)
 
 

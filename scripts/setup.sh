@@ -21,6 +21,7 @@ packages=(
     dbus-x11                              # a private session bus for that test (dbus-run-session)
     qt6-l10n-tools qt6-tools-dev          # lupdate, lrelease and their CMake functions: the translations' .ts and .qm files
     qt6-translations-l10n                 # Qt's own translations of its dialogs, shipped beside the program's
+    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the worksheet tests read the PDFs back
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

@@ -1,9 +1,14 @@
 #include "commandline.h"
 
+#include "worksheet/worksheet.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRandomGenerator>
 
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -47,7 +52,215 @@ QString helpText(const QCommandLineParser& parser)
     return text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(programName));
 }
 
+// The exercises of each instrument when the command line names none.
+constexpr int defaultCount = 4;
+// The longest title a sheet takes.
+constexpr int maxTitleLength = 200;
+
+const SetVerb* verbNamed(const QString& word)
+{
+    for (const SetVerb& verb : setVerbs())
+        if (verb.name == word)
+            return &verb;
+    return nullptr;
+}
+
+// `text` as a whole number from `low` to `high`, or nothing.
+std::optional<qint64> boundedNumber(const QString& text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The options that every verb making a set shares, and how they are read.
+class SetOptions {
+public:
+    explicit SetOptions(QCommandLineParser& parser)
+    {
+        for (int i = 0; i < instrumentCount; ++i)
+            parser.addOption(m_counts[i]);
+        for (const QCommandLineOption* option : {&m_seed, &m_paper, &m_title, &m_noNameLine, &m_output, &m_help})
+            parser.addOption(*option);
+    }
+
+    bool helpAsked(const QCommandLineParser& parser) const { return parser.isSet(m_help); }
+
+    // Fills `line` from the parsed options; the one-line reason when one is wrong.
+    QString read(const QCommandLineParser& parser, const SetVerb& verb, CommandLine& line) const
+    {
+        WorksheetSettings& settings = line.settings;
+        for (int i = 0; i < instrumentCount; ++i)
+            settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+        if (QString problem = readCounts(parser, settings.request); !problem.isEmpty())
+            return problem;
+        if (parser.isSet(m_seed)) {
+            const auto seed = boundedNumber(parser.value(m_seed), 0, std::numeric_limits<std::uint32_t>::max());
+            if (!seed)
+                return QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
+                    .arg(parser.value(m_seed))
+                    .arg(std::numeric_limits<std::uint32_t>::max());
+            settings.request.seed = static_cast<std::uint32_t>(*seed);
+        } else {
+            settings.request.seed = QRandomGenerator::system()->generate();
+        }
+        if (parser.isSet(m_paper)) {
+            const QString paper = parser.value(m_paper).toLower();
+            if (paper != QStringLiteral("a4") && paper != QStringLiteral("letter"))
+                return QStringLiteral("--paper: \"%1\" is not a4 or letter").arg(parser.value(m_paper));
+            settings.paper = paper == QStringLiteral("a4") ? Paper::A4 : Paper::Letter;
+        } else {
+            settings.paper = localePaper();
+        }
+        if (parser.isSet(m_title)) {
+            if (QString problem = titleProblem(parser.value(m_title)); !problem.isEmpty())
+                return problem;
+            settings.title = parser.value(m_title);
+        }
+        settings.nameLine = !parser.isSet(m_noNameLine);
+        return readOutput(parser, verb, line);
+    }
+
+private:
+    QString readCounts(const QCommandLineParser& parser, ExerciseRequest& request) const
+    {
+        bool anyCount = false;
+        for (int i = 0; i < instrumentCount; ++i) {
+            if (!parser.isSet(m_counts[i]))
+                continue;
+            anyCount = true;
+            const auto count = boundedNumber(parser.value(m_counts[i]), 0, maxExercisesPerInstrument);
+            if (!count)
+                return QStringLiteral("--%1: \"%2\" is not a count from 0 to %3")
+                    .arg(m_counts[i].names().constFirst(), parser.value(m_counts[i]))
+                    .arg(maxExercisesPerInstrument);
+            request.counts[i] = static_cast<int>(*count);
+        }
+        if (!anyCount)
+            request.counts.fill(defaultCount);
+        if (request.counts == std::array<int, instrumentCount>{})
+            return QStringLiteral("no exercises: every count is 0");
+        return {};
+    }
+
+    static QString titleProblem(const QString& title)
+    {
+        if (title.size() > maxTitleLength)
+            return QStringLiteral("--title: longer than %1 characters").arg(maxTitleLength);
+        for (const QChar c : title)
+            if (c.category() == QChar::Other_Control)
+                return QStringLiteral("--title: holds a control character");
+        return {};
+    }
+
+    QString readOutput(const QCommandLineParser& parser, const SetVerb& verb, CommandLine& line) const
+    {
+        const QString suffixes = suffixList(verb);
+        if (!parser.isSet(m_output) || parser.value(m_output).isEmpty())
+            return QStringLiteral("no file to write: give -o FILE%1").arg(suffixes);
+        line.outputPath = parser.value(m_output);
+        if (outputFormat(verb, line.outputPath))
+            return {};
+        return QStringLiteral("-o: \"%1\" does not end in %2").arg(line.outputPath, suffixes);
+    }
+
+    static QString suffixList(const SetVerb& verb)
+    {
+        QStringList suffixes;
+        for (const OutputFormat& format : verb.formats)
+            suffixes << format.suffix;
+        return suffixes.join(QStringLiteral(" or "));
+    }
+
+    const std::array<QCommandLineOption, instrumentCount> m_counts{
+        QCommandLineOption(QStringLiteral("ruler"), QStringLiteral("Exercises of the ruler (0 to 30)."),
+                           QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("cylinder"),
+                           QStringLiteral("Exercises of the graduated cylinder (0 to 30)."), QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("balance"),
+                           QStringLiteral("Exercises of the triple beam balance (0 to 30)."), QStringLiteral("N")),
+    };
+    const QCommandLineOption m_seed{QStringLiteral("seed"),
+                                    QStringLiteral("The set's number (0 to 4294967295): the same number makes the "
+                                                   "same set. A new one when not given."),
+                                    QStringLiteral("S")};
+    const QCommandLineOption m_paper{QStringLiteral("paper"),
+                                     QStringLiteral("a4 or letter; the locale's paper when not given."),
+                                     QStringLiteral("a4|letter")};
+    const QCommandLineOption m_title{QStringLiteral("title"),
+                                     QStringLiteral("The sheet's title, as plain text (\"Reading Instruments\")."),
+                                     QStringLiteral("TEXT")};
+    const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"), QStringLiteral("Leaves out the Name line.")};
+    const QCommandLineOption m_output{{QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("The file to write."), QStringLiteral("FILE")};
+    const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Shows this help and exits.")};
+};
+
+QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
+{
+    QString text = parser.helpText();
+    QStringList suffixes;
+    for (const OutputFormat& format : verb.formats)
+        suffixes << QStringLiteral("FILE") + format.suffix;
+    return text.replace(0, text.indexOf(u'\n'),
+                        QStringLiteral("Usage: %1 %2 [options] -o %3")
+                            .arg(programName, verb.name, suffixes.join(QStringLiteral("|"))));
+}
+
+// The verb's command line, after the program's name and the verb.
+CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(verb.description);
+    const SetOptions options(parser);
+    CommandLine line;
+    const QString prefix = QStringLiteral("%1 %2: ").arg(programName, verb.name);
+    const auto refuse = [&](const QString& why) {
+        line.action = CommandLine::Action::Refuse;
+        line.errors = prefix + why + u'\n';
+        return line;
+    };
+    QStringList withoutVerb = arguments;
+    withoutVerb.removeAt(1);
+    if (!parser.parse(withoutVerb))
+        return refuse(parser.errorText());
+    if (options.helpAsked(parser)) {
+        line.action = CommandLine::Action::ShowHelp;
+        line.output = verbHelpText(parser, verb);
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    if (const QString problem = options.read(parser, verb, line); !problem.isEmpty())
+        return refuse(problem);
+    line.action = CommandLine::Action::MakeSet;
+    line.verb = &verb;
+    return line;
+}
+
 } // namespace
+
+const OutputFormat* outputFormat(const SetVerb& verb, const QString& path)
+{
+    for (const OutputFormat& format : verb.formats)
+        if (path.endsWith(format.suffix, Qt::CaseInsensitive))
+            return &format;
+    return nullptr;
+}
+
+const std::vector<SetVerb>& setVerbs()
+{
+    static const std::vector<SetVerb> verbs{
+        {QStringLiteral("worksheet"),
+         QStringLiteral("Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
+                        "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
+         {{QStringLiteral(".pdf"), saveWorksheetPdf}}},
+    };
+    return verbs;
+}
 
 QString versionLine()
 {
@@ -56,6 +269,9 @@ QString versionLine()
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    if (arguments.size() > 1)
+        if (const SetVerb* verb = verbNamed(arguments.at(1)))
+            return parseSetVerb(*verb, arguments);
     QCommandLineParser parser;
     // Qt's options are single-dash words (-style, -display), as X programs' are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "worksheet/worksheetsettings.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // What the command line asks of the program, read before any window or
 // display exists, so that --help, --version and a mistyped option answer
 // without one. Qt's own options (-platform, -display, -style and the rest) are
 // accepted and stay on the command line for QApplication, which takes them
 // out itself.
+struct SetVerb;
+
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    // MakeSet: a verb that writes a file of exercises, with no window.
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse, MakeSet };
 
     Action action = Action::Run;
     // For standard output: the help or the version line.
@@ -20,7 +27,34 @@ struct CommandLine {
     // The values of Qt's -platform and -display, empty when not given.
     QString platform;
     QString display;
+
+    // For MakeSet: the verb, the set and the file to write.
+    const SetVerb* verb = nullptr;
+    WorksheetSettings settings;
+    QString outputPath;
 };
+
+// A kind of file that a verb writes, known by its name's ending.
+struct OutputFormat {
+    QString suffix; // ".pdf"
+    // Writes the set to `path`, whole or not at all; the reason of a failure, or empty.
+    QString (*write)(const WorksheetSettings& settings, const QString& path);
+};
+
+// A word after the program's name that makes a file of a set of exercises
+// from the pages' start-up settings, with the options every such verb shares
+// (the counts, --seed, --paper, --title, --no-name-line, -o).
+struct SetVerb {
+    QString name;
+    // The help's description of what the verb makes.
+    QString description;
+    std::vector<OutputFormat> formats;
+};
+
+// The verbs: "worksheet" writes the sheet and its key as PDF.
+const std::vector<SetVerb>& setVerbs();
+// The format of `verb` that writes a file named `path`, or null.
+const OutputFormat* outputFormat(const SetVerb& verb, const QString& path);
 
 CommandLine parseCommandLine(const QStringList& arguments);
 

@@ -3,7 +3,11 @@
 #include "program.h"
 #include "translations.h"
 
+#include "canvas/types.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -23,6 +27,26 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Writes the file a verb asks for, with no window and no display: Qt's
+// offscreen platform is chosen before the application object exists.
+int makeSet(char* programPath, const CommandLine& line)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the program's name: the verb's own options are not Qt's.
+    int argc = 1;
+    char* argv[] = {programPath, nullptr};
+    QGuiApplication app(argc, argv);
+    registerFontSubstitutions();
+    const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
+    const QString reason = outputFormat(*line.verb, line.outputPath)->write(line.settings, line.outputPath);
+    if (!reason.isEmpty()) {
+        print(stderr, QStringLiteral("pondaril %1: cannot write \"%2\": %3\n").arg(line.verb->name, path, reason));
+        return 1;
+    }
+    print(stdout, path + u'\n');
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -37,6 +61,8 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Refuse:
         print(stderr, line.errors);
         return 2;
+    case CommandLine::Action::MakeSet:
+        return makeSet(argv[0], line);
     case CommandLine::Action::Run:
         print(stderr, line.errors);
         break;

@@ -8,7 +8,10 @@
 #include "helpwindow.h"
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
+#include "exercise/exercise.h"
 #include "ruler/rulerpage.h"
+#include "worksheet/worksheet.h"
+#include "worksheetdialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,11 +144,14 @@ void TScalec::buildMenus()
     SavePicture1 = File1->addAction(tr("&Save Picture As..."), this, &TScalec::SavePicture1Click);
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MakeWorksheet1 = File1->addAction(QStringLiteral("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
+    MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
     TrueScale1->setCheckable(true);
     TrueScale1->setChecked(true);
+    connect(TrueScale1, &QAction::toggled, this, &TScalec::showWidthWarning);
     buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = File1->addAction(tr("E&xit"), this, &TScalec::Exit1Click);
@@ -253,6 +259,9 @@ void TScalec::buildStatusBar()
     readinglb->setContentsMargins(6, 0, 0, 0);
     // A widget of the bar rather than its message, which a menu's hover clears.
     bar->addWidget(readinglb, 1);
+    widthlb = new QLabel(bar);
+    widthlb->setObjectName(QStringLiteral("widthlb"));
+    bar->addWidget(widthlb);
     connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
     connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
     connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
@@ -270,6 +279,20 @@ void TScalec::keepReading(int page, const QString& reading)
 void TScalec::showReading()
 {
     readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
+    showWidthWarning();
+}
+
+void TScalec::showWidthWarning()
+{
+    QString warning;
+    if (TabbedNotebook1->currentIndex() == 0 && TrueScale1->isChecked()) {
+        const Exercise ruler = pageExercises()[0];
+        const double width = printedSizeMm(ruler).width();
+        if (width > textWidthMm(localePaper()))
+            warning = QStringLiteral("Prints %1 wide: wider than a page")
+                          .arg(printedLengthText(width, std::get<RulerInputs>(ruler.inputs).metric));
+    }
+    widthlb->setText(warning);
 }
 
 void TScalec::FormCreate()
@@ -448,6 +471,31 @@ bool TScalec::savePicture(const QString& path, int scale)
     showSaveError(tr("Cannot save the picture as \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
+}
+
+std::array<Exercise, 3> TScalec::pageExercises() const
+{
+    std::array<Exercise, 3> exercises;
+    exercises[0].inputs = rulerPage->currentInputs();
+    exercises[1].inputs = cylinderPage->currentInputs();
+    exercises[2].inputs = balancePage->currentInputs();
+    for (Exercise& exercise : exercises)
+        exercise.numberFont = cylinderPage->Font1;
+    return exercises;
+}
+
+WorksheetDialog* TScalec::worksheetDialog()
+{
+    if (!m_worksheetDialog)
+        m_worksheetDialog = new WorksheetDialog([this](const QString& message) { showSaveError(message); }, this);
+    return m_worksheetDialog;
+}
+
+void TScalec::MakeWorksheet1Click()
+{
+    WorksheetDialog* dialog = worksheetDialog();
+    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
+    dialog->exec();
 }
 
 void TScalec::NewRandom1Click()

@@ -2,6 +2,7 @@
 
 #include "canvas/textmeasure.h"
 #include "controls/randomsource.h"
+#include "exercise/exercise.h"
 #include "export/dragselection.h"
 #include "export/picturecopier.h"
 
@@ -23,6 +24,7 @@ class QTabWidget;
 class RulerPage;
 class Taboutboxp;
 class TImage;
+class WorksheetDialog;
 
 // Where a window of size `window` goes in the screen's available `area`: in its
 // middle, but never above or left of it, so that a window larger than the area
@@ -47,6 +49,7 @@ public:
     QAction* Copy1 = nullptr;
     QAction* CopyPrint1 = nullptr;
     QAction* SavePicture1 = nullptr;
+    QAction* MakeWorksheet1 = nullptr;
     // Checked: ruler copies carry the resolution that prints them true to scale.
     QAction* TrueScale1 = nullptr;
     QAction* NewRandom1 = nullptr;
@@ -62,6 +65,9 @@ public:
     QAction* CopyPrint2 = nullptr;
     // The status bar's text: what the picture of the page showing reads.
     QLabel* readinglb = nullptr;
+    // After the reading on the ruler's page: a warning when the ruler's
+    // true-scale copy is wider than a page's text.
+    QLabel* widthlb = nullptr;
 
     // Every copy goes through it, whole pictures and dragged rectangles alike.
     PictureCopier copier;
@@ -87,6 +93,10 @@ public:
     bool savePicture(const QString& path, int scale);
     // Called with the message when a save fails; shows an error box unless replaced.
     PictureCopier::ErrorReport showSaveError;
+    // The dialog of "Make Worksheet...", made on first use.
+    WorksheetDialog* worksheetDialog();
+    // Each page's settings as an exercise: the worksheet's bases.
+    std::array<Exercise, 3> pageExercises() const;
 
 signals:
     // Raised once, when the window first becomes the program's active window.
@@ -100,6 +110,7 @@ public slots:
     void copytbbtClick();
     void CopyPrint1Click();
     void SavePicture1Click();
+    void MakeWorksheet1Click();
     void NewRandom1Click();
     void CopyAnswer1Click();
     void Exit1Click();
@@ -130,6 +141,8 @@ private:
     void buildStatusBar();
     void keepReading(int page, const QString& reading);
     void showReading();
+    // The ruler's printed width warning, for the page showing.
+    void showWidthWarning();
     // Places the window in the middle of the screen, where it first shows.
     void centreOnScreen();
     // Selects the page whose caption underlines the letter typed; false if none does.
@@ -145,6 +158,7 @@ private:
     std::array<PagePicture, 3> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;
+    WorksheetDialog* m_worksheetDialog = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;

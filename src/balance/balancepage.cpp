@@ -16,11 +16,6 @@ void setCaption(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
-int positionCount(const QScrollBar* bar)
-{
-    return bar->maximum() - bar->minimum() + 1;
-}
-
 } // namespace
 
 BalancePage::BalancePage(QWidget* parent)
@@ -33,8 +28,11 @@ BalancePage::BalancePage(QWidget* parent)
     setAccessibleControlName(ui->midsb, tr("Middle Beam Rider"));
     setAccessibleControlName(ui->smsb, tr("Bottom Beam Rider"));
     setAccessibleControlName(ui->beamim, tr("Triple Beam Balance"));
+    const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
+    for (int i = 0; i < 3; ++i)
+        bars[i]->setMaximum(riderLastPosition[i]);
     // Handlers are attached only once every control holds its design value.
-    for (QScrollBar* bar : {ui->bigsb, ui->midsb, ui->smsb})
+    for (QScrollBar* bar : bars)
         connect(bar, &QScrollBar::valueChanged, this, &BalancePage::bigsbChange);
     // The box's handler runs on every change of its state, by the user or by code.
     connect(ui->Shows, &QCheckBox::toggled, this, &BalancePage::ShowsClick);
@@ -70,24 +68,11 @@ QSize BalancePage::copySize() const
 
 void BalancePage::newRandomReading(const RandomSource& random)
 {
-    ui->Shows->setChecked(true);
-    // The three positions are the digits of one number, so that every setting
-    // of the riders is as likely as any other and the standing one is left out.
+    const BalanceInputs next = randomBalanceReading(currentInputs(), random);
+    ui->Shows->setChecked(next.showRiders);
     const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
-    int settings = 1;
-    int standing = 0;
-    for (const QScrollBar* bar : bars) {
-        standing = standing * positionCount(bar) + bar->value() - bar->minimum();
-        settings *= positionCount(bar);
-    }
-    int rest = randomOtherThan(random, 0, settings - 1, standing);
-    std::array<int, 3> positions{};
-    for (int i = 2; i >= 0; --i) {
-        positions[i] = bars[i]->minimum() + rest % positionCount(bars[i]);
-        rest /= positionCount(bars[i]);
-    }
     for (int i = 0; i < 3; ++i)
-        bars[i]->setValue(positions[i]);
+        bars[i]->setValue(next.riderpos[i] / riderOffsetPerPosition[i]);
 }
 
 void BalancePage::bigsbChange()
@@ -101,7 +86,7 @@ void BalancePage::bigsbChange()
     setCaption(ui->totaltblb, tr("Total is ") + massText(b * 10000 + m * 1000 + s));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
-    riderpos = {b * 20, m * 10, s};
+    riderpos = {b * riderOffsetPerPosition[0], m * riderOffsetPerPosition[1], s};
     ui->plottbbt->click();
 }
 
@@ -112,7 +97,7 @@ void BalancePage::ShowsClick()
 
 BalanceInputs BalancePage::currentInputs() const
 {
-    return {ui->Shows->isChecked(), riderpos};
+    return {ui->Shows->isChecked(), riderpos, ui->beamim->width()};
 }
 
 void BalancePage::drawPicture(TCanvas& canvas) const

@@ -33,6 +33,8 @@ public:
     QSize copySize() const;
     // The rider offsets (top, middle, bottom) stored by the last rider change.
     const std::array<int, 3>& riderOffsets() const { return riderpos; }
+    // The settings as the controls and the last rider change hold them.
+    BalanceInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
 
@@ -52,8 +54,6 @@ private:
     void ShowsClick();
     // The redraw command, run by a click of the hidden plottbbt.
     void plottbbtClick();
-    // The settings as the controls and the last rider change hold them.
-    BalanceInputs currentInputs() const;
 
     std::unique_ptr<Ui::BalancePage> ui;
     // Measures the numbers in the window font, to centre them on their graduations.

@@ -1,8 +1,11 @@
 #include "balancerenderer.h"
 
+#include "canvas/graduation.h"
 #include "canvas/outline.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +15,40 @@ constexpr int graduationStart = 25; // x of every beam's "0"
 // 70 rows below the one above it.
 constexpr int beamTop(int beam) { return 70 * beam + 20; }
 constexpr int beamBottom(int beam) { return 70 * beam + 60; }
+
+// A thousandth of the graduations' span: the picture's width less 50, rounded
+// down to tens.
+double graduationUnit(int pictureWidth)
+{
+    return ((pictureWidth - 50) / 10) * 10 / 1000.0;
+}
+
+// The column of step i of the bottom beam, a graduation where i is a multiple of 10.
+int bottomStepColumn(int i, double u)
+{
+    return static_cast<int>(i * u) + graduationStart;
+}
+
+// The bottom rider's offset at `position` steps of u.
+int bottomRiderOffset(int position, double u)
+{
+    return static_cast<int>(position * u);
+}
+
+// Where the boundary before column `at` (counted from the "0") lies on the
+// bottom beam, in its graduations from the "0", as a reader interpolates
+// between the graduations' columns; before the "0" at the first division's pitch.
+Fraction bottomBeamPlace(int at, double u)
+{
+    constexpr int graduations = 100;
+    const auto column = [u](int j) { return bottomStepColumn(10 * j, u) - graduationStart; };
+    int j = 0; // the last graduation before the boundary, or the "0"
+    while (j + 1 < graduations && column(j + 1) < at)
+        ++j;
+    const long long gap = column(j + 1) - column(j);
+    // The boundary is half a pixel before the middle of column `at`.
+    return {2 * j * gap + 2 * (at - column(j)) - 1, 2 * gap};
+}
 
 void drawTick(TCanvas& canvas, int x, int y0, int y1)
 {
@@ -47,7 +84,7 @@ void drawBottomBeam(TCanvas& canvas, const TextMeasure& templb, double u)
     constexpr int beam = 2;
     const int top = beamTop(beam);
     for (int i = 0; i <= 1000; i += 10) {
-        const int x = static_cast<int>(i * u) + graduationStart;
+        const int x = bottomStepColumn(i, u);
         canvas.MoveTo(x, top);
         if (i % 100 == 0) {
             canvas.LineTo(x, top + 40);
@@ -86,7 +123,7 @@ void drawRiders(TCanvas& canvas, const std::array<int, 3>& riderpos, double u)
     canvas.Pen.Color = clRed;
     drawRider(canvas, static_cast<int>((riderpos[0] * u) * 10), 0);
     drawRider(canvas, static_cast<int>((riderpos[1] * u) * 10), 1);
-    drawRider(canvas, static_cast<int>(riderpos[2] * u), 2);
+    drawRider(canvas, bottomRiderOffset(riderpos[2], u), 2);
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 1;
 }
@@ -98,8 +135,7 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
     const int W = canvas.Width();
     const int H = canvas.Height();
     // The graduations span W - 50 rounded down to tens; u is a thousandth of it.
-    const int a = ((W - 50) / 10) * 10;
-    const double u = a / 1000.0;
+    const double u = graduationUnit(W);
 
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
@@ -115,6 +151,27 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
         drawRiders(canvas, inputs.riderpos, u);
 }
 
+AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule)
+{
+    AnswerKey key;
+    if (!inputs.showRiders) {
+        key.absent = QStringLiteral("No riders shown");
+        return key;
+    }
+    constexpr double division = 0.1; // grams between two graduations of the bottom beam
+    const double u = graduationUnit(inputs.pictureWidth);
+    // The notch's tip, two pixels wide, covers columns p + 24 and p + 25: its
+    // centre is the boundary before p + 25, p columns from the "0".
+    const int tip = bottomRiderOffset(inputs.riderpos[2], u);
+    const auto placeOf = [u](int at) { return bottomBeamPlace(at, u); };
+    // One unit of offset is 5 g on the top beam and 1 g on the middle one.
+    const double notches = 5.0 * inputs.riderpos[0] + inputs.riderpos[1];
+    // The rider stops at the "0": a tip drawn half a pixel before it reads 0.
+    const double reading = notches + std::max(0.0, placeOf(tip).toDouble()) * division;
+    return readingKey(QStringLiteral("Balance reads"), reading, division / stepsPerDivision(rule),
+                      pixelSpan(placeOf, tip) * division, QStringLiteral("g"));
+}
+
 QString massText(int hundredths)
 {
     return QString::number(hundredths / 100) + QLatin1Char('.') + QString::number((hundredths % 100) / 10)
@@ -127,4 +184,26 @@ QString balanceReading(const BalanceInputs& inputs)
     // 0.01 g on the bottom one.
     const std::array<int, 3>& offsets = inputs.riderpos;
     return QCoreApplication::translate("Reading", "Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
+}
+
+BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random)
+{
+    // The three positions are the digits of one number, so that every setting
+    // of the riders is as likely as any other and the standing one is left out.
+    int settings = 1;
+    int standing = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int count = riderLastPosition[i] + 1;
+        standing = standing * count + inputs.riderpos[i] / riderOffsetPerPosition[i];
+        settings *= count;
+    }
+    BalanceInputs next = inputs;
+    next.showRiders = true;
+    int rest = randomOtherThan(random, 0, settings - 1, standing);
+    for (int i = 2; i >= 0; --i) {
+        const int count = riderLastPosition[i] + 1;
+        next.riderpos[i] = rest % count * riderOffsetPerPosition[i];
+        rest /= count;
+    }
+    return next;
 }

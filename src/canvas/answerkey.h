@@ -41,5 +41,24 @@ struct AnswerKey {
     double tolerance() const { return (high - low) / 2; }
 };
 
-// A number for programs to read: C-locale decimals, no group separators.
+// A number for programs to read: C-locale decimals, no group separators,
+// halves away from zero and never "-0".
 QString machineNumber(double value, int decimals);
+
+// How many steps of the rule one division holds: 10, 5, 2, or 1 for NearestMark.
+int stepsPerDivision(ReadingRule rule);
+
+// `value` rounded to the nearest whole multiple of `step` (above zero),
+// halves away from zero; a value that rounds to zero is plain 0, never -0.
+double roundToStep(double value, double step);
+
+// The decimals that write every whole multiple of `step`: those of the step
+// itself (0.05: 2, 0.125: 3, 2: 0), or, where the step has no finite
+// decimals (1/3), the fewest that still tell its multiples apart.
+int stepDecimals(double step);
+
+// The key to `reading`, a value read to `step`, where one pixel of the
+// picture spans `pixelSpan` at the reading: the value rounded to the step,
+// and an accepted range of at least one step either side, wide enough for a
+// pixel's span rounded up to the step.
+AnswerKey readingKey(const QString& subject, double reading, double step, double pixelSpan, const QString& unit);

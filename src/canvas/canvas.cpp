@@ -871,6 +871,14 @@ void TCanvas::LineTo(int x, int y)
     m_bitmap->changed();
 }
 
+void TCanvas::VerticalLineAt(int bitmapX, int y0, int y1)
+{
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    surface.block(bitmapX, y0 * m_scale, bitmapX + m_scale, y1 * m_scale, rgbOf(Pen.Color));
+    PenPos = {bitmapX / m_scale, y1};
+    m_bitmap->changed();
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     const auto [left, top, right, bottom] = boundingRect(x1, y1, x2, y2);

@@ -101,6 +101,12 @@ public:
     // unpainted, a wider pen covers it. The pen position becomes (x, y). At a
     // larger scale a 1-pixel pen paints the blocks of exactly those pixels.
     void LineTo(int x, int y);
+    // The line a 1-pixel pen draws from (x, y0) down to (x, y1), y0 < y1, the
+    // end pixel unpainted, but with its block's left edge at bitmap column
+    // `bitmapX` rather than at x times the scale, so that a scaled picture
+    // can place it to one bitmap pixel. The pen position becomes
+    // (bitmapX / scale, y1); at scale 1 it is MoveTo and LineTo exactly.
+    void VerticalLineAt(int bitmapX, int y0, int y1);
     // Corners in either order; outline on columns L and R-1 and rows T and B-1,
     // inside filled with a solid brush, untouched with a clear one.
     void Rectangle(int x1, int y1, int x2, int y2);

@@ -50,6 +50,14 @@ Fraction Graduation::place(int at) const
     return reduced((below - 1) * gap + (at - from), gap);
 }
 
+Fraction Graduation::placeAtBoundary(int at) const
+{
+    const Fraction before = place(at - 1);
+    const Fraction after = place(at);
+    return reduced(before.numerator * after.denominator + after.numerator * before.denominator,
+                   2 * before.denominator * after.denominator);
+}
+
 Fraction Numbering::valueAt(Fraction place) const
 {
     int firstMajorIndex = 0;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,8 @@ constexpr bool isMajorTick(int k, int firstMajor, int minors)
 struct Fraction {
     long long numerator = 0;
     long long denominator = 1;
+
+    double toDouble() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
 };
 
 // The ticks of a graduated picture: `intervals` + 1 ticks spread over `span`
@@ -53,6 +56,16 @@ public:
     // span / intervals, truncated. A negative i counts the other way:
     // offset(-i) is -offset(i).
     int offset(int i) const { return truncatedProduct(m_pitch, i); }
+    // Tick i's offset on a picture drawn `scale` times finer, in its own
+    // pixels. At scale 1 it is offset(i), the screen's columns; finer, it is
+    // the exact place i * span * scale / intervals truncated, so that each
+    // tick stands within one fine pixel of where it truly belongs.
+    int offsetAt(int i, int scale) const
+    {
+        if (scale == 1)
+            return offset(i);
+        return static_cast<int>(static_cast<long long>(m_span) * scale * i / m_intervals);
+    }
     // The distance from one tick to the next before truncation.
     double pitch() const { return m_pitch; }
 
@@ -61,6 +74,10 @@ public:
     // several ticks share the pixel); between two ticks, in proportion to the
     // pixels between them; beyond either end, at the exact pitch.
     Fraction place(int at) const;
+    // Where the boundary between pixels `at` - 1 and `at` lies, as place()
+    // counts: halfway between the two pixels' places, where a mark drawn two
+    // pixels wide has its centre.
+    Fraction placeAtBoundary(int at) const;
 
 private:
     // How many ticks stand before the pixel `at`, or at it or before it.
@@ -82,10 +99,22 @@ struct Numbering {
 
     // The value at `place`, counted in ticks from the first, linear in the place.
     Fraction valueAt(Fraction place) const;
+    // The value between two neighbouring ticks, without its sign.
+    double division() const { return std::abs(static_cast<double>(increment) / minors); }
     // The decimals a reading is given to: those of a tenth of the value
     // between two neighbouring ticks.
     int decimals() const;
 };
+
+// How many ticks a mark drawn at `at` moves when it moves one pixel, the
+// larger of the two ways: what one pixel of the picture spans there.
+// `placeOf` gives the place of a mark at each pixel position.
+template <typename PlaceOf>
+double pixelSpan(const PlaceOf& placeOf, int at)
+{
+    const double here = placeOf(at).toDouble();
+    return std::max(std::abs(placeOf(at + 1).toDouble() - here), std::abs(here - placeOf(at - 1).toDouble()));
+}
 
 // `value` rounded to `decimals` places, halves away from zero, in plain decimal
 // notation with a "-" only before a value that is not zero once rounded.

@@ -74,13 +74,11 @@ QSize CylinderPage::copySize() const
     return {ui->cwidthsb->value() + 20, ui->chighsb->value() + 20};
 }
 
-// Every level the bar allows puts the surface between the first and the last
-// tick row.
 void CylinderPage::newRandomReading(const RandomSource& random)
 {
-    ui->showmcb->setChecked(true);
-    QScrollBar* level = ui->minsb;
-    level->setValue(randomOtherThan(random, level->minimum(), level->maximum(), level->value()));
+    const CylinderInputs next = randomCylinderReading(currentInputs(), random);
+    ui->showmcb->setChecked(next.showLiquid);
+    ui->minsb->setValue(next.L);
 }
 
 TFontDialog* CylinderPage::fontDialog()
@@ -149,7 +147,7 @@ void CylinderPage::chighsbChange()
 {
     const int height = ui->chighsb->value();
     showValue(ui->chighlb, tr(heightCaption), height);
-    ui->minsb->setMaximum(height - 20);
+    ui->minsb->setMaximum(highestLevel(height));
     if (ui->cb->currentIndex() == 1)
         gridorigin = height - 10;
     redraw();

@@ -36,6 +36,8 @@ public:
     // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
+    // The settings as the controls, the swatch and the grid origin hold them.
+    CylinderInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any
     // canvas; the numbers are in the canvas's font.
     void drawPicture(TCanvas& canvas) const;
@@ -82,8 +84,6 @@ private:
     // The font dialog, made on first use: listing the fonts costs start-up time.
     TFontDialog* fontDialog();
     void redraw();
-    // The settings as the controls, the swatch and the grid origin hold them.
-    CylinderInputs currentInputs() const;
 
     std::unique_ptr<Ui::CylinderPage> ui;
     TextMeasure& fsize;

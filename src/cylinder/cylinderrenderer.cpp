@@ -106,6 +106,24 @@ QString cylinderReading(const CylinderInputs& in)
     return QCoreApplication::translate("Reading", "Liquid level reads ") + decimalText(value, numbers.decimals());
 }
 
+AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
+{
+    AnswerKey key;
+    if (!in.showLiquid) {
+        key.absent = QStringLiteral("No liquid shown");
+        return key;
+    }
+    const Numbering numbers = signedNumbering(in);
+    const Graduation ticks = cylinderTicks(in);
+    // Rows counted from tick 1's in the direction the ticks run.
+    const int surface = in.D * (in.L + 20 - in.O - firstTickRow);
+    const auto placeOf = [&](int at) { return ticks.place(at); };
+    const double reading = std::abs(numbers.valueAt(placeOf(surface)).toDouble());
+    const double span = pixelSpan(placeOf, surface) * numbers.division();
+    return readingKey(QStringLiteral("Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
+                      span, QStringLiteral("mL"));
+}
+
 int tickRow(const CylinderInputs& in, int k)
 {
     return cylinderTicks(in).offset(in.D * (k - 1)) + in.O + firstTickRow;
@@ -123,4 +141,12 @@ void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& 
     drawGraduations(in, canvas, fsize);
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = bsSolid;
+}
+
+CylinderInputs randomCylinderReading(const CylinderInputs& in, const RandomSource& random)
+{
+    CylinderInputs next = in;
+    next.showLiquid = true;
+    next.L = randomOtherThan(random, 0, highestLevel(in.H), in.L);
+    return next;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QString>
 
@@ -31,6 +33,23 @@ Graduation cylinderTicks(const CylinderInputs& in);
 // surface's row on the picture's numbering (absolute, as the numbers are), to
 // a tenth of the value between two ticks; "No liquid shown" without liquid.
 QString cylinderReading(const CylinderInputs& in);
+
+// A new reading of `in`: the liquid shown, its level drawn from `random` over
+// every level the page's bar allows (0 to H - 20, which keep the surface
+// between the first and the last tick row), never the standing one when
+// another is possible. Everything else is kept.
+CylinderInputs randomCylinderReading(const CylinderInputs& in, const RandomSource& random);
+
+// The highest liquid level of a cylinder `height` pixels high.
+constexpr int highestLevel(int height)
+{
+    return height - 20;
+}
+
+// The key to the picture, read by `rule`: the value at the meniscus's flat
+// row on the picture's numbering (absolute, as the numbers are), in "mL";
+// "No liquid shown" without liquid.
+AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

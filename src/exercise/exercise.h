@@ -38,12 +38,17 @@ struct Exercise {
     AnswerKey key() const;
 };
 
+// The exercise of a page's start-up settings, as the window first shows it.
+Exercise startupExercise(Instrument instrument);
+
 // The whole-picture copy of `exercise` drawn at `scale` (1 the screen's
 // picture, 4 print resolution), with the resolution it prints at.
 QImage exercisePicture(const Exercise& exercise, int scale);
 // The size the picture prints at, in millimetres: the ruler true to scale
 // where the exercise asks for it, every other picture at 96 pixels per inch.
 QSizeF printedSizeMm(const Exercise& exercise);
+// The resolution of the picture at scale 1, in pixels per metre.
+double exercisePixelsPerMetre(const Exercise& exercise);
 
 // "Ruler", "Cylinder", "Balance": the word a question's name starts with.
 QString instrumentName(Instrument instrument);

@@ -6,7 +6,6 @@
 #include "controls/timage.h"
 #include "ui_rulerpage.h"
 
-#include <algorithm>
 
 namespace {
 // The captions of the settings, each followed by its value.
@@ -80,12 +79,9 @@ QSize RulerPage::copySize() const
 
 void RulerPage::newRandomReading(const RandomSource& random)
 {
-    ui->Smarkcb->setChecked(true);
-    const MarkerSpan span = graduatedMarkerSpan(currentInputs());
-    QScrollBar* marker = ui->rlensb;
-    const int first = std::max(span.first, marker->minimum());
-    const int last = std::min(span.last, marker->maximum());
-    marker->setValue(randomOtherThan(random, first, last, marker->value()));
+    const RulerInputs next = randomRulerReading(currentInputs(), random);
+    ui->Smarkcb->setChecked(next.markerOn);
+    ui->rlensb->setValue(next.markerPosition);
 }
 
 void RulerPage::connectHandlers()

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr int margin = 10; // the body's top-left corner is at (margin, margin)
@@ -93,6 +96,11 @@ Graduation rulerTicks(const RulerInputs& in)
     return {in.length - 2 * tickInset, in.grids};
 }
 
+Numbering rulerNumbering(const RulerInputs& in)
+{
+    return {in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     const Graduation ticks = rulerTicks(in);
@@ -100,7 +108,11 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
         const int x = ticks.offset(k - 1) + margin + tickInset;
-        line(canvas, x, margin, x, length + margin);
+        // At print resolution the tick stands at its exact place to the fine
+        // pixel, not at its screen column scaled: a true-scale copy keeps
+        // every centimetre's length on paper.
+        const int scale = canvas.Scale();
+        canvas.VerticalLineAt((margin + tickInset) * scale + ticks.offsetAt(k - 1, scale), margin, length + margin);
         if (length > 40) {
             drawNumber(canvas, fsize, x, length, in.startValue + counter);
             counter += numberIncrement(in.incrementIndex);
@@ -114,16 +126,61 @@ QString rulerReading(const RulerInputs& in)
 {
     if (!in.markerOn)
         return QCoreApplication::translate("Reading", "No marker shown");
-    const Numbering numbers{in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
+    const Numbering numbers = rulerNumbering(in);
     // The marker's line is on column P + margin, the first tick on margin + tickInset.
     const int fromFirstTick = in.markerPosition - tickInset;
     const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
     return QCoreApplication::translate("Reading", "Marker reads ") + decimalText(value, numbers.decimals());
 }
 
+AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
+{
+    AnswerKey key;
+    if (!in.markerOn) {
+        key.absent = QStringLiteral("No marker shown");
+        return key;
+    }
+    const Numbering numbers = rulerNumbering(in);
+    const Graduation ticks = rulerTicks(in);
+    // The 2-pixel marker covers columns P + margin - 1 and P + margin; counted
+    // from the first tick's column, its centre is the boundary before P - tickInset.
+    const int boundary = in.markerPosition - tickInset;
+    const auto placeOf = [&](int at) { return ticks.placeAtBoundary(at); };
+    const double reading = numbers.valueAt(placeOf(boundary)).toDouble();
+    const double span = pixelSpan(placeOf, boundary) * numbers.division();
+    key = readingKey(QStringLiteral("Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
+                     rulerUnit(in, trueScale));
+    if (rule == ReadingRule::NearestMark && !in.metric)
+        key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);
+    return key;
+}
+
+QString rulerUnit(const RulerInputs& in, bool trueScale)
+{
+    if (!trueScale)
+        return {};
+    const int increment = numberIncrement(in.incrementIndex);
+    if (!in.metric)
+        return increment == 1 ? QStringLiteral("in") : QString();
+    if (increment == 1)
+        return QStringLiteral("cm");
+    return increment == 10 ? QStringLiteral("mm") : QString();
+}
+
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in)
 {
     return {tickInset, rulerTicks(in).offset(in.grids) + tickInset};
+}
+
+RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random)
+{
+    // The marker's bar runs from 0 to the ruler's length.
+    const MarkerSpan span = graduatedMarkerSpan(in);
+    RulerInputs next = in;
+    next.markerOn = true;
+    next.markerPosition = randomOtherThan(random, std::max(span.first, 0), std::min(span.last, in.length),
+                                          in.markerPosition);
+    return next;
 }
 
 int tickOffset(int k, double step)

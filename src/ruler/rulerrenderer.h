@@ -1,8 +1,10 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
 #include "canvas/textmeasure.h"
+#include "controls/randomsource.h"
 
 #include <QString>
 
@@ -31,6 +33,18 @@ void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 // "No marker shown" when there is no marker.
 QString rulerReading(const RulerInputs& in);
 
+// The key to the picture, read by `rule`: the value at the centre of the
+// marker's ink (the boundary between its two columns) on the ruler's
+// numbering, in the unit the numbers count when the ruler prints true to
+// scale (`trueScale`); "No marker shown" when there is no marker. On an inch
+// ruler NearestMark gives the nearest mark as a whole number and a fraction.
+AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale = true);
+
+// The unit the numbers count on a ruler printed true to scale: "cm" for one
+// number a centimetre, "mm" for ten, "in" for one an inch; none for any other
+// numbering, nor for a ruler that does not print true to scale.
+QString rulerUnit(const RulerInputs& in, bool trueScale);
+
 // The marker positions on the graduations: from the one on the first tick's
 // column to the one on the last tick's.
 struct MarkerSpan {
@@ -38,6 +52,11 @@ struct MarkerSpan {
     int last;
 };
 MarkerSpan graduatedMarkerSpan(const RulerInputs& in);
+
+// A new reading of `in`: the marker shown, on a column drawn from `random`
+// between the first tick and the last (and within the body), never the one it
+// stands on when another is possible. Everything else is kept.
+RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random);
 
 // The column offset of tick k (from 1) from the first tick: the exact product of
 // k - 1 and the double step, truncated toward zero.

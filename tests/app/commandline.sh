@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program's command line, run with a bare environment: what it prints
 # on which stream and the status it ends with, for the help, the version, a
-# mistyped option, and displays that are missing or do not answer.
+# mistyped option, displays that are missing or do not answer, and the
+# worksheet verb, which needs no display.
 set -u
 program=${1:?usage: commandline.sh PATH-TO-PONDARIL}
 out=$(mktemp -d)
@@ -63,6 +64,56 @@ check "an arguments' warning, then the display" 1 "" \
     "pondaril: ignoring the arguments after the options: sheet.odt"$'\n'"pondaril: cannot open the display $nowhere" \
     -- "DISPLAY=$nowhere" -- sheet.odt
 check "an unknown Qt platform" 1 "" 'pondaril: cannot start the Qt platform "bogus"' -- QT_QPA_PLATFORM=bogus --
+
+# The worksheet verb, with no display at all. XDG_RUNTIME_DIR only keeps Qt's
+# own warning about a missing one off standard error.
+runtime=$out/runtime
+mkdir -m 700 "$runtime"
+sheet=$out/sheet.pdf
+wusage=$(env -i "$program" worksheet --help)
+[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf"$'\n'* ]] \
+    || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
+for option in --ruler --cylinder --balance --seed --paper --title --no-name-line -o; do
+    grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
+done
+refused()
+{
+    local name=$1 message=$2; shift 2
+    check "worksheet: $name" 2 "" "pondaril worksheet: $message" -- -- worksheet "$@"
+}
+refused "a count above 30" '--ruler: "31" is not a count from 0 to 30' --ruler 31 -o "$sheet"
+refused "a count that is no number" '--cylinder: "two" is not a count from 0 to 30' --cylinder two -o "$sheet"
+refused "a negative count" '--balance: "-1" is not a count from 0 to 30' --balance=-1 -o "$sheet"
+refused "no exercises" "no exercises: every count is 0" --ruler 0 -o "$sheet"
+refused "a seed above 32 bits" '--seed: "4294967296" is not a whole number from 0 to 4294967295' \
+    --seed 4294967296 -o "$sheet"
+refused "a paper of another size" '--paper: "a3" is not a4 or letter' --paper a3 -o "$sheet"
+refused "a title too long" "--title: longer than 200 characters" --title "$(printf 'x%.0s' {1..201})" -o "$sheet"
+refused "a title with a control character" "--title: holds a control character" --title $'one\ttwo' -o "$sheet"
+refused "an unknown option" "Unknown option 'bogus'." --bogus -o "$sheet"
+refused "a count without its value" "Missing value after '--ruler'." --ruler
+refused "no output file" "no file to write: give -o FILE.pdf" --ruler 2
+refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf' -o sheet.txt
+refused "a stray argument" 'unexpected argument "extra"' extra -o "$sheet"
+[ -e "$sheet" ] && { echo "FAIL: a refused command line wrote $sheet"; failures=$((failures + 1)); }
+check "worksheet into a missing folder" 1 "" \
+    "pondaril worksheet: cannot write \"$out/missing/sheet.pdf\": No such file or directory" \
+    -- "XDG_RUNTIME_DIR=$runtime" -- worksheet -o "$out/missing/sheet.pdf"
+check "worksheet --help" 0 "$wusage" "" -- -- worksheet --help
+check "worksheet, A4" 0 "$sheet" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+    worksheet --ruler 2 --cylinder 1 --seed 7 --paper a4 --title "Unit 3" -o "$sheet"
+pdfinfo "$sheet" | grep -q '^Page size: *595 x 842 pts (A4)' || { echo "FAIL: $sheet is no A4 PDF"; failures=$((failures + 1)); }
+text=$(pdftotext "$sheet" -)
+for expected in "Unit 3" "Name:" "Set 7" "Page 1 of 2" "Page 2 of 2" "1." "3." "Answer Key"; do
+    grep -qF -- "$expected" <<<"$text" || { echo "FAIL: the sheet lacks \"$expected\""; failures=$((failures + 1)); }
+done
+again=$out/again.pdf
+check "worksheet, the same set again, on Letter" 0 "$out/again.pdf" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+    worksheet --ruler 2 --cylinder 1 --seed 7 --paper letter --title "Unit 3" --no-name-line -o "$again"
+pdfinfo "$again" | grep -q '^Page size: *612 x 792 pts (letter)' || { echo "FAIL: $again is not on Letter"; failures=$((failures + 1)); }
+[ "$(pdftotext "$again" - | grep -F accept)" = "$(grep -F accept <<<"$text")" ] \
+    || { echo "FAIL: the same seed keyed another set"; failures=$((failures + 1)); }
+pdftotext "$again" - | grep -q "Name:" && { echo "FAIL: --no-name-line kept the Name line"; failures=$((failures + 1)); }
 
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
 echo "PASS: the command line's answers and exit statuses"

@@ -174,7 +174,7 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 10);
+    QCOMPARE(file.size(), 11);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(file[1], window->CopyPrint1);
@@ -183,21 +183,23 @@ void TestWindow::menus()
     QCOMPARE(file[2], window->SavePicture1);
     QCOMPARE(file[2]->text(), QStringLiteral("&Save Picture As..."));
     QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QVERIFY(file[3]->isSeparator());
-    QCOMPARE(file[4], window->TrueScale1);
-    QCOMPARE(file[4]->text(), QStringLiteral("&True-Scale Ruler"));
-    QVERIFY(file[4]->isCheckable());
-    QVERIFY(file[4]->isChecked());
-    QVERIFY(file[5]->isSeparator());
-    QCOMPARE(file[6], window->NewRandom1);
-    QCOMPARE(file[6]->text(), QStringLiteral("&New Random Reading"));
-    QCOMPARE(file[6]->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(file[7], window->CopyAnswer1);
-    QCOMPARE(file[7]->text(), QStringLiteral("Copy &Answer"));
-    QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QVERIFY(file[8]->isSeparator());
-    QCOMPARE(file[9]->text(), QStringLiteral("E&xit"));
-    QCOMPARE(file[9]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(file[3], window->MakeWorksheet1);
+    QCOMPARE(file[3]->text(), QStringLiteral("Make &Worksheet..."));
+    QVERIFY(file[4]->isSeparator());
+    QCOMPARE(file[5], window->TrueScale1);
+    QCOMPARE(file[5]->text(), QStringLiteral("&True-Scale Ruler"));
+    QVERIFY(file[5]->isCheckable());
+    QVERIFY(file[5]->isChecked());
+    QVERIFY(file[6]->isSeparator());
+    QCOMPARE(file[7], window->NewRandom1);
+    QCOMPARE(file[7]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[8], window->CopyAnswer1);
+    QCOMPARE(file[8]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(file[9]->isSeparator());
+    QCOMPARE(file[10]->text(), QStringLiteral("E&xit"));
+    QCOMPARE(file[10]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TestWindow::startUpState()

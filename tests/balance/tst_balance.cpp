@@ -1,3 +1,4 @@
+#include "../common/markreader.h"
 #include "pixelfacts.h"
 
 #include "balance/balancepage.h"
@@ -20,6 +21,7 @@
 #include <array>
 
 Q_DECLARE_METATYPE(RandomSource)
+Q_DECLARE_METATYPE(ReadingRule)
 
 namespace {
 
@@ -127,6 +129,10 @@ private slots:
     void constructionDrawsNothing();
     void readouts_data();
     void readouts();
+    void keys_data();
+    void keys();
+    void keysAgreeWithThePixels_data();
+    void keysAgreeWithThePixels();
     void oneBarRewritesEverything_data();
     void oneBarRewritesEverything();
     void barSteps_data();
@@ -201,6 +207,133 @@ void TestBalance::readouts()
     if (!readings.isEmpty())
         QCOMPARE(readings.last()[0].toString(), reading);
     QCOMPARE(balanceReading({true, balance.page.riderOffsets()}), reading);
+}
+
+void TestBalance::keys_data()
+{
+    QTest::addColumn<Offsets>("offsets");
+    QTest::addColumn<ReadingRule>("rule");
+    QTest::addColumn<QString>("key");
+    const auto tenth = ReadingRule::TenthOfDivision;
+    // The bottom beam's graduations stand 5 or 6 columns apart, 0.1 g each; the
+    // notch's tip covers columns p + 24 and p + 25, half a pixel before p + 25.
+    QTest::newRow("start-up: the tip half a pixel before the 0 reads 0")
+        << Offsets{0, 50, 0} << tenth << "Balance reads 50.00 g (accept 49.98 to 50.02)";
+    // p 289: the tip's centre 2.5 of the 5 columns from 5.3 g (column 311) to 5.4 g.
+    QTest::newRow("mixed") << Offsets{60, 70, 537} << tenth << "Balance reads 375.35 g (accept 375.33 to 375.37)";
+    QTest::newRow("mixed, a fifth: on a half step, rounded up")
+        << Offsets{60, 70, 537} << ReadingRule::FifthOfDivision << "Balance reads 375.36 g (accept 375.34 to 375.38)";
+    QTest::newRow("mixed, a half") << Offsets{60, 70, 537} << ReadingRule::HalfDivision
+                                   << "Balance reads 375.35 g (accept 375.30 to 375.40)";
+    QTest::newRow("mixed, nearest mark") << Offsets{60, 70, 537} << ReadingRule::NearestMark
+                                         << "Balance reads 375.4 g (accept 375.3 to 375.5)";
+    // p 2: 1.5 of the 5 columns to 0.1 g.
+    QTest::newRow("five hundredths on the bar") << Offsets{0, 0, 5} << tenth
+                                                << "Balance reads 0.03 g (accept 0.01 to 0.05)";
+    // p 540: 5.5 of the 6 columns from 9.9 g (column 559) to 10 g.
+    QTest::newRow("maximum") << Offsets{100, 100, 1000} << tenth << "Balance reads 609.99 g (accept 609.97 to 610.01)";
+}
+
+void TestBalance::keys()
+{
+    QFETCH(Offsets, offsets);
+    QFETCH(ReadingRule, rule);
+    QFETCH(QString, key);
+    QCOMPARE(balanceKey({true, offsets}, rule).fullText(QLocale::c()), key);
+    QCOMPARE(balanceKey({false, offsets}, rule).fullText(QLocale::c()), QStringLiteral("No riders shown"));
+}
+
+namespace {
+
+// Reads the bottom beam from its pixels alone, as a student does: the
+// graduations are the ink just below the beam's top edge, between its walls,
+// in the picture without riders, 0.1 g apart from the "0"; the notch's tip is
+// the middle one of the three red runs the bottom rider shows on the tip's row.
+class BottomBeamReader {
+public:
+    explicit BottomBeamReader(const TBitmap& riderless)
+    {
+        for (int x = 0; x < riderless.Width(); ++x)
+            if (riderless.pixel(x, graduationRow) == clBlack)
+                m_graduations.append(x);
+        // The first and the last are the beam's walls.
+        m_graduations.removeFirst();
+        m_graduations.removeLast();
+    }
+
+    qsizetype graduations() const { return m_graduations.size(); }
+
+    struct Reading {
+        double grams; // NaN where the tip does not show
+        bool betweenGraduations;
+    };
+
+    // What the bottom rider adds to the grams of the other two; a tip before
+    // the "0" stands at the rider's stop and reads 0.
+    Reading read(const TBitmap& picture) const
+    {
+        QList<QList<int>> runs;
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.pixel(x, tipRow) != clRed)
+                continue;
+            if (runs.isEmpty() || runs.last().last() != x - 1)
+                runs.append(QList<int>());
+            runs.last().append(x);
+        }
+        if (runs.size() != 3)
+            return {std::nan(""), false};
+        const QList<int>& tip = runs[1];
+        const double centre = (tip.first() + tip.last()) / 2.0;
+        const double grams = 0.1 * std::max(0.0, placeAmongTicks(m_graduations, centre));
+        return {grams, betweenEnds(m_graduations, centre)};
+    }
+
+private:
+    static constexpr int graduationRow = beamTop[2] + 7;
+    static constexpr int tipRow = beamTop[2] + 5;
+
+    QList<double> m_graduations;
+};
+
+} // namespace
+
+void TestBalance::keysAgreeWithThePixels_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("middle");
+    QTest::newRow("start-up") << 0 << 5;
+    QTest::newRow("top and middle at their ends") << 5 << 10;
+}
+
+// At every position of the bottom bar, each rule's key accepts what the
+// picture's own pixels read, within half a step.
+void TestBalance::keysAgreeWithThePixels()
+{
+    QFETCH(int, top);
+    QFETCH(int, middle);
+    constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
+                                        ReadingRule::HalfDivision, ReadingRule::NearestMark};
+    const TextMeasure measure(windowFont());
+    BalanceInputs inputs{true, {top * 20, middle * 10, 0}};
+    TBitmap riderless(592, 235);
+    drawBalance({false, inputs.riderpos}, riderless.Canvas(), measure);
+    const BottomBeamReader reader(riderless);
+    QCOMPARE(reader.graduations(), 101);
+    TBitmap picture(592, 235);
+    for (int position = 0; position <= 1000; ++position) {
+        inputs.riderpos[2] = position;
+        drawBalance(inputs, picture.Canvas(), measure);
+        const BottomBeamReader::Reading reading = reader.read(picture);
+        QVERIFY2(!std::isnan(reading.grams), qPrintable(QStringLiteral("no tip at %1").arg(position)));
+        for (ReadingRule rule : allRules) {
+            const QString disagreement = keyDisagreement(balanceKey(inputs, rule), top * 100 + middle * 10 + reading.grams,
+                                                         reading.betweenGraduations);
+            QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("position %1, rule %2, %3")
+                                                            .arg(position)
+                                                            .arg(static_cast<int>(rule))
+                                                            .arg(disagreement)));
+        }
+    }
 }
 
 void TestBalance::oneBarRewritesEverything_data()

@@ -1,5 +1,6 @@
 #include "tst_cylinderrenderer.h"
 
+#include "../common/markreader.h"
 #include "picture.h"
 
 #include "controls/framing.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(CylinderInputs)
+Q_DECLARE_METATYPE(ReadingRule)
 
 namespace {
 
@@ -38,6 +40,66 @@ QList<int> defaultTickRows()
         rows.append(y);
     return rows;
 }
+
+// Reads a cylinder from its pixels alone, as a student does, knowing only
+// what its numbers say: the ticks are the rows with ink just inside the left
+// wall of the picture without liquid, the major ticks those that reach past
+// the longest minor tick; the surface is the topmost row that the liquid
+// changes in the middle of the cylinder, or the row above it where a tick
+// hides the surface line.
+class CylinderReader {
+public:
+    // The topmost major tick shows `topNumber`, the next one below it `nextNumber`.
+    CylinderReader(const TBitmap& dry, int width, int topNumber, int nextNumber)
+        : m_dry(dry), m_middle(10 + width / 2), m_topNumber(topNumber), m_nextNumber(nextNumber)
+    {
+        QList<int> majors;
+        for (int y = 0; y < dry.Height(); ++y) {
+            if (dry.pixel(tickColumn, y) != clBlack)
+                continue;
+            if (dry.pixel(majorColumn, y) == clBlack)
+                majors.append(static_cast<int>(m_ticks.size()));
+            m_ticks.append(y);
+        }
+        if (majors.size() >= 2) {
+            m_firstMajor = majors[0];
+            m_minors = majors[1] - majors[0];
+        }
+    }
+
+    bool readable() const { return m_minors > 0; }
+
+    struct Reading {
+        double value; // NaN where the liquid changes nothing
+        bool betweenTicks;
+    };
+
+    Reading read(const TBitmap& wet) const
+    {
+        int surface = 0;
+        while (surface < wet.Height() && wet.pixel(m_middle, surface) == m_dry.pixel(m_middle, surface))
+            ++surface;
+        if (surface == wet.Height())
+            return {std::nan(""), false};
+        if (wet.pixel(m_middle, surface) != clBlack)
+            --surface;
+        const double place = placeAmongTicks(m_ticks, surface);
+        const double perTick = static_cast<double>(m_nextNumber - m_topNumber) / m_minors;
+        return {m_topNumber + (place - m_firstMajor) * perTick, betweenEnds(m_ticks, surface)};
+    }
+
+private:
+    static constexpr int tickColumn = 15; // inside every tick, left of every number
+    static constexpr int majorColumn = 55; // past the longest minor tick
+
+    const TBitmap& m_dry;
+    int m_middle;
+    int m_topNumber;
+    int m_nextNumber;
+    QList<double> m_ticks;
+    int m_firstMajor = 0;
+    int m_minors = 0;
+};
 
 } // namespace
 
@@ -427,6 +489,83 @@ void CylinderRendererTest::readings()
     QFETCH(CylinderInputs, inputs);
     QFETCH(QString, reading);
     QCOMPARE(cylinderReading(inputs), reading);
+}
+
+void CylinderRendererTest::keys_data()
+{
+    QTest::addColumn<CylinderInputs>("inputs");
+    QTest::addColumn<ReadingRule>("rule");
+    QTest::addColumn<QString>("key");
+    // The surface on row 115, 2 of the 14 rows from the tick of 33 to the tick of 32: 32.857.
+    QTest::newRow("a tenth") << CylinderInputs{} << ReadingRule::TenthOfDivision
+                             << "Liquid level reads 32.9 mL (accept 32.8 to 33.0)";
+    QTest::newRow("a fifth") << CylinderInputs{} << ReadingRule::FifthOfDivision
+                             << "Liquid level reads 32.8 mL (accept 32.6 to 33.0)";
+    QTest::newRow("a half") << CylinderInputs{} << ReadingRule::HalfDivision
+                            << "Liquid level reads 33.0 mL (accept 32.5 to 33.5)";
+    QTest::newRow("nearest mark") << CylinderInputs{} << ReadingRule::NearestMark
+                                  << "Liquid level reads 33 mL (accept 32 to 34)";
+    // A tick is worth 0.5 mL: 36.429 read to 0.05, never finer.
+    QTest::newRow("increment 5: a twentieth") << CylinderInputs{.incIndex = 1} << ReadingRule::TenthOfDivision
+                                              << "Liquid level reads 36.45 mL (accept 36.40 to 36.50)";
+    QTest::newRow("burette") << CylinderInputs{.B = 1} << ReadingRule::TenthOfDivision
+                             << "Liquid level reads 47.1 mL (accept 47.0 to 47.2)";
+    // One row a division: a pixel spans ten steps. The surface on row 115 is tick 101's.
+    QTest::newRow("coarse: a row a division") << CylinderInputs{.H = 160, .G = 150} << ReadingRule::TenthOfDivision
+                                              << "Liquid level reads 60.0 mL (accept 59.0 to 61.0)";
+    QTest::newRow("liquid hidden") << CylinderInputs{.showLiquid = false} << ReadingRule::TenthOfDivision
+                                   << "No liquid shown";
+}
+
+void CylinderRendererTest::keys()
+{
+    QFETCH(CylinderInputs, inputs);
+    QFETCH(ReadingRule, rule);
+    QFETCH(QString, key);
+    QCOMPARE(cylinderKey(inputs, rule).fullText(QLocale::c()), key);
+}
+
+void CylinderRendererTest::keysAgreeWithThePixels_data()
+{
+    QTest::addColumn<CylinderInputs>("inputs");
+    QTest::addColumn<int>("topNumber");
+    QTest::addColumn<int>("nextNumber");
+    QTest::newRow("start-up") << CylinderInputs{} << 40 << 30;
+    QTest::newRow("increment 1") << CylinderInputs{.incIndex = 0} << 40 << 39;
+    QTest::newRow("increment 5") << CylinderInputs{.incIndex = 1} << 40 << 35;
+    QTest::newRow("minor grids 8") << CylinderInputs{.m = 8} << 40 << 30;
+    QTest::newRow("burette") << CylinderInputs{.B = 1} << 40 << 50;
+    QTest::newRow("numbered from the bottom") << fromBottom({}) << 50 << 40;
+    QTest::newRow("burette numbered from the bottom") << fromBottom({.B = 1}) << 30 << 40;
+    QTest::newRow("short cylinder") << CylinderInputs{.H = 60} << 40 << 30;
+    QTest::newRow("tall, 2.7 rows a tick") << CylinderInputs{.H = 280, .G = 100, .V = 100} << 100 << 90;
+}
+
+// At every level of the level bar, each rule's key accepts what the picture's
+// own pixels read, within half a step.
+void CylinderRendererTest::keysAgreeWithThePixels()
+{
+    QFETCH(CylinderInputs, inputs);
+    QFETCH(int, topNumber);
+    QFETCH(int, nextNumber);
+    constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
+                                        ReadingRule::HalfDivision, ReadingRule::NearestMark};
+    TBitmap dryPicture(219, 307);
+    drawCylinder(dry(inputs), dryPicture.Canvas(), *m_fsize);
+    const CylinderReader reader(dryPicture, inputs.W, topNumber, nextNumber);
+    QVERIFY(reader.readable());
+    for (int level = 0; level <= inputs.H - 20; ++level) {
+        inputs.L = level;
+        const CylinderReader::Reading reading = reader.read(draw(inputs));
+        QVERIFY2(!std::isnan(reading.value), qPrintable(QStringLiteral("no surface at level %1").arg(level)));
+        for (ReadingRule rule : allRules) {
+            const QString disagreement = keyDisagreement(cylinderKey(inputs, rule), reading.value, reading.betweenTicks);
+            QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("level %1, rule %2, %3")
+                                                            .arg(level)
+                                                            .arg(static_cast<int>(rule))
+                                                            .arg(disagreement)));
+        }
+    }
 }
 
 void CylinderRendererTest::readingFollowsTheLevel_data()

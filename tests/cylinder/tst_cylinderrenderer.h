@@ -40,6 +40,10 @@ private slots:
     void redrawForgetsEarlierPicture();
     void readings_data();
     void readings();
+    void keys_data();
+    void keys();
+    void keysAgreeWithThePixels_data();
+    void keysAgreeWithThePixels();
     void readingFollowsTheLevel_data();
     void readingFollowsTheLevel();
 

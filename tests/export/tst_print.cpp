@@ -251,7 +251,10 @@ void TestPrintCopy::printCopyIsOrdinaryPictureFourTimesFiner_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<Settings>("settings");
-    QTest::newRow("ruler, default") << 0 << Settings{};
+    // A ruler's print copy places each tick at its exact fraction of the
+    // pitch, so only a pitch of whole columns puts every tick on its screen
+    // column's block: 540 / 60 columns a tick.
+    QTest::newRow("ruler, R 550 N 60") << 0 << Settings{{{"rngsb", 60}}};
     QTest::newRow("ruler, inch R 330 N 32") << 0 << Settings{{{"rwsb", 330}, {"rngsb", 32}}, true};
     QTest::newRow("cylinder, default") << 1 << Settings{};
     QTest::newRow("cylinder, wide and tall, big meniscus")

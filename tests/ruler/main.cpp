@@ -1,3 +1,4 @@
+#include "keytest.h"
 #include "pagetest.h"
 #include "renderertest.h"
 
@@ -11,8 +12,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     registerFontSubstitutions();
     RendererTest renderer;
+    KeyTest key;
     PageTest page;
     const int rendererFailures = QTest::qExec(&renderer, argc, argv);
+    const int keyFailures = QTest::qExec(&key, argc, argv);
     const int pageFailures = QTest::qExec(&page, argc, argv);
-    return rendererFailures + pageFailures;
+    return rendererFailures + keyFailures + pageFailures;
 }

@@ -99,6 +99,41 @@ void RendererTest::tickColumns()
     QCOMPARE(blackColumns(*bitmap, scanRow, 11, lastColumn), columns);
 }
 
+void RendererTest::printTicksAtExactPlaces_data()
+{
+    QTest::addColumn<RulerInputs>("inputs");
+    QTest::newRow("R 300 N 100 M 8") << RulerInputs{.length = 300, .minorGrids = 8, .markerOn = false};
+    QTest::newRow("R 300 N 37 M 8") << RulerInputs{.length = 300, .grids = 37, .minorGrids = 8, .markerOn = false};
+    QTest::newRow("start-up") << startupNoMarker;
+    QTest::newRow("R 50 N 15") << RulerInputs{.length = 50, .grids = 15, .markerOn = false};
+}
+
+// At print resolution tick k stands at k times the exact pitch from the
+// first, to one print pixel, 4 print pixels wide: a true-scale print copy
+// keeps every centimetre's length, which 4 times the screen columns would not.
+void RendererTest::printTicksAtExactPlaces()
+{
+    QFETCH(RulerInputs, inputs);
+    constexpr int scale = 4;
+    TBitmap bitmap(imageWidth * scale, imageHeight * scale);
+    TCanvas canvas(bitmap, scale);
+    drawRuler(inputs, canvas, TextMeasure(windowFont()));
+    // Row 15 of the picture crosses every tick and nothing else.
+    const QList<int> black = blackColumns(bitmap, 15 * scale, 0, bitmap.Width() - 1);
+    QList<int> lefts;
+    for (int i = 0; i < black.size(); ++i)
+        if (i == 0 || black[i] != black[i - 1] + 1)
+            lefts.append(black[i]);
+    QCOMPARE(lefts.size(), inputs.grids + 1);
+    QCOMPARE(black.size(), (inputs.grids + 1) * scale);
+    QCOMPARE(lefts.front(), 15 * scale);
+    for (int k = 0; k <= inputs.grids; ++k) {
+        const double exact = lefts.front() + double(k * scale * (inputs.length - 10)) / inputs.grids;
+        QVERIFY2(lefts[k] <= exact + 1e-9 && exact - lefts[k] < 1,
+                 qPrintable(QStringLiteral("tick %1 at %2, exactly %3").arg(k).arg(lefts[k]).arg(exact)));
+    }
+}
+
 void RendererTest::tickLengths_data()
 {
     QTest::addColumn<RulerInputs>("inputs");

@@ -10,6 +10,8 @@ private slots:
     void tickOffsets();
     void tickColumns_data();
     void tickColumns();
+    void printTicksAtExactPlaces_data();
+    void printTicksAtExactPlaces();
     void tickLengths_data();
     void tickLengths();
     void numbers_data();

@@ -1,0 +1,137 @@
+#include "answerkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Quotients this close to a half count as the half itself: a reading taken
+// from exact fractions and stored as a double lands a hair off its half step.
+constexpr double halfTolerance = 1e-9;
+
+// `value` rounded to a whole number, halves away from zero; zero without a sign.
+double roundHalfAway(double value)
+{
+    const double rounded = std::floor(std::abs(value) + 0.5 + halfTolerance);
+    return rounded == 0 ? 0.0 : std::copysign(rounded, value);
+}
+
+double roundToDecimals(double value, int decimals)
+{
+    return roundToStep(value, std::pow(10.0, -decimals));
+}
+
+QLocale withoutGroups(const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain;
+}
+
+// "2 5/16", "1/2", "3", "0": `value` to the nearest 1/denominator, reduced.
+QString fractionText(double value, int denominator, const QLocale& locale)
+{
+    const long long parts = static_cast<long long>(roundHalfAway(value * denominator));
+    const long long whole = std::llabs(parts) / denominator;
+    long long numerator = std::llabs(parts) % denominator;
+    long long below = denominator;
+    const long long divisor = std::gcd(numerator, below);
+    numerator /= divisor;
+    below /= divisor;
+    QString text = parts < 0 ? locale.negativeSign() : QString();
+    if (whole > 0 || numerator == 0)
+        text += locale.toString(whole);
+    if (numerator > 0) {
+        if (whole > 0)
+            text += QLatin1Char(' ');
+        text += locale.toString(numerator) + QLatin1Char('/') + locale.toString(below);
+    }
+    return text;
+}
+
+} // namespace
+
+QString AnswerKey::number(double v, const QLocale& locale) const
+{
+    if (denominator > 0)
+        return fractionText(v, denominator, locale);
+    return withoutGroups(locale).toString(roundToDecimals(v, decimals), 'f', decimals);
+}
+
+QString AnswerKey::answerText(const QLocale& locale) const
+{
+    const QString text = number(value, locale);
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+}
+
+QString AnswerKey::answerWithRange(const QLocale& locale) const
+{
+    return QStringLiteral("%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
+}
+
+QString AnswerKey::shortText(const QLocale& locale) const
+{
+    return readable() ? subject + QLatin1Char(' ') + answerText(locale) : absent;
+}
+
+QString AnswerKey::fullText(const QLocale& locale) const
+{
+    return readable() ? subject + QLatin1Char(' ') + answerWithRange(locale) : absent;
+}
+
+QString machineNumber(double value, int decimals)
+{
+    return QString::number(roundToDecimals(value, decimals), 'f', decimals);
+}
+
+int stepsPerDivision(ReadingRule rule)
+{
+    switch (rule) {
+    case ReadingRule::TenthOfDivision:
+        return 10;
+    case ReadingRule::FifthOfDivision:
+        return 5;
+    case ReadingRule::HalfDivision:
+        return 2;
+    case ReadingRule::NearestMark:
+        break;
+    }
+    return 1;
+}
+
+double roundToStep(double value, double step)
+{
+    const double rounded = roundHalfAway(value / step) * step;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+int stepDecimals(double step)
+{
+    // Beyond these the steps of a picture's divisions have no finite decimals.
+    constexpr int mostDecimals = 6;
+    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < halfTolerance * std::max(1.0, scaled))
+            return decimals;
+    }
+    int decimals = 0;
+    while (std::pow(10.0, -decimals) > step)
+        ++decimals;
+    return decimals;
+}
+
+AnswerKey readingKey(const QString& subject, double reading, double step, double pixelSpan, const QString& unit)
+{
+    AnswerKey key;
+    key.subject = subject;
+    key.unit = unit;
+    key.step = step;
+    key.decimals = stepDecimals(step);
+    key.value = roundToStep(reading, step);
+    const double pixelSteps = std::ceil(pixelSpan / step - halfTolerance);
+    const double halfWidth = std::max(1.0, pixelSteps) * step;
+    key.low = key.value - halfWidth;
+    key.high = key.value + halfWidth;
+    return key;
+}

@@ -1,0 +1,275 @@
+#include "exercise.h"
+
+#include "controls/framing.h"
+#include "export/picturecopier.h"
+
+#include <QRandomGenerator>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// The pages' pictures: the size of each page's image as its form lays it out,
+// and the rectangle its whole-picture copy takes.
+struct PictureFrame {
+    QSize image;
+    QSize copy;
+};
+
+PictureFrame frameOf(const Exercise& exercise)
+{
+    struct Visitor {
+        PictureFrame operator()(const RulerInputs& in) const
+        {
+            return {{579, 147}, {in.length + 20, in.height + 20}};
+        }
+        PictureFrame operator()(const CylinderInputs& in) const { return {{219, 307}, {in.W + 20, in.H + 20}}; }
+        PictureFrame operator()(const BalanceInputs&) const { return {{592, 235}, {592, 225}}; }
+    };
+    return std::visit(Visitor{}, exercise.inputs);
+}
+
+// The font the page's image canvas draws the numbers in: only the cylinder's
+// image takes the number font; the others keep a fresh canvas's font.
+TFont canvasFont(const Exercise& exercise)
+{
+    return exercise.instrument() == Instrument::Cylinder ? exercise.numberFont : TFont{};
+}
+
+// The font the page measures its numbers in: the number font, except on the
+// balance, which centres them by the window font.
+TFont measureFont(const Exercise& exercise)
+{
+    return exercise.instrument() == Instrument::Balance ? windowFont() : exercise.numberFont;
+}
+
+Painting painting(const Exercise& exercise, const TextMeasure& measure)
+{
+    return [&exercise, &measure](TCanvas& canvas) {
+        struct Visitor {
+            TCanvas& canvas;
+            const TextMeasure& measure;
+            void operator()(const RulerInputs& in) const { drawRuler(in, canvas, measure); }
+            void operator()(const CylinderInputs& in) const { drawCylinder(in, canvas, measure); }
+            void operator()(const BalanceInputs& in) const { drawBalance(in, canvas, measure); }
+        };
+        std::visit(Visitor{canvas, measure}, exercise.inputs);
+    };
+}
+
+InstrumentInputs randomReading(const InstrumentInputs& base, const RandomSource& random)
+{
+    struct Visitor {
+        const RandomSource& random;
+        InstrumentInputs operator()(const RulerInputs& in) const { return randomRulerReading(in, random); }
+        InstrumentInputs operator()(const CylinderInputs& in) const { return randomCylinderReading(in, random); }
+        InstrumentInputs operator()(const BalanceInputs& in) const { return randomBalanceReading(in, random); }
+    };
+    return std::visit(Visitor{random}, base);
+}
+
+// What tells two readings of one base apart: the marker, the level, the riders.
+int readingOf(const InstrumentInputs& inputs)
+{
+    struct Visitor {
+        int operator()(const RulerInputs& in) const { return in.markerPosition; }
+        int operator()(const CylinderInputs& in) const { return in.L; }
+        int operator()(const BalanceInputs& in) const
+        {
+            return (in.riderpos[0] * 1000 + in.riderpos[1]) * 10000 + in.riderpos[2];
+        }
+    };
+    return std::visit(Visitor{}, inputs);
+}
+
+// A new reading of `base` that none of `taken` has, where a few draws find
+// one: a small range may hold fewer readings than the exercises asked for.
+InstrumentInputs freshReading(const InstrumentInputs& base, const RandomSource& random, std::set<int>& taken)
+{
+    constexpr int draws = 20;
+    InstrumentInputs inputs = randomReading(base, random);
+    for (int draw = 1; draw < draws && taken.contains(readingOf(inputs)); ++draw)
+        inputs = randomReading(base, random);
+    taken.insert(readingOf(inputs));
+    return inputs;
+}
+
+void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
+{
+    for (int i = static_cast<int>(exercises.size()) - 1; i > 0; --i)
+        std::swap(exercises[i], exercises[random(i + 1)]);
+}
+
+QString rulerAltText(const RulerInputs& in)
+{
+    const QString kind = in.metric ? QStringLiteral("metric") : QStringLiteral("inch");
+    return QStringLiteral("A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
+                          "of %5, and a marker at the point to read.")
+        .arg(kind)
+        .arg(in.grids)
+        .arg(in.minorGrids)
+        .arg(in.startValue)
+        .arg(numberIncrement(in.incrementIndex));
+}
+
+QString cylinderAltText(const CylinderInputs& in)
+{
+    const QString kind = in.B == 0 ? QStringLiteral("graduated cylinder") : QStringLiteral("burette");
+    return QStringLiteral("A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
+                          "in steps of %5, and the liquid's curved surface to read.")
+        .arg(kind)
+        .arg(in.G)
+        .arg(in.m)
+        .arg(in.V)
+        .arg(numberIncrement(in.incIndex));
+}
+
+QString balanceAltText()
+{
+    return QStringLiteral("A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
+                          "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
+}
+
+} // namespace
+
+Instrument Exercise::instrument() const
+{
+    return static_cast<Instrument>(inputs.index());
+}
+
+AnswerKey Exercise::key() const
+{
+    struct Visitor {
+        const Exercise& exercise;
+        AnswerKey operator()(const RulerInputs& in) const { return rulerKey(in, exercise.rule, exercise.trueScale); }
+        AnswerKey operator()(const CylinderInputs& in) const { return cylinderKey(in, exercise.rule); }
+        AnswerKey operator()(const BalanceInputs& in) const { return balanceKey(in, exercise.rule); }
+    };
+    return std::visit(Visitor{*this}, inputs);
+}
+
+Exercise startupExercise(Instrument instrument)
+{
+    Exercise exercise;
+    exercise.numberFont = windowFont();
+    switch (instrument) {
+    case Instrument::Ruler:
+        exercise.inputs = RulerInputs{};
+        break;
+    case Instrument::Cylinder:
+        exercise.inputs = CylinderInputs{};
+        break;
+    case Instrument::Balance:
+        // The window starts the middle rider at 50 g.
+        exercise.inputs = BalanceInputs{true, {0, 5 * riderOffsetPerPosition[1], 0}};
+        break;
+    }
+    return exercise;
+}
+
+double exercisePixelsPerMetre(const Exercise& exercise)
+{
+    const auto* ruler = std::get_if<RulerInputs>(&exercise.inputs);
+    return ruler && exercise.trueScale ? trueScalePixelsPerMetre(*ruler) : screenPixelsPerMetre;
+}
+
+QImage exercisePicture(const Exercise& exercise, int scale)
+{
+    // Drawn as the page draws it, on an image of the page's size, then taken
+    // as the page's copies take it: the ordinary copy at scale 1, Copy for
+    // Print at any other.
+    const PictureFrame frame = frameOf(exercise);
+    TBitmap screen(frame.image.width(), frame.image.height());
+    TCanvas& canvas = screen.Canvas();
+    canvas.Font = canvasFont(exercise);
+    const TextMeasure measure(measureFont(exercise));
+    const Painting paint = painting(exercise, measure);
+    paint(canvas);
+
+    const TRect rect = Rect(0, 0, frame.copy.width(), frame.copy.height());
+    TBitmap picture;
+    if (scale == 1)
+        takePicture(picture, canvas, rect, exercisePixelsPerMetre(exercise));
+    else
+        takeRedrawnPicture(picture, canvas, paint, rect, scale, exercisePixelsPerMetre(exercise));
+    return picture.image();
+}
+
+QSizeF printedSizeMm(const Exercise& exercise)
+{
+    const QSize pixels = frameOf(exercise).copy;
+    const double mmPerPixel = 1000 / exercisePixelsPerMetre(exercise);
+    return {pixels.width() * mmPerPixel, pixels.height() * mmPerPixel};
+}
+
+QString instrumentName(Instrument instrument)
+{
+    switch (instrument) {
+    case Instrument::Ruler:
+        return QStringLiteral("Ruler");
+    case Instrument::Cylinder:
+        return QStringLiteral("Cylinder");
+    case Instrument::Balance:
+        return QStringLiteral("Balance");
+    }
+    return {};
+}
+
+QString questionText(const Exercise& exercise)
+{
+    struct Visitor {
+        QString operator()(const RulerInputs&) const
+        {
+            return QStringLiteral("What length does the ruler show at the marker?");
+        }
+        QString operator()(const CylinderInputs& in) const
+        {
+            return in.B == 0 ? QStringLiteral("What volume does the graduated cylinder show?")
+                             : QStringLiteral("What volume does the burette show?");
+        }
+        QString operator()(const BalanceInputs&) const
+        {
+            return QStringLiteral("What mass does the triple beam balance show?");
+        }
+    };
+    const QString unit = exercise.key().unit;
+    const QString answer = unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
+                                          : QStringLiteral(" Give your answer in %1.").arg(unit);
+    return std::visit(Visitor{}, exercise.inputs) + answer;
+}
+
+QString altText(const Exercise& exercise)
+{
+    struct Visitor {
+        QString operator()(const RulerInputs& in) const { return rulerAltText(in); }
+        QString operator()(const CylinderInputs& in) const { return cylinderAltText(in); }
+        QString operator()(const BalanceInputs&) const { return balanceAltText(); }
+    };
+    return std::visit(Visitor{}, exercise.inputs);
+}
+
+RandomSource seededRandom(std::uint32_t seed)
+{
+    // Shared, so that every copy of the source draws from the one sequence.
+    auto generator = std::make_shared<QRandomGenerator>(seed);
+    return [generator](int bound) { return static_cast<int>(generator->bounded(bound)); };
+}
+
+std::vector<Exercise> makeExercises(const ExerciseRequest& request)
+{
+    const RandomSource random = seededRandom(request.seed);
+    std::vector<Exercise> exercises;
+    for (int i = 0; i < instrumentCount; ++i) {
+        const Exercise& base = request.bases[i];
+        std::set<int> taken{readingOf(base.inputs)};
+        for (int n = 0; n < request.counts[i]; ++n) {
+            Exercise exercise = base;
+            exercise.inputs = freshReading(base.inputs, random, taken);
+            exercises.push_back(exercise);
+        }
+    }
+    if (request.shuffle)
+        shuffle(exercises, random);
+    return exercises;
+}

@@ -1,0 +1,345 @@
+#include "worksheet.h"
+
+#include "export/picturecopier.h"
+
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// The page's frame, in millimetres.
+constexpr double sideMargin = 15;
+constexpr double topMargin = 15;
+constexpr double bottomMargin = 20; // the footer stands in it
+constexpr double footerHeight = 6;
+constexpr double gap = 6; // between cells, both ways
+
+// The first page's header.
+constexpr double titleHeight = 10;
+constexpr double lineHeight = 7; // the instructions, the name and date line
+constexpr double calibrationHeight = 12;
+
+// An exercise's cell: its number above its picture, the answer line below.
+constexpr double numberHeight = 7;
+constexpr double answerHeight = 9;
+constexpr double answerWidth = 60;
+
+// The answer key: one entry under the other, each a small picture beside its key.
+constexpr double keyHeadingHeight = 12;
+constexpr double keyEntryHeight = 22;
+constexpr QSizeF keyPictureBox(34, 18);
+constexpr double keyTextIndent = 38;
+
+// The calibration bar: 10 cm on A4, 4 inches on Letter.
+constexpr double calibrationA4 = 100;
+constexpr double calibrationLetter = 4 * 25.4;
+
+const QString fontFamily = QStringLiteral("Liberation Sans");
+
+QFont textFont(double points, bool bold = false)
+{
+    QFont font(fontFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QPageSize pageSize(Paper paper)
+{
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+// Rectangles in millimetres on the painter's device, in its own pixels: the
+// sheet is laid out once for every device's resolution.
+class Millimetres {
+public:
+    explicit Millimetres(const QPainter& painter) : m_perMm(painter.device()->logicalDpiX() / 25.4) {}
+
+    QRectF rect(double x, double y, double width, double height) const
+    {
+        return {x * m_perMm, y * m_perMm, width * m_perMm, height * m_perMm};
+    }
+
+private:
+    double m_perMm;
+};
+
+// `size` shrunk to fit `box`, its proportions kept; never enlarged.
+QSizeF fitted(QSizeF size, QSizeF box)
+{
+    return size.width() <= box.width() && size.height() <= box.height()
+        ? size
+        : size.scaled(box, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+double printableWidthMm(Paper paper)
+{
+    return pageSize(paper).size(QPageSize::Millimeter).width() - 2 * sideMargin;
+}
+
+double textWidthMm(Paper paper)
+{
+    return paper == Paper::A4 ? 170 : 6.5 * 25.4;
+}
+
+QString printedLengthText(double mm, bool metric)
+{
+    return metric ? QStringLiteral("%1 cm").arg(mm / 10, 0, 'f', 1) : QStringLiteral("%1 in").arg(mm / 25.4, 0, 'f', 2);
+}
+
+QString worksheetProblem(const WorksheetSettings& settings)
+{
+    const int ruler = static_cast<int>(Instrument::Ruler);
+    if (settings.request.counts[ruler] <= 0)
+        return {};
+    const Exercise& base = settings.request.bases[ruler];
+    const double width = printedSizeMm(base).width();
+    const double page = printableWidthMm(settings.paper);
+    if (width <= page)
+        return {};
+    const bool metric = std::get<RulerInputs>(base.inputs).metric;
+    const QString paper = settings.paper == Paper::A4 ? QStringLiteral("an A4 page") : QStringLiteral("a Letter page");
+    const QString fix = metric ? QStringLiteral("use more minor grids or a shorter ruler")
+                               : QStringLiteral("use fewer grids or a shorter ruler");
+    return QStringLiteral("The ruler is %1 long at true scale; %2 holds %3: %4")
+        .arg(printedLengthText(width, metric), paper, printedLengthText(page, metric), fix);
+}
+
+Worksheet::Worksheet(const WorksheetSettings& settings)
+    : m_settings(settings), m_exercises(makeExercises(settings.request))
+{
+    m_pictures.reserve(m_exercises.size());
+    for (const Exercise& exercise : m_exercises)
+        m_pictures.push_back(exercisePicture(exercise, printScale));
+    layOutExercises();
+    m_firstKeyPage = pageCount();
+    layOutKey();
+}
+
+QSizeF Worksheet::pageSizeMm() const
+{
+    return pageSize(m_settings.paper).size(QPageSize::Millimeter);
+}
+
+// Row by row, left to right: a cell goes on the row while it fits the width,
+// and a row on the page while it fits above the footer.
+void Worksheet::layOutExercises()
+{
+    const QSizeF page = pageSizeMm();
+    const double right = page.width() - sideMargin;
+    const double bottom = page.height() - bottomMargin;
+    double top = topMargin + titleHeight + calibrationHeight + gap;
+    if (!m_settings.instructions.isEmpty())
+        top += lineHeight;
+    if (m_settings.nameLine || m_settings.dateLine)
+        top += lineHeight;
+    m_pages.emplace_back();
+    double x = sideMargin;
+    double y = top;
+    double rowHeight = 0;
+    for (int i = 0; i < static_cast<int>(m_exercises.size()); ++i) {
+        const QSizeF picture = printedSizeMm(m_exercises[i]);
+        const QSizeF cell(std::max(picture.width(), answerWidth), numberHeight + picture.height() + answerHeight);
+        if (x > sideMargin && x + cell.width() > right) {
+            x = sideMargin;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        // A cell taller than the rest of the page starts the next page, also
+        // in the middle of a row.
+        if (y > topMargin && y + cell.height() > bottom) {
+            m_pages.emplace_back();
+            x = sideMargin;
+            y = topMargin;
+            rowHeight = 0;
+        }
+        m_pages.back().cells.push_back({i, {x, y}, picture});
+        x += cell.width() + gap;
+        rowHeight = std::max(rowHeight, cell.height());
+    }
+}
+
+// One entry under the other, as many as a page holds.
+void Worksheet::layOutKey()
+{
+    const QSizeF page = pageSizeMm();
+    const double top = topMargin + keyHeadingHeight;
+    const int rows = std::max(1, static_cast<int>((page.height() - bottomMargin - top) / keyEntryHeight));
+    for (int i = 0; i < static_cast<int>(m_exercises.size()); ++i) {
+        if (i % rows == 0)
+            m_pages.emplace_back();
+        m_pages.back().keys.push_back({i, {sideMargin, top + (i % rows) * keyEntryHeight}});
+    }
+    if (m_exercises.empty())
+        m_pages.emplace_back();
+}
+
+Worksheet::Placement Worksheet::placement(int exercise) const
+{
+    for (int page = 0; page < m_firstKeyPage; ++page)
+        for (const Cell& cell : m_pages[page].cells)
+            if (cell.exercise == exercise)
+                return {page, pictureRect(cell)};
+    return {};
+}
+
+QRectF Worksheet::pictureRect(const Cell& cell)
+{
+    return {cell.origin + QPointF(0, numberHeight), cell.picture};
+}
+
+void Worksheet::paintPage(QPainter& painter, int page) const
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    if (page == 0)
+        paintHeader(painter);
+    if (page == m_firstKeyPage) {
+        const Millimetres mm(painter);
+        painter.setFont(textFont(14, true));
+        painter.drawText(mm.rect(sideMargin, topMargin, pageSizeMm().width() - 2 * sideMargin, keyHeadingHeight),
+                         Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Answer Key"));
+    }
+    for (const Cell& cell : m_pages[page].cells)
+        paintCell(painter, cell);
+    for (const KeyEntry& entry : m_pages[page].keys)
+        paintKeyEntry(painter, entry);
+    paintFooter(painter, page);
+    painter.restore();
+}
+
+void Worksheet::paintHeader(QPainter& painter) const
+{
+    const Millimetres mm(painter);
+    const double width = pageSizeMm().width() - 2 * sideMargin;
+    double y = topMargin;
+    painter.setFont(textFont(16, true));
+    const QRectF title = mm.rect(sideMargin, y, width, titleHeight);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(m_settings.title, Qt::ElideRight, int(title.width())));
+    y += titleHeight;
+    painter.setFont(textFont(11));
+    if (!m_settings.instructions.isEmpty()) {
+        const QRectF line = mm.rect(sideMargin, y, width, lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(m_settings.instructions, Qt::ElideRight, int(line.width())));
+        y += lineHeight;
+    }
+    if (m_settings.nameLine || m_settings.dateLine) {
+        QStringList fields;
+        if (m_settings.nameLine)
+            fields << QStringLiteral("Name: ______________________________");
+        if (m_settings.dateLine)
+            fields << QStringLiteral("Date: ______________");
+        painter.drawText(mm.rect(sideMargin, y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                         fields.join(QStringLiteral("      ")));
+        y += lineHeight;
+    }
+    // A bar of known length, so that a printer's scaling shows at a glance.
+    const bool letter = m_settings.paper == Paper::Letter;
+    const double bar = letter ? calibrationLetter : calibrationA4;
+    painter.fillRect(mm.rect(sideMargin, y + 1, bar, 2), Qt::black);
+    painter.setFont(textFont(9));
+    painter.drawText(mm.rect(sideMargin, y + 4, width, calibrationHeight - 4), Qt::AlignLeft | Qt::AlignTop,
+                     letter ? QStringLiteral("This bar is 4 inches long when printed at actual size")
+                            : QStringLiteral("This bar is 10 cm long when printed at actual size"));
+}
+
+void Worksheet::paintFooter(QPainter& painter, int page) const
+{
+    const Millimetres mm(painter);
+    const QSizeF size = pageSizeMm();
+    const QRectF footer =
+        mm.rect(sideMargin, size.height() - bottomMargin + (bottomMargin - footerHeight) / 2, size.width() - 2 * sideMargin,
+                footerHeight);
+    painter.setFont(textFont(9));
+    const int third = int(footer.width() / 3);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(m_settings.title, Qt::ElideRight, third));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
+                     QStringLiteral("Set %1").arg(m_settings.request.seed));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()));
+}
+
+void Worksheet::paintCell(QPainter& painter, const Cell& cell) const
+{
+    const Millimetres mm(painter);
+    const double x = cell.origin.x();
+    const double y = cell.origin.y();
+    painter.setFont(textFont(12, true));
+    painter.drawText(mm.rect(x, y, answerWidth, numberHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("%1.").arg(cell.exercise + 1));
+    // Placed at its printed size: the device maps the pixels, nothing resamples them.
+    const QRectF picture = pictureRect(cell);
+    painter.drawImage(mm.rect(picture.x(), picture.y(), picture.width(), picture.height()), m_pictures[cell.exercise]);
+    const QString unit = m_exercises[cell.exercise].key().unit;
+    const QString answer = QStringLiteral("Answer: ________") + (unit.isEmpty() ? QString() : u' ' + unit);
+    painter.setFont(textFont(11));
+    painter.drawText(mm.rect(x, y + numberHeight + cell.picture.height() + 2, answerWidth, answerHeight - 2),
+                     Qt::AlignLeft | Qt::AlignTop, answer);
+}
+
+void Worksheet::paintKeyEntry(QPainter& painter, const KeyEntry& entry) const
+{
+    const Millimetres mm(painter);
+    const Exercise& exercise = m_exercises[entry.exercise];
+    const QSizeF small = fitted(printedSizeMm(exercise), keyPictureBox);
+    const double x = entry.origin.x();
+    const double y = entry.origin.y();
+    painter.drawImage(mm.rect(x, y, small.width(), small.height()), m_pictures[entry.exercise]);
+    const AnswerKey key = exercise.key();
+    const QLocale locale;
+    const QString answer = key.readable() ? key.answerWithRange(locale) : key.absent;
+    painter.setFont(textFont(10));
+    const double textWidth = pageSizeMm().width() - 2 * sideMargin - keyTextIndent;
+    painter.drawText(mm.rect(x + keyTextIndent, y, textWidth, keyEntryHeight - 2), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("%1. %2").arg(entry.exercise + 1).arg(answer));
+}
+
+bool Worksheet::paint(QPagedPaintDevice& device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The pictures' pixels go into the file as they are, never as a JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0)
+            device.newPage();
+        paintPage(painter, page);
+    }
+    return painter.end();
+}
+
+QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
+{
+    if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
+        return problem;
+    const Worksheet sheet(settings);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageSize(settings.paper));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(1200);
+        writer.setTitle(settings.title);
+        writer.setCreator(QStringLiteral("Pondaril"));
+        if (!sheet.paint(writer)) {
+            file.cancelWriting();
+            return QStringLiteral("The PDF could not be written");
+        }
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

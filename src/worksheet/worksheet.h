@@ -1,0 +1,93 @@
+#pragma once
+
+#include "worksheetsettings.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The printable width of a page of `paper` for a picture, in millimetres.
+double printableWidthMm(Paper paper);
+// The width of a word processor's text on a page of `paper` with its usual
+// margins, in millimetres: 170 on A4, 6.5 inches on Letter.
+double textWidthMm(Paper paper);
+// A ruler's printed length for people: "21.1 cm" for a metric ruler, "8.31 in"
+// for an inch ruler.
+QString printedLengthText(double mm, bool metric);
+
+// Why the set cannot be laid out: a ruler wider at true scale than the page,
+// named with its width, the page's and what would fit. Empty when it can.
+QString worksheetProblem(const WorksheetSettings& settings);
+
+// A worksheet laid out on its pages in millimetres from the paper's top-left
+// corner: the numbered exercises, then the answer key on pages of its own.
+// Every picture is drawn once, at print resolution, when the sheet is made.
+class Worksheet {
+public:
+    explicit Worksheet(const WorksheetSettings& settings);
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    const WorksheetSettings& settings() const { return m_settings; }
+    const std::vector<Exercise>& exercises() const { return m_exercises; }
+    QSizeF pageSizeMm() const;
+
+    // Where exercise `exercise` (from 0) is placed on the sheet: its page and
+    // its picture's rectangle in millimetres.
+    struct Placement {
+        int page = -1;
+        QRectF picture;
+    };
+    Placement placement(int exercise) const;
+
+    // Paints page `page` (from 0) on `painter`, whose device has the paper's
+    // size with its origin at the paper's corner.
+    void paintPage(QPainter& painter, int page) const;
+    // Paints every page on `device` (a PDF writer or a printer set to the
+    // whole paper), a new page before each but the first. False when the
+    // device cannot be painted on.
+    bool paint(QPagedPaintDevice& device) const;
+
+private:
+    // One exercise's place on the sheet: its cell, and its picture inside it.
+    struct Cell {
+        int exercise;
+        QPointF origin;
+        QSizeF picture;
+    };
+    // One entry of the answer key.
+    struct KeyEntry {
+        int exercise;
+        QPointF origin;
+    };
+    struct Page {
+        std::vector<Cell> cells;
+        std::vector<KeyEntry> keys;
+    };
+
+    static QRectF pictureRect(const Cell& cell);
+    void layOutExercises();
+    void layOutKey();
+    void paintHeader(QPainter& painter) const;
+    void paintFooter(QPainter& painter, int page) const;
+    void paintCell(QPainter& painter, const Cell& cell) const;
+    void paintKeyEntry(QPainter& painter, const KeyEntry& entry) const;
+
+    WorksheetSettings m_settings;
+    std::vector<Exercise> m_exercises;
+    // Each exercise's picture at print resolution.
+    std::vector<QImage> m_pictures;
+    std::vector<Page> m_pages;
+    int m_firstKeyPage = 0;
+};
+
+// Writes the worksheet of `settings` as a PDF file at `path`, whole or not at
+// all: a failure leaves any earlier file at `path` as it was. Returns the
+// reason for a failure, empty on success.
+QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path);

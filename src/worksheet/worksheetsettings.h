@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exercise/exercise.h"
+
+#include <QLocale>
+#include <QString>
+
+// The paper a sheet is laid out on.
+enum class Paper { A4, Letter };
+
+// The most exercises of one instrument a sheet takes.
+constexpr int maxExercisesPerInstrument = 30;
+
+// The paper of the locale's measurement system: Letter where it is imperial.
+inline Paper localePaper(const QLocale& locale = QLocale())
+{
+    return locale.measurementSystem() == QLocale::MetricSystem ? Paper::A4 : Paper::Letter;
+}
+
+// Everything a worksheet, its key and the files made from the same set depend on.
+struct WorksheetSettings {
+    // Plain text, printed as it stands.
+    QString title = QStringLiteral("Reading Instruments");
+    // One line under the title; none when empty.
+    QString instructions;
+    bool nameLine = true;
+    bool dateLine = true;
+    Paper paper = Paper::A4;
+    // The exercises: their bases, counts, seed and order.
+    ExerciseRequest request;
+};

@@ -1,0 +1,262 @@
+#include "app/tscalec.h"
+#include "balance/balancepage.h"
+#include "cylinder/cylinderpage.h"
+#include "exercise/exercise.h"
+#include "ruler/rulerpage.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ExerciseRequest startupRequest(std::array<int, instrumentCount> counts, std::uint32_t seed)
+{
+    ExerciseRequest request;
+    for (int i = 0; i < instrumentCount; ++i)
+        request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    request.counts = counts;
+    request.seed = seed;
+    return request;
+}
+
+bool sameInputs(const Exercise& a, const Exercise& b)
+{
+    return exercisePicture(a, 1) == exercisePicture(b, 1);
+}
+
+// The readings of a set, in order, as their pictures: two sets are the same
+// set when every picture is.
+bool sameSet(const std::vector<Exercise>& a, const std::vector<Exercise>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].instrument() != b[i].instrument() || !sameInputs(a[i], b[i]))
+            return false;
+    return true;
+}
+
+// Whether `exercise` reads somewhere on its graduations, as the page's bars allow.
+bool readsInsideGraduations(const Exercise& exercise)
+{
+    if (const auto* ruler = std::get_if<RulerInputs>(&exercise.inputs)) {
+        const MarkerSpan span = graduatedMarkerSpan(*ruler);
+        return ruler->markerOn && ruler->markerPosition >= span.first && ruler->markerPosition <= span.last
+            && ruler->markerPosition <= ruler->length;
+    }
+    if (const auto* cylinder = std::get_if<CylinderInputs>(&exercise.inputs))
+        return cylinder->showLiquid && cylinder->L >= 0 && cylinder->L <= highestLevel(cylinder->H);
+    const auto& balance = std::get<BalanceInputs>(exercise.inputs);
+    for (int i = 0; i < 3; ++i) {
+        const int offset = balance.riderpos[i];
+        if (offset < 0 || offset % riderOffsetPerPosition[i] != 0
+            || offset / riderOffsetPerPosition[i] > riderLastPosition[i])
+            return false;
+    }
+    return balance.showRiders;
+}
+
+} // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+private slots:
+    void sameSeedSameSet();
+    void differentSeedsDiffer();
+    void readingsInsideGraduations_data();
+    void readingsInsideGraduations();
+    void shuffleMixesTheSameExercises();
+    void pictureIsThePagesCopy_data();
+    void pictureIsThePagesCopy();
+    void newRandomReadingIsTheFirstExercise_data();
+    void newRandomReadingIsTheFirstExercise();
+    void printedSize_data();
+    void printedSize();
+    void altTextKeepsTheReading();
+    void questionText_data();
+    void questionText();
+};
+
+void TestExercise::sameSeedSameSet()
+{
+    const ExerciseRequest request = startupRequest({5, 5, 5}, 1234);
+    const std::vector<Exercise> first = makeExercises(request);
+    QCOMPARE(first.size(), std::size_t(15));
+    QVERIFY(sameSet(first, makeExercises(request)));
+}
+
+void TestExercise::differentSeedsDiffer()
+{
+    const std::vector<Exercise> one = makeExercises(startupRequest({4, 4, 4}, 1));
+    const std::vector<Exercise> two = makeExercises(startupRequest({4, 4, 4}, 2));
+    QVERIFY(!sameSet(one, two));
+}
+
+void TestExercise::readingsInsideGraduations_data()
+{
+    QTest::addColumn<Exercise>("base");
+    const Exercise ruler = startupExercise(Instrument::Ruler);
+    QTest::newRow("ruler, start-up") << ruler;
+    Exercise shortRuler = ruler;
+    shortRuler.inputs = RulerInputs{.length = 300, .grids = 40, .minorGrids = 8, .markerPosition = 300};
+    QTest::newRow("ruler, R 300 N 40 M 8, marker at its end") << shortRuler;
+    Exercise hidden = ruler;
+    hidden.inputs = RulerInputs{.length = 50, .grids = 3, .markerOn = false};
+    QTest::newRow("ruler, R 50 N 3, marker hidden") << hidden;
+    Exercise cylinder = startupExercise(Instrument::Cylinder);
+    QTest::newRow("cylinder, start-up") << cylinder;
+    cylinder.inputs = CylinderInputs{.H = 21, .L = 1, .showLiquid = false};
+    QTest::newRow("cylinder, one level left") << cylinder;
+    Exercise balance = startupExercise(Instrument::Balance);
+    QTest::newRow("balance, start-up") << balance;
+    balance.inputs = BalanceInputs{false, {100, 100, 1000}};
+    QTest::newRow("balance, riders at their ends, hidden") << balance;
+}
+
+void TestExercise::readingsInsideGraduations()
+{
+    QFETCH(Exercise, base);
+    ExerciseRequest request;
+    request.bases[int(base.instrument())] = base;
+    request.counts[int(base.instrument())] = 30;
+    for (std::uint32_t seed : {0u, 7u, 99999u}) {
+        request.seed = seed;
+        for (const Exercise& exercise : makeExercises(request)) {
+            QVERIFY(readsInsideGraduations(exercise));
+            QVERIFY(!sameInputs(exercise, base));
+        }
+    }
+}
+
+void TestExercise::shuffleMixesTheSameExercises()
+{
+    ExerciseRequest request = startupRequest({6, 6, 6}, 42);
+    const std::vector<Exercise> grouped = makeExercises(request);
+    request.shuffle = true;
+    const std::vector<Exercise> mixed = makeExercises(request);
+    QCOMPARE(mixed.size(), grouped.size());
+    QVERIFY(!sameSet(mixed, grouped));
+    QList<QImage> groupedPictures;
+    for (const Exercise& exercise : grouped)
+        groupedPictures.append(exercisePicture(exercise, 1));
+    for (const Exercise& exercise : mixed)
+        QVERIFY(groupedPictures.removeOne(exercisePicture(exercise, 1)));
+}
+
+void TestExercise::pictureIsThePagesCopy_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("forPrint");
+    for (int page = 0; page < instrumentCount; ++page) {
+        const QString name = instrumentName(static_cast<Instrument>(page));
+        QTest::newRow(qPrintable(name + QStringLiteral(", copy"))) << page << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", copy for print"))) << page << true;
+    }
+}
+
+// The start-up exercise of each page draws what the window's copies take.
+void TestExercise::pictureIsThePagesCopy()
+{
+    QFETCH(int, page);
+    QFETCH(bool, forPrint);
+    TScalec window;
+    window.TabbedNotebook1->setCurrentIndex(page);
+    (forPrint ? window.CopyPrint1 : window.Copy1)->trigger();
+    const QImage copy = window.copier.copyim().image();
+    const QImage picture = exercisePicture(startupExercise(static_cast<Instrument>(page)), forPrint ? 4 : 1);
+    QCOMPARE(picture.size(), copy.size());
+    QCOMPARE(picture.dotsPerMeterX(), copy.dotsPerMeterX());
+    QVERIFY(picture == copy);
+}
+
+void TestExercise::newRandomReadingIsTheFirstExercise_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<std::uint32_t>("seed");
+    for (int page = 0; page < instrumentCount; ++page)
+        for (std::uint32_t seed : {3u, 2026u})
+            QTest::addRow("%s, seed %u", qPrintable(instrumentName(static_cast<Instrument>(page))), seed)
+                << page << seed;
+}
+
+void TestExercise::newRandomReadingIsTheFirstExercise()
+{
+    QFETCH(int, page);
+    QFETCH(std::uint32_t, seed);
+    TScalec window(nullptr, seededRandom(seed));
+    window.TabbedNotebook1->setCurrentIndex(page);
+    window.NewRandom1->trigger();
+    window.Copy1->trigger();
+    std::array<int, instrumentCount> counts{};
+    counts[page] = 1;
+    const std::vector<Exercise> exercises = makeExercises(startupRequest(counts, seed));
+    QCOMPARE(exercises.size(), std::size_t(1));
+    QVERIFY(window.copier.copyim().image() == exercisePicture(exercises.front(), 1));
+}
+
+void TestExercise::printedSize_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QSizeF>("millimetres");
+    Exercise ruler = startupExercise(Instrument::Ruler);
+    // 5.4 pixels a millimetre: 570 x 120 pixels.
+    QTest::newRow("ruler, true scale") << ruler << QSizeF(570 / 5.4, 120 / 5.4);
+    ruler.trueScale = false;
+    QTest::newRow("ruler, 96 dpi") << ruler << QSizeF(570 * 25.4 / 96, 120 * 25.4 / 96);
+    QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder) << QSizeF(120 * 25.4 / 96, 170 * 25.4 / 96);
+    QTest::newRow("balance") << startupExercise(Instrument::Balance) << QSizeF(592 * 25.4 / 96, 225 * 25.4 / 96);
+}
+
+void TestExercise::printedSize()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QSizeF, millimetres);
+    const QSizeF size = printedSizeMm(exercise);
+    QVERIFY2(qAbs(size.width() - millimetres.width()) < 1e-9, qPrintable(QString::number(size.width())));
+    QVERIFY2(qAbs(size.height() - millimetres.height()) < 1e-9, qPrintable(QString::number(size.height())));
+    // The print picture is four times the pixels at four times the resolution.
+    const QImage print = exercisePicture(exercise, 4);
+    QVERIFY(qAbs(print.width() * 1000.0 / print.dotsPerMeterX() - millimetres.width()) < 0.05);
+}
+
+void TestExercise::altTextKeepsTheReading()
+{
+    for (const Exercise& exercise : makeExercises(startupRequest({3, 3, 3}, 5))) {
+        const QString text = altText(exercise);
+        QVERIFY(!text.isEmpty());
+        // Another reading of the same settings is described alike.
+        QCOMPARE(text, altText(startupExercise(exercise.instrument())));
+    }
+}
+
+void TestExercise::questionText_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("cylinder") << startupExercise(Instrument::Cylinder)
+                              << QStringLiteral("What volume does the graduated cylinder show? Give your answer in mL.");
+    Exercise burette = startupExercise(Instrument::Cylinder);
+    std::get<CylinderInputs>(burette.inputs).B = 1;
+    QTest::newRow("burette") << burette
+                             << QStringLiteral("What volume does the burette show? Give your answer in mL.");
+    QTest::newRow("balance") << startupExercise(Instrument::Balance)
+                             << QStringLiteral("What mass does the triple beam balance show? Give your answer in g.");
+    const Exercise ruler = startupExercise(Instrument::Ruler);
+    QTest::newRow("ruler") << ruler
+                           << QStringLiteral("What length does the ruler show at the marker? Give your answer in %1.")
+                                  .arg(ruler.key().unit);
+}
+
+void TestExercise::questionText()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, question);
+    QCOMPARE(::questionText(exercise), question);
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"
