@@ -144,7 +144,7 @@ void TScalec::buildMenus()
     SavePicture1 = File1->addAction(tr("&Save Picture As..."), this, &TScalec::SavePicture1Click);
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MakeWorksheet1 = File1->addAction(QStringLiteral("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
+    MakeWorksheet1 = File1->addAction(tr("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
     MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
@@ -289,7 +289,7 @@ void TScalec::showWidthWarning()
         const Exercise ruler = pageExercises()[0];
         const double width = printedSizeMm(ruler).width();
         if (width > textWidthMm(localePaper()))
-            warning = QStringLiteral("Prints %1 wide: wider than a page")
+            warning = tr("Prints %1 wide: wider than a page")
                           .arg(printedLengthText(width, std::get<RulerInputs>(ruler.inputs).metric));
     }
     widthlb->setText(warning);

@@ -1,8 +1,10 @@
 #include "app/translations.h"
 #include "app/tscalec.h"
+#include "app/worksheetdialog.h"
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -59,6 +61,7 @@ private slots:
     void windowSpeaksTheLanguage();
     void qtDialogsSpeakTheLanguage();
     void mnemonicsStayDistinct();
+    void worksheetDialogMnemonicsStayDistinct();
 };
 
 void TestTranslations::initTestCase()
@@ -116,6 +119,21 @@ void TestTranslations::mnemonicsStayDistinct()
         QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
     }
     QCOMPARE(letters(items).size(), items.size());
+}
+
+// The worksheet dialog's captions and buttons each keep a letter of their own.
+void TestTranslations::worksheetDialogMnemonicsStayDistinct()
+{
+    WorksheetDialog dialog([](const QString&) {});
+    QList<QKeySequence> found;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!QKeySequence::mnemonic(label->text()).isEmpty())
+            found.append(QKeySequence::mnemonic(label->text()));
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            found.append(QKeySequence::mnemonic(button->text()));
+    QVERIFY(found.size() >= 10);
+    QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
 }
 
 QTEST_MAIN(TestTranslations)

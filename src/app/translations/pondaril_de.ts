@@ -503,6 +503,14 @@
         <translation>Das Bild kann nicht als „%1“ gespeichert werden:
 %2</translation>
     </message>
+    <message>
+        <source>Make &amp;Worksheet...</source>
+        <translation>Arbeitsblatt &amp;erstellen...</translation>
+    </message>
+    <message>
+        <source>Prints %1 wide: wider than a page</source>
+        <translation>Druckt %1 breit: breiter als eine Seite</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -564,6 +572,95 @@
     <message>
         <source>Scroll the Agreement</source>
         <translation>Vereinbarung blättern</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>&amp;Ruler exercises:</source>
+        <translation>&amp;Lineal-Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder exercises:</source>
+        <translation>&amp;Zylinder-Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance exercises:</source>
+        <translation>&amp;Waage-Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Anleitung:</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Zeile für &amp;Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Date line</source>
+        <translation>Zeile für &amp;Datum</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>US-Letter</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>Set n&amp;umber:</source>
+        <translation>Nummer des &amp;Satzes:</translation>
+    </message>
+    <message>
+        <source>&amp;Mix the instruments</source>
+        <translation>Instrumente &amp;mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>PDF spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The set number is a whole number from 0 to %1</source>
+        <translation>Die Nummer des Satzes ist eine ganze Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise</source>
+        <translation>Wählen Sie mindestens eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>Das Arbeitsblatt kann nicht als „%1“ gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot print the worksheet to &quot;%1&quot;</source>
+        <translation>Das Arbeitsblatt kann nicht nach „%1“ gedruckt werden</translation>
     </message>
 </context>
 </TS>

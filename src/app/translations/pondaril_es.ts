@@ -503,6 +503,14 @@
         <translation>No se puede guardar la imagen como «%1»:
 %2</translation>
     </message>
+    <message>
+        <source>Make &amp;Worksheet...</source>
+        <translation>Crear &amp;hoja de trabajo...</translation>
+    </message>
+    <message>
+        <source>Prints %1 wide: wider than a page</source>
+        <translation>Se imprime con %1 de ancho: más ancho que una página</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -564,6 +572,95 @@
     <message>
         <source>Scroll the Agreement</source>
         <translation>Desplazar el contrato</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>&amp;Ruler exercises:</source>
+        <translation>Ejercicios de &amp;regla:</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder exercises:</source>
+        <translation>Ejercicios de &amp;probeta:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance exercises:</source>
+        <translation>Ejercicios de &amp;balanza:</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Crear hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>Instr&amp;ucciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Línea para el &amp;nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Date line</source>
+        <translation>Línea para la &amp;fecha</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apel:</translation>
+    </message>
+    <message>
+        <source>Set n&amp;umber:</source>
+        <translation>Número de &amp;serie:</translation>
+    </message>
+    <message>
+        <source>&amp;Mix the instruments</source>
+        <translation>&amp;Mezclar los instrumentos</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The set number is a whole number from 0 to %1</source>
+        <translation>El número de serie es un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise</source>
+        <translation>Elija al menos un ejercicio</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>No se puede guardar la hoja como «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot print the worksheet to &quot;%1&quot;</source>
+        <translation>No se puede imprimir la hoja en «%1»</translation>
     </message>
 </context>
 </TS>

@@ -503,6 +503,14 @@
         <translation>Impossible d’enregistrer l’image sous « %1 » :
 %2</translation>
     </message>
+    <message>
+        <source>Make &amp;Worksheet...</source>
+        <translation>Créer une &amp;fiche d’exercices...</translation>
+    </message>
+    <message>
+        <source>Prints %1 wide: wider than a page</source>
+        <translation>S’imprime sur %1 de large : plus large qu’une page</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -564,6 +572,95 @@
     <message>
         <source>Scroll the Agreement</source>
         <translation>Faire défiler le contrat</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>&amp;Ruler exercises:</source>
+        <translation>Exercices de &amp;règle :</translation>
+    </message>
+    <message>
+        <source>&amp;Cylinder exercises:</source>
+        <translation>Exercices d’éprou&amp;vette :</translation>
+    </message>
+    <message>
+        <source>&amp;Balance exercises:</source>
+        <translation>Exercices de &amp;balance :</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Créer une fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Consigne :</translation>
+    </message>
+    <message>
+        <source>&amp;Name line</source>
+        <translation>Ligne du &amp;nom</translation>
+    </message>
+    <message>
+        <source>&amp;Date line</source>
+        <translation>Ligne de la &amp;date</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier :</translation>
+    </message>
+    <message>
+        <source>Set n&amp;umber:</source>
+        <translation>N&amp;uméro de série :</translation>
+    </message>
+    <message>
+        <source>&amp;Mix the instruments</source>
+        <translation>&amp;Mélanger les instruments</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Enregistrer le PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The set number is a whole number from 0 to %1</source>
+        <translation>Le numéro de série est un nombre entier de 0 à %1</translation>
+    </message>
+    <message>
+        <source>Choose at least one exercise</source>
+        <translation>Choisissez au moins un exercice</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>Impossible d’enregistrer la fiche sous « %1 » :
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot print the worksheet to &quot;%1&quot;</source>
+        <translation>Impossible d’imprimer la fiche vers « %1 »</translation>
     </message>
 </context>
 </TS>
