@@ -4,8 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <immintrin.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,15 +50,136 @@ void BM_RectangleClear(benchmark::State& state, int width, int height)
     }
 }
 
-void BM_PicturePixels(benchmark::State& state, int width, int height, const Painting& painting)
+// A run of pixels of one colour at an offset into the bitmap's pixels.
+struct Run {
+    std::size_t offset;
+    std::size_t length;
+    QRgb colour;
+    bool roomAfter; // 16 pixels fit from the offset on, within the bitmap
+};
+
+// How one row is written: copied whole from an earlier row of the same
+// pixels, or run by run.
+struct RowPlan {
+    int copyOf; // the latest earlier row with the same pixels, or -1
+    std::size_t firstRun;
+    std::size_t endRun;
+};
+
+// A picture as its rows' runs of one colour, in memory order, and each row's
+// plan: a row that repeats an earlier one (a cylinder's body, the rows that
+// a ruler's ticks cross) is a copy of the latest such row.
+struct ComposedPicture {
+    explicit ComposedPicture(const QImage& picture)
+    {
+        const int width = picture.width();
+        const std::size_t count = static_cast<std::size_t>(width) * picture.height();
+        std::map<QByteArray, int> rowsSeen;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            const std::size_t firstRun = runs.size();
+            for (int x = 0; x < width;) {
+                int end = x + 1;
+                while (end < width && row[end] == row[x])
+                    ++end;
+                const std::size_t offset = static_cast<std::size_t>(y) * width + x;
+                runs.push_back({offset, static_cast<std::size_t>(end - x), row[x], offset + 16 <= count});
+                x = end;
+            }
+            const QByteArray pixels(reinterpret_cast<const char*>(row), 4 * width);
+            const auto seen = rowsSeen.find(pixels);
+            const int twin = seen == rowsSeen.end() ? -1 : seen->second;
+            rowsSeen[pixels] = y;
+            // A row of a few runs is written sooner than it is copied.
+            if (twin >= 0 && runs.size() - firstRun > copiedRuns) {
+                runs.resize(firstRun);
+                rows.push_back({twin, firstRun, firstRun});
+            } else {
+                rows.push_back({-1, firstRun, runs.size()});
+            }
+        }
+    }
+
+    static constexpr std::size_t copiedRuns = 4;
+    std::vector<Run> runs;
+    std::vector<RowPlan> rows;
+};
+
+// A long run in the widest stores the processor has, aligned to them after
+// a few single stores, so that no store straddles two cache lines.
+[[gnu::target("avx2")]] void writeLongRun(QRgb* first, std::size_t count, __m256i colour)
+{
+    QRgb* end = first + count;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), colour);
+    first += 8 - (reinterpret_cast<std::uintptr_t>(first) % 32) / sizeof(QRgb);
+    for (; first + 8 <= end; first += 8)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(first), colour);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), colour);
+}
+
+// Writes the picture row by row: a repeated row is copied from its earlier
+// twin, the others run by run. A short run (a glyph's stroke, a tick's pixel)
+// is two vector stores of 16 pixels whatever its length, which the runs after
+// it in the row overwrite: no branch on its length.
+[[gnu::target("avx2")]] void writeComposed(QImage& image, const ComposedPicture& picture)
+{
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const std::size_t width = static_cast<std::size_t>(image.width());
+    for (std::size_t y = 0; y < picture.rows.size(); ++y) {
+        const RowPlan& plan = picture.rows[y];
+        if (plan.copyOf >= 0) {
+            std::memcpy(bits + y * width, bits + plan.copyOf * width, width * sizeof(QRgb));
+            continue;
+        }
+        for (std::size_t r = plan.firstRun; r < plan.endRun; ++r) {
+            const Run& run = picture.runs[r];
+            QRgb* first = bits + run.offset;
+            const __m256i colour = _mm256_set1_epi32(static_cast<int>(run.colour));
+            if (run.length >= 16) {
+                writeLongRun(first, run.length, colour);
+            } else if (run.roomAfter) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), colour);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + 8), colour);
+            } else {
+                std::fill_n(first, run.length, run.colour);
+            }
+        }
+    }
+}
+
+void BM_ComposedPixels(benchmark::State& state, int width, int height, const Painting& painting)
 {
     TBitmap picture(width, height);
     painting(picture.Canvas());
     const QImage& drawn = picture.image();
-    // The picture's runs of one colour other than white along each row, in row
-    // order: a long run (a liquid's row, an edge) is filled as a whole, the
-    // pixels of the short ones (ticks, glyph strokes) are stored one by one.
-    // The two lists are written one after the other, each without a branch.
+    if (!__builtin_cpu_supports("avx2")) {
+        state.SkipWithError("the composed writer needs AVX2");
+        return;
+    }
+    const ComposedPicture composed(drawn);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(0u);
+    for (auto _ : state) {
+        writeComposed(image, composed);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["runs"] = static_cast<double>(composed.runs.size());
+    if (image != drawn)
+        state.SkipWithError("the written pixels are not the picture");
+}
+
+void BM_PixelsOverFill(benchmark::State& state, int width, int height, const Painting& painting)
+{
+    TBitmap picture(width, height);
+    painting(picture.Canvas());
+    const QImage& drawn = picture.image();
+    // After the fill, the picture's runs of one colour other than white along
+    // each row, in row order: a long run (a liquid's row, an edge) is filled as
+    // a whole, the pixels of the short ones (ticks, glyph strokes) are stored
+    // one by one. The two lists are written one after the other, each without
+    // a branch. Fewer branches than the composed writer's where the picture is
+    // mostly white with many short runs; its long runs are written twice.
     constexpr int longRun = 16;
     struct Run {
         std::size_t offset;
@@ -104,8 +229,10 @@ void BM_PicturePixels(benchmark::State& state, int width, int height, const Pain
 
 bool registerPixelFloor(const char* name, int width, int height, Painting painting)
 {
-    benchmark::RegisterBenchmark((std::string("floor/PicturePixels/") + name).c_str(), BM_PicturePixels, width,
-                                 height, std::move(painting));
+    const std::string prefix = std::string("floor/PicturePixels/") + name;
+    benchmark::RegisterBenchmark((prefix + "/composed").c_str(), BM_ComposedPixels, width, height, painting);
+    benchmark::RegisterBenchmark((prefix + "/overFill").c_str(), BM_PixelsOverFill, width, height,
+                                 std::move(painting));
     return true;
 }
 

@@ -11,11 +11,13 @@
 // Call it from a static initialiser, as the BENCHMARK macros register theirs.
 bool registerFloors(int width, int height);
 
-// floor/PicturePixels/NAME: QImage::fill of the bitmap, then plain writes of
-// the pixels that the picture `painting` draws where it does not leave white:
-// its long runs of one colour filled whole, the rest stored one by one. No
-// redraw that clears its bitmap and draws the picture can write less: this is
-// that redraw with none of the drawing's work. `painting` draws on a fresh
-// bitmap of the size once, before the timing; the written pixels are checked
-// against it afterwards.
+// floor/PicturePixels/NAME/composed and .../overFill: the pixels that the
+// picture `painting` draws, written by two plain writers with none of the
+// drawing's work; the faster of the two is the picture's own floor. The
+// composed writer writes every pixel once, row by row: a row that repeats an
+// earlier one of several runs is copied from it, the others are written run
+// by run. The over-fill writer fills the bitmap white with QImage::fill and
+// then writes the runs of other colours, long ones filled whole and the rest
+// stored pixel by pixel. `painting` draws on a fresh bitmap of the size once,
+// before the timing; the written pixels are checked against it afterwards.
 bool registerPixelFloor(const char* name, int width, int height, Painting painting);

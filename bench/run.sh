@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build/ unless a folder is given), runs
-# every one of them with repetitions in this one run, and prints the machine,
-# then the table of medians and ratios that bench/README.md shows.
+# every benchmark program in several separate launches, interleaved (each
+# launch runs every program once, in turn), and prints the machine, then the
+# tables of medians over the launches, with their ranges, that
+# bench/README.md shows.
 #
 #   bench/run.sh [BUILD-FOLDER]
 #
-# BENCH_REPETITIONS (default 10) sets the repetitions of each benchmark. The
+# BENCH_LAUNCHES (default 5) sets the launches of each program,
+# BENCH_REPETITIONS (default 5) the repetitions of each benchmark in one
+# launch. BENCH_BEFORE names a build folder of earlier code (built with its
+# benchmarks): its programs then run in the same launches, each right after
+# this build's, and Copy for Print is timed end to end for both builds. The
 # start-up benchmark needs an X server for its xcb rows: without DISPLAY it
-# runs under xvfb-run. With valgrind installed, the start-up children's
+# runs under a private Xvfb. With valgrind installed, the start-up children's
 # instruction counts (callgrind, xcb) are added as a second, noise-free figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 case $build in /*) ;; *) build=$root/$build ;; esac
-repetitions=${BENCH_REPETITIONS:-10}
+launches=${BENCH_LAUNCHES:-5}
+repetitions=${BENCH_REPETITIONS:-5}
+before=${BENCH_BEFORE:-}
 
 "$root/scripts/build.sh" "${build#"$root"/}" -DPONDARIL_BENCHMARKS=ON >/dev/null
 
@@ -33,25 +41,24 @@ echo "- Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo '?')
 echo "- load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
 echo
 
-# run_bench NAME PROGRAM [ARGS...]: one benchmark program's repetitions as JSON.
+# run_bench NAME LAUNCH PROGRAM [ARGS...]: one launch of a benchmark program,
+# its repetitions as JSON in NAME.LAUNCH.json.
 run_bench()
 {
-    local name=$1 program=$2; shift 2
-    echo "running $name" >&2
+    local name=$1 launch=$2 program=$3; shift 3
+    echo "running $name, launch $launch" >&2
     # Repetitions of the program's benchmarks run interleaved in random order,
     # so that a change in the machine's load weighs on a ratio's both sides.
     "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true \
-        --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" >/dev/null
+        --benchmark_out="$results/$name.$launch.json" --benchmark_out_format=json "$@" >/dev/null
 }
 
-run_bench ruler "$build/bench/ruler/bench_ruler"
-run_bench cylinder "$build/bench/cylinder/bench_cylinder"
-run_bench balance "$build/bench/balance/bench_balance"
-run_bench canvas "$build/bench/canvas/bench_canvas"
-run_bench copy "$build/bench/export/bench_copy"
-run_bench print "$build/bench/export/bench_print"
-run_bench worksheet "$build/bench/worksheet/bench_worksheet"
+# The programs, by the name their results carry and their path in a build.
+programs=(ruler:ruler/bench_ruler cylinder:cylinder/bench_cylinder balance:balance/bench_balance
+          canvas:canvas/bench_canvas copy:export/bench_copy print:export/bench_print encode:export/bench_encode
+          startup:startup/bench_startup worksheet:worksheet/bench_worksheet
+          quiz:worksheet/bench_quiz)
 
 # instructions CHILD [FUNCTION]: the instructions a start-up child runs, or
 # only those inside FUNCTION (a callgrind pattern) and what it calls. A
@@ -95,7 +102,21 @@ if [ -z "${DISPLAY:-}" ]; then
     done
     export DISPLAY=:$(cat "$results/display")
 fi
-run_bench startup "$build/bench/startup/bench_startup"
+
+for launch in $(seq "$launches"); do
+    for entry in "${programs[@]}"; do
+        name=${entry%%:*} path=${entry#*:}
+        run_bench "$name" "$launch" "$build/bench/$path"
+        if [ -n "$before" ] && [ -x "$before/bench/$path" ]; then
+            run_bench "before-$name" "$launch" "$before/bench/$path"
+        fi
+    done
+done
+if [ -n "$before" ]; then
+    echo "timing Copy for Print end to end" >&2
+    "$root/bench/copyprint.sh" "$results/copyprint.txt" "$build/src/app/pondaril" "$before/src/app/pondaril" \
+        >/dev/null
+fi
 startup_counts
 
 # Where each child's resident memory is as its first paint leaves it, one run

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Prints the Markdown tables of bench/README.md from one run of bench/run.sh.
 
-Reads the Google Benchmark JSON files (medians of the repetitions) in the
-folder given, and the start-up instruction counts when they are there.
+Reads the Google Benchmark JSON files in the folder given, one per launch of
+each program (NAME.LAUNCH.json, and before-NAME.LAUNCH.json for the earlier
+build when there is one), and the start-up instruction counts when they are
+there. Each launch gives its medians over the repetitions and the ratios
+between its benchmarks; a table gives each figure's median over the launches
+with its range, smallest to largest.
 """
 import json
 import pathlib
@@ -36,21 +40,63 @@ def listed(run):
 
 
 def pixel_floor(times, run):
-    """The fill and plain writes of the pixels of the picture that `run` draws, if measured."""
+    """The faster of the plain writers of the pixels of the picture that `run` draws, if measured."""
     if not (run in REDRAW_TARGETS or "AndReading" in run or run.startswith(PIXEL_FLOOR)):
         return None
-    floor = times.get(PIXEL_FLOOR + run.rsplit("/", 1)[-1])
-    return floor[0] if floor else None
+    name = run[len(PIXEL_FLOOR):].split("/")[0] if run.startswith(PIXEL_FLOOR) else run.rsplit("/", 1)[-1]
+    writers = [seconds for other, (seconds, _) in times.items() if other.startswith(f"{PIXEL_FLOOR}{name}/")]
+    return min(writers) if writers else None
 
 
 def medians(path, clock):
     """run name -> (seconds, counters) of the median aggregate, in listing order."""
     result = {}
     for entry in json.loads(path.read_text())["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
+        if entry.get("aggregate_name") == "median" and not entry.get("error_occurred"):
             counters = {k: v for k, v in entry.items() if k == "peak_rss_KiB"}
             result[entry["run_name"]] = (entry[clock] * UNIT[entry["time_unit"]], counters)
     return dict(sorted(result.items(), key=lambda item: listed(item[0])))
+
+
+def launches(folder, name, clock="cpu_time"):
+    """The medians of each launch of one program, in launch order."""
+    paths = sorted(folder.glob(f"{name}.*.json"), key=lambda path: int(path.suffixes[-2][1:]))
+    return [medians(path, clock) for path in paths]
+
+
+def spread(values):
+    """The median of the values and their range."""
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    median = ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+    return median, ordered[0], ordered[-1]
+
+
+def ratio(value):
+    """Two decimals, or two significant digits for a ratio far below 1."""
+    return f"{value:.2f}" if value >= 0.1 else f"{value:.2g}"
+
+
+def ratio_cell(values):
+    if not values:
+        return ""
+    median, low, high = spread(values)
+    return f"{ratio(median)} ({ratio(low)}–{ratio(high)})" if len(values) > 1 else ratio(median)
+
+
+def time_cell(values):
+    median, low, high = spread(values)
+    return f"{duration(median)} ({duration(low)}–{duration(high)})" if len(values) > 1 else duration(median)
+
+
+def per_launch(runs, run):
+    """The run's seconds in each launch that measured it."""
+    return [times[run][0] for times in runs if run in times]
+
+
+def ratios_of(runs, run, floor):
+    """The run's time over `floor`'s, launch by launch; `floor` maps a launch's times to its floor."""
+    return [times[run][0] / floor(times) for times in runs if run in times and floor(times)]
 
 
 def duration(seconds):
@@ -66,50 +112,140 @@ def verdict(ratio, target):
 
 def redraw_tables(folder):
     for name, title in PICTURES:
-        times = medians(folder / f"{name}.json", "cpu_time")
-        fill = times["floor/QImageFill"][0]
-        memset = times["floor/memset"][0]
-        print(f"### {title} (median CPU time)\n")
-        print("| benchmark | median | × QImage::fill | × memset | × its pixels | target |")
+        runs = launches(folder, name)
+        if not runs:
+            continue
+        print(f"### {title} (CPU time, {len(runs)} launches: median (range))\n")
+        print("| benchmark | time | × QImage::fill | × memset | × its pixels | target |")
         print("|---|---|---|---|---|---|")
-        for run, (seconds, _) in times.items():
+        for run in runs[0]:
             target = REDRAW_TARGETS.get(run)
-            ratio = seconds / fill
-            pixels = pixel_floor(times, run)
-            print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {seconds / memset:.2f} |"
-                  f" {f'{seconds / pixels:.2f}' if pixels else ''} |"
-                  f" {verdict(ratio, target) if target else ''} |")
+            by_fill = ratios_of(runs, run, lambda times: times["floor/QImageFill"][0])
+            by_memset = ratios_of(runs, run, lambda times: times["floor/memset"][0])
+            by_pixels = ratios_of(runs, run, lambda times, run=run: pixel_floor(times, run))
+            median = spread(by_fill)[0]
+            print(f"| `{run}` | {time_cell(per_launch(runs, run))} | {ratio_cell(by_fill)} | {ratio_cell(by_memset)} |"
+                  f" {ratio_cell(by_pixels)} | {verdict(median, target) if target else ''} |")
         print()
 
 
-def plain_table(folder, name, title):
-    print(f"### {title} (median CPU time)\n")
-    print("| benchmark | median |")
+# Ratios of one program's benchmarks to others of the same launch:
+# (numerator, denominator, what it says, target or None).
+RATIOS = {
+    "print": [(f"BM_SecondPaste/{page}_print", f"BM_PasteAsPng/{page}_print",
+               f"{page}: a second paste ÷ the first", 0.05) for page in ("ruler", "cylinder", "balance")],
+    "encode": [(f"BM_EncodePng/picture:{i}", f"BM_EncodeAsBefore/picture:{i}",
+                f"{page} print copy: encodePng ÷ as before", None)
+               for i, page in enumerate(("ruler", "cylinder", "balance"))]
+    + [("BM_Worksheet/real_time", "BM_WorksheetAsBefore/iterations:1/repeats:3/real_time",
+        "100 pictures drawn, encoded on all cores ÷ one by one as before", 0.3)],
+}
+
+
+def plain_table(folder, name, title, clock="cpu_time"):
+    runs = launches(folder, name, clock)
+    if not runs:
+        return
+    print(f"### {title} ({clock.replace('_', ' ')}, {len(runs)} launches: median (range))\n")
+    print("| benchmark | time |")
     print("|---|---|")
-    for run, (seconds, _) in medians(folder / f"{name}.json", "cpu_time").items():
-        print(f"| `{run}` | {duration(seconds)} |")
+    for run in runs[0]:
+        print(f"| `{run}` | {time_cell(per_launch(runs, run))} |")
+    print()
+    if name in RATIOS:
+        print("| ratio | median (range) | target |")
+        print("|---|---|---|")
+        for numerator, denominator, what, target in RATIOS[name]:
+            values = ratios_of(runs, numerator, lambda times: times.get(denominator, (None,))[0])
+            if values:
+                verdict_cell = verdict(spread(values)[0], target) if target else ""
+                print(f"| {what} | {ratio_cell(values)} | {verdict_cell} |")
+        print()
+
+
+def before_table(folder, names):
+    """Each benchmark of this build against the same of the earlier build, launch by launch."""
+    rows = []
+    for name, clock in names:
+        now, before = launches(folder, name, clock), launches(folder, f"before-{name}", clock)
+        for run in (now[0] if now and before else {}):
+            values = [a[run][0] / b[run][0] for a, b in zip(now, before) if run in a and run in b]
+            if values:
+                rows.append((name, run, per_launch(now, run), per_launch(before, run), values))
+    if not rows:
+        return
+    print("### This build against the earlier one, launch by launch (median (range))\n")
+    print("| program | benchmark | now | before | now ÷ before |")
+    print("|---|---|---|---|---|")
+    for name, run, now, before, values in rows:
+        print(f"| {name} | `{run}` | {time_cell(now)} | {time_cell(before)} | {ratio_cell(values)} |")
+    print()
+
+
+def copy_for_print_table(folder):
+    """The end-to-end Copy for Print times of bench/copyprint.sh, this build and the earlier one."""
+    path = folder / "copyprint.txt"
+    if not path.exists():
+        return
+    times = {}
+    for line in path.read_text().splitlines():
+        build, page, seconds = line.split()
+        times.setdefault(page, {}).setdefault(build, []).append(float(seconds))
+    print("### Copy for Print, key to xclip holding the PNG (wall time, median (range))\n")
+    print("| page | now | before | now ÷ before (medians) | target |")
+    print("|---|---|---|---|---|")
+    for page, builds in times.items():
+        now = builds.get("now", [])
+        before = builds.get("before", [])
+        if now and before:
+            by_before = spread(now)[0] / spread(before)[0]
+            print(f"| {page} | {time_cell(now)} | {time_cell(before)} | {ratio(by_before)} |"
+                  f" {verdict(by_before, 0.5)} |")
+        elif now:
+            print(f"| {page} | {time_cell(now)} | | | |")
+    print()
+
+
+# A quiz bank's target as a multiple of encoding its pictures as PNG.
+QUIZ_FLOOR = "BM_EncodePictures"
+QUIZ_TARGETS = {"BM_MoodleBank": 1.5}
+
+
+def quiz_table(folder):
+    times = medians(folder / "quiz.json", "cpu_time")
+    floor = times[QUIZ_FLOOR][0]
+    print("### Quiz bank of 100 exercises (median CPU time)\n")
+    print("| benchmark | median | × its PNGs | target |")
+    print("|---|---|---|---|")
+    for run, (seconds, _) in times.items():
+        target = QUIZ_TARGETS.get(run)
+        ratio = seconds / floor
+        print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {verdict(ratio, target) if target else ''} |")
     print()
 
 
 def startup_table(folder):
-    runs = medians(folder / "startup.json", "real_time")
+    runs = launches(folder, "startup", "real_time")
     by_platform = {}
-    for run, value in runs.items():
-        match = re.match(r"StartupToFirstPaint/(\w+)/(\w+)/", run)
-        by_platform.setdefault(match.group(1), {})[match.group(2)] = value
-    print("### Start-up to first paint (median wall time) and peak resident memory\n")
-    print("| platform | child | median | × minimal | × minimal_text | peak RSS | RSS × minimal |")
+    for launch, times in enumerate(runs):
+        for run, value in times.items():
+            match = re.match(r"StartupToFirstPaint/(\w+)/(\w+)/", run)
+            by_platform.setdefault(match.group(1), {}).setdefault(match.group(2), {})[launch] = value
+    print(f"### Start-up to first paint (wall time, {len(runs)} launches: median (range)) and peak resident memory\n")
+    print("| platform | child | time | × minimal | × minimal_text | peak RSS | RSS × minimal |")
     print("|---|---|---|---|---|---|---|")
     for platform in ("xcb", "offscreen"):
         children = by_platform.get(platform, {})
         if "minimal" not in children:
             continue
-        bare, bare_counters = children["minimal"]
-        text = children["minimal_text"][0]
-        bare_rss = bare_counters["peak_rss_KiB"]
-        for child, (seconds, counters) in sorted(children.items()):
-            rss = counters["peak_rss_KiB"]
-            print(f"| {platform} | {child} | {duration(seconds)} | {seconds / bare:.2f} | {seconds / text:.2f} |"
+        bare, text = children["minimal"], children["minimal_text"]
+        for child, values in sorted(children.items()):
+            seconds = [value[0] for value in values.values()]
+            by_bare = [value[0] / bare[i][0] for i, value in values.items() if i in bare]
+            by_text = [value[0] / text[i][0] for i, value in values.items() if i in text]
+            rss = spread([value[1]["peak_rss_KiB"] for value in values.values()])[0]
+            bare_rss = spread([value[1]["peak_rss_KiB"] for value in bare.values()])[0]
+            print(f"| {platform} | {child} | {time_cell(seconds)} | {ratio_cell(by_bare)} | {ratio_cell(by_text)} |"
                   f" {rss / 1024:.1f} MiB | {rss / bare_rss:.2f} |")
     print()
     counts = folder / "startup-instructions.txt"
@@ -229,8 +365,13 @@ def main():
     plain_table(folder, "canvas", "Agreement viewer scroll step")
     plain_table(folder, "copy", "Copy")
     plain_table(folder, "print", "Copy and Copy for Print from the File menu")
+    plain_table(folder, "encode", "Encoding the print copies and a worksheet's pictures")
+    copy_for_print_table(folder)
+    before_table(folder, [(name, "cpu_time") for name in ("ruler", "cylinder", "balance", "canvas", "copy", "print")]
+                 + [("startup", "real_time")])
     startup_table(folder)
     worksheet_table(folder)
+    quiz_table(folder)
     memory_table(folder)
 
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build git # compiler and build tools
     qt6-base-dev qt6-base-dev-tools       # Qt 6 Widgets with moc, uic, rcc (brings the OpenGL headers Qt6Gui's CMake config needs)
+    libpng-dev                            # the palette PNG encoder of the copies and worksheets
     libbenchmark-dev                      # Google Benchmark, for bench/
     valgrind                              # bench/run.sh's instruction counts of the start-up
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
@@ -15,13 +16,16 @@ packages=(
     xvfb xauth x11-utils                  # a headless X server for the end-to-end tests
     openbox                               # a real window manager for the end-to-end tests' second runs
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
-    python3-xlib                          # the soak's window-manager ping of the program's window
+    python3-xlib                          # the soak's window-manager ping of the program's window; the exit test's stand-in clipboard manager
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
     at-spi2-core python3-pyatspi          # the accessibility bus and a screen reader's view of it, for the end-to-end test
     dbus-x11                              # a private session bus for that test (dbus-run-session)
     qt6-l10n-tools qt6-tools-dev          # lupdate, lrelease and their CMake functions: the translations' .ts and .qm files
     qt6-translations-l10n                 # Qt's own translations of its dialogs, shipped beside the program's
-    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the worksheet tests read the PDFs back
+    libzip-dev pkg-config                 # the zip archives of the QTI package and the ODT sheet, and finding libzip
+    libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
+    libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF
+    poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

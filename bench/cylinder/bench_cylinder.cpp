@@ -52,7 +52,7 @@ void cylinderAndReading(benchmark::State& state, const CylinderInputs& in)
     Picture picture;
     for (auto _ : state) {
         drawCylinder(in, picture.bitmap.Canvas(), picture.fsize);
-        benchmark::DoNotOptimize(cylinderReading(in));
+        benchmark::DoNotOptimize(cylinderKey(in, ReadingRule::TenthOfDivision).shortText());
     }
 }
 BENCHMARK_CAPTURE(cylinderAndReading, defaults, CylinderInputs{});
@@ -62,7 +62,7 @@ BENCHMARK_CAPTURE(cylinderAndReading, heaviest, heaviest);
 void reading(benchmark::State& state, const CylinderInputs& in)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(cylinderReading(in));
+        benchmark::DoNotOptimize(cylinderKey(in, ReadingRule::TenthOfDivision).shortText());
 }
 BENCHMARK_CAPTURE(reading, defaults, CylinderInputs{});
 BENCHMARK_CAPTURE(reading, heaviest, heaviest);

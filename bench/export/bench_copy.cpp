@@ -35,16 +35,20 @@ void BM_CopyWholePicture(benchmark::State& state)
     benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData());
 }
 
-// What a pasting client waits for beyond the copy: the PNG it asks for.
+// What a pasting client waits for beyond the copy: the PNG it asks for first,
+// each time of a new copy (the copy itself is not timed).
 void BM_PasteAsPng(benchmark::State& state)
 {
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TBitmap source(size.width(), size.height());
     drawSomething(source);
     PictureCopier copier(systemClipboard());
-    copier.copy(source.Canvas(), size);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        copier.copy(source.Canvas(), size);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")));
+    }
 }
 
 void pageSizes(benchmark::internal::Benchmark* bench)

@@ -1,5 +1,7 @@
 #include "qpainterruler.h"
 
+#include "canvas/graduation.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -59,7 +61,7 @@ void paintRulerWithQPainter(const RulerInputs& in, QImage& image, const QFont& n
     int counter = 0;
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
-        const int x = tickOffset(k, step) + 15;
+        const int x = truncatedProduct(step, k - 1) + 15;
         painter.drawLine(x, 10, x, length + 9);
         if (length > 40) {
             const QString text = QString::number(in.startValue + counter);

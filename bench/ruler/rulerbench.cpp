@@ -48,7 +48,7 @@ void BM_RulerAndReading(benchmark::State& state, const RulerInputs& in)
     const TextMeasure fsize(windowFont());
     for (auto _ : state) {
         drawRuler(in, bitmap.Canvas(), fsize);
-        benchmark::DoNotOptimize(rulerReading(in));
+        benchmark::DoNotOptimize(rulerKey(in, ReadingRule::TenthOfDivision).shortText());
     }
 }
 
@@ -56,7 +56,7 @@ void BM_RulerAndReading(benchmark::State& state, const RulerInputs& in)
 void BM_RulerReading(benchmark::State& state, const RulerInputs& in)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(rulerReading(in));
+        benchmark::DoNotOptimize(rulerKey(in, ReadingRule::TenthOfDivision).shortText());
 }
 
 void BM_QPainterRuler(benchmark::State& state, const RulerInputs& in)

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "worksheet/quizfile.h"
 #include "worksheet/worksheet.h"
 
 #include <QCommandLineOption>
@@ -75,15 +76,41 @@ std::optional<qint64> boundedNumber(const QString& text, qint64 low, qint64 high
     return value;
 }
 
+bool hasNamedFormats(const SetVerb& verb)
+{
+    return !verb.formats.empty() && !verb.formats.front().name.isEmpty();
+}
+
+// "moodle or qti": the names --format takes.
+QString formatNames(const SetVerb& verb, const QString& separator = QStringLiteral(" or "))
+{
+    QStringList names;
+    for (const OutputFormat& format : verb.formats)
+        names << format.name;
+    return names.join(separator);
+}
+
+const OutputFormat* formatNamed(const SetVerb& verb, const QString& name)
+{
+    for (const OutputFormat& format : verb.formats)
+        if (format.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
+}
+
 // The options that every verb making a set shares, and how they are read.
 class SetOptions {
 public:
-    explicit SetOptions(QCommandLineParser& parser)
+    SetOptions(QCommandLineParser& parser, const SetVerb& verb)
+        : m_format(QStringLiteral("format"), QStringLiteral("The file's format: %1.").arg(formatNames(verb)),
+                   formatNames(verb, QStringLiteral("|")))
     {
         for (int i = 0; i < instrumentCount; ++i)
             parser.addOption(m_counts[i]);
         for (const QCommandLineOption* option : {&m_seed, &m_paper, &m_title, &m_noNameLine, &m_output, &m_help})
             parser.addOption(*option);
+        if (hasNamedFormats(verb))
+            parser.addOption(m_format);
     }
 
     bool helpAsked(const QCommandLineParser& parser) const { return parser.isSet(m_help); }
@@ -159,18 +186,29 @@ private:
     {
         const QString suffixes = suffixList(verb);
         if (!parser.isSet(m_output) || parser.value(m_output).isEmpty())
-            return QStringLiteral("no file to write: give -o FILE%1").arg(suffixes);
+            return QStringLiteral("no file to write: give -o %1").arg(suffixList(verb, QStringLiteral("FILE")));
         line.outputPath = parser.value(m_output);
-        if (outputFormat(verb, line.outputPath))
+        if (hasNamedFormats(verb) && parser.isSet(m_format)) {
+            line.format = formatNamed(verb, parser.value(m_format));
+            return line.format ? QString()
+                               : QStringLiteral("--format: \"%1\" is not %2")
+                                     .arg(parser.value(m_format), formatNames(verb));
+        }
+        line.format = outputFormat(verb, line.outputPath);
+        if (line.format)
             return {};
+        if (hasNamedFormats(verb))
+            return QStringLiteral("-o: \"%1\" does not end in %2: give --format %3")
+                .arg(line.outputPath, suffixes, formatNames(verb));
         return QStringLiteral("-o: \"%1\" does not end in %2").arg(line.outputPath, suffixes);
     }
 
-    static QString suffixList(const SetVerb& verb)
+    // ".pdf or .odt", or with `prefix` "FILE.pdf or FILE.odt".
+    static QString suffixList(const SetVerb& verb, const QString& prefix = {})
     {
         QStringList suffixes;
         for (const OutputFormat& format : verb.formats)
-            suffixes << format.suffix;
+            suffixes << prefix + format.suffix;
         return suffixes.join(QStringLiteral(" or "));
     }
 
@@ -197,6 +235,8 @@ private:
                                       QStringLiteral("The file to write."), QStringLiteral("FILE")};
     const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
                                     QStringLiteral("Shows this help and exits.")};
+    // Only for a verb whose formats have names.
+    const QCommandLineOption m_format;
 };
 
 QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
@@ -205,9 +245,11 @@ QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
     QStringList suffixes;
     for (const OutputFormat& format : verb.formats)
         suffixes << QStringLiteral("FILE") + format.suffix;
+    const QString format =
+        hasNamedFormats(verb) ? QStringLiteral("[--format %1] ").arg(formatNames(verb, QStringLiteral("|"))) : QString();
     return text.replace(0, text.indexOf(u'\n'),
-                        QStringLiteral("Usage: %1 %2 [options] -o %3")
-                            .arg(programName, verb.name, suffixes.join(QStringLiteral("|"))));
+                        QStringLiteral("Usage: %1 %2 [options] %3-o %4")
+                            .arg(programName, verb.name, format, suffixes.join(QStringLiteral("|"))));
 }
 
 // The verb's command line, after the program's name and the verb.
@@ -215,7 +257,7 @@ CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(verb.description);
-    const SetOptions options(parser);
+    const SetOptions options(parser, verb);
     CommandLine line;
     const QString prefix = QStringLiteral("%1 %2: ").arg(programName, verb.name);
     const auto refuse = [&](const QString& why) {
@@ -257,7 +299,13 @@ const std::vector<SetVerb>& setVerbs()
         {QStringLiteral("worksheet"),
          QStringLiteral("Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
                         "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
-         {{QStringLiteral(".pdf"), saveWorksheetPdf}}},
+         {{QStringLiteral(".pdf"), saveWorksheetPdf, {}}, {QStringLiteral(".odt"), saveWorksheetOdt, {}}}},
+        {QStringLiteral("quiz"),
+         QStringLiteral("Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"
+                        "picture and its answer, and prints the file's path. Needs no display. The format is\n"
+                        "--format's, or the file's ending: .xml a Moodle XML bank, .zip a QTI 2.1 package."),
+         {{QStringLiteral(".xml"), saveMoodleQuiz, QStringLiteral("moodle")},
+          {QStringLiteral(".zip"), saveQtiQuiz, QStringLiteral("qti")}}},
     };
     return verbs;
 }

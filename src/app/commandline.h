@@ -13,6 +13,7 @@
 // accepted and stay on the command line for QApplication, which takes them
 // out itself.
 struct SetVerb;
+struct OutputFormat;
 
 struct CommandLine {
     // MakeSet: a verb that writes a file of exercises, with no window.
@@ -28,17 +29,22 @@ struct CommandLine {
     QString platform;
     QString display;
 
-    // For MakeSet: the verb, the set and the file to write.
+    // For MakeSet: the verb, the set, the file to write and its format.
     const SetVerb* verb = nullptr;
     WorksheetSettings settings;
     QString outputPath;
+    const OutputFormat* format = nullptr;
 };
 
-// A kind of file that a verb writes, known by its name's ending.
+// A kind of file that a verb writes, known by its name's ending or, for a
+// verb whose formats have names, by the --format option.
 struct OutputFormat {
     QString suffix; // ".pdf"
     // Writes the set to `path`, whole or not at all; the reason of a failure, or empty.
     QString (*write)(const WorksheetSettings& settings, const QString& path);
+    // The value of --format that picks it ("moodle"); empty where the
+    // file's name alone picks the format.
+    QString name;
 };
 
 // A word after the program's name that makes a file of a set of exercises
@@ -51,7 +57,9 @@ struct SetVerb {
     std::vector<OutputFormat> formats;
 };
 
-// The verbs: "worksheet" writes the sheet and its key as PDF.
+// The verbs: "worksheet" writes the sheet and its key as PDF or as an
+// editable ODT; "quiz" writes the same set as a Moodle XML bank or a QTI 2.1
+// package.
 const std::vector<SetVerb>& setVerbs();
 // The format of `verb` that writes a file named `path`, or null.
 const OutputFormat* outputFormat(const SetVerb& verb, const QString& path);

@@ -55,6 +55,25 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     opening->held.append({type, context.file, context.line, context.function, context.category, text});
 }
 
+// What the program ends with once Qt says the X11 connection broke, and the
+// handler that was there before.
+QString lostDisplay;
+QtMessageHandler beforeWatch = nullptr;
+
+void endOnBrokenConnection(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("The X11 connection broke"))) {
+        std::fprintf(stderr, "%s\n", lostDisplay.toLocal8Bit().constData());
+        std::fflush(stderr);
+        // Nothing can reach the server any more; Xlib would add lines of its own.
+        std::_Exit(1);
+    }
+    if (beforeWatch)
+        beforeWatch(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+
 } // namespace
 
 QString missingDisplayMessage(const CommandLine& line)
@@ -99,4 +118,10 @@ void DisplayOpening::finish()
         qt_message_output(message.type, context, message.text);
     }
     opening.reset();
+}
+
+void endOnLostDisplay(const CommandLine& line)
+{
+    lostDisplay = QStringLiteral("pondaril: lost the connection to the display %1").arg(x11DisplayName(line));
+    beforeWatch = qInstallMessageHandler(endOnBrokenConnection);
 }

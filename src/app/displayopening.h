@@ -33,3 +33,8 @@ private:
     QtMessageHandler m_previous = nullptr;
     bool m_finished = false;
 };
+
+// From now on, Qt's word that the X11 connection broke (the X server ended or
+// went out of reach) ends the program with status 1 and one line of ours that
+// names the display, in place of Qt's and Xlib's lines.
+void endOnLostDisplay(const CommandLine& line);

@@ -38,7 +38,7 @@ int makeSet(char* programPath, const CommandLine& line)
     QGuiApplication app(argc, argv);
     registerFontSubstitutions();
     const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
-    const QString reason = outputFormat(*line.verb, line.outputPath)->write(line.settings, line.outputPath);
+    const QString reason = line.format->write(line.settings, line.outputPath);
     if (!reason.isEmpty()) {
         print(stderr, QStringLiteral("pondaril %1: cannot write \"%2\": %3\n").arg(line.verb->name, path, reason));
         return 1;
@@ -75,9 +75,12 @@ int main(int argc, char* argv[])
     DisplayOpening opening(unopenedDisplayMessage(line));
     QApplication app(argc, argv);
     opening.finish();
+    endOnLostDisplay(line);
 
     prepareApplication();
     installTranslations(QLocale());
+    if (const QString missing = missingFontsMessage(); !missing.isEmpty())
+        print(stderr, missing + u'\n');
     Program program;
     program.window.show();
     return QApplication::exec();

@@ -3,7 +3,9 @@
 #include "desktop/programicon.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPixmapCache>
+#include <QSettings>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,6 +21,11 @@ Program::Program()
 
 void prepareApplication()
 {
+    // Qt keeps what its own dialogs were last left at (the file dialog's view,
+    // history and folder) in the user's settings and brings it back in the
+    // next run. The program keeps no setting: those settings go nowhere, and
+    // each run's dialogs start the same way.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     QApplication::setApplicationName(QStringLiteral("Pondaril Create"));
     QApplication::setApplicationVersion(QStringLiteral(PONDARIL_VERSION));
     // Names the desktop entry, so that a Wayland desktop shows the entry's name and icon.
@@ -31,6 +38,15 @@ void prepareApplication()
     // eight minutes) that Qt's default limit would let grow to 10 MB; the
     // window's controls take some 250 kB, which 1 MB holds with room to spare.
     QPixmapCache::setCacheLimit(1024);
+}
+
+QString missingFontsMessage()
+{
+    // The font database always lists the generic families (Sans Serif, Serif,
+    // Monospace); only a font that resolves to one installed has a family.
+    if (!QFontInfo(QFont()).family().isEmpty())
+        return {};
+    return QStringLiteral("pondaril: no usable fonts; install fonts-liberation2");
 }
 
 void keepLargeBlocksMapped()

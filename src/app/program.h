@@ -17,8 +17,13 @@ struct Program {
 };
 
 // The application-wide settings made before any window: its title, version,
-// desktop entry and icon, and the stand-in faces of the fonts the windows name.
+// desktop entry and icon, the stand-in faces of the fonts the windows name,
+// and no place for Qt to keep settings in.
 void prepareApplication();
+
+// With no font to draw text in, every caption and number shows as boxes: the
+// line that says so and what to install, or nothing when there are fonts.
+QString missingFontsMessage();
 
 // Copies, copies for print and their encodings for a pasting program are large,
 // short-lived blocks. After each such block is freed, glibc raises the size

@@ -2,6 +2,7 @@
 
 #include "about/taboutboxp.h"
 #include "balance/balancepage.h"
+#include "balance/balancerenderer.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
@@ -9,15 +10,19 @@
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "exercise/exercise.h"
+#include "cylinder/cylinderrenderer.h"
 #include "ruler/rulerpage.h"
 #include "worksheet/worksheet.h"
+#include "quizbuttons.h"
 #include "worksheetdialog.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -83,9 +89,13 @@ QList<QKeySequence> quitKeys()
     return keys;
 }
 
-void showSaveErrorBox(const QString& message)
+// Where the save dialog opens: the home folder, or the working folder when
+// HOME names no folder that can be read.
+QString saveFolder()
 {
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+    const QString home = qEnvironmentVariable("HOME");
+    const QFileInfo folder(home);
+    return !home.isEmpty() && folder.isDir() && folder.isReadable() ? folder.absoluteFilePath() : QDir::currentPath();
 }
 
 } // namespace
@@ -93,9 +103,9 @@ void showSaveErrorBox(const QString& message)
 TScalec::TScalec(QWidget* parent, RandomSource random)
     : QMainWindow(parent), copier(systemClipboard()), m_fsize(windowFont()), m_random(std::move(random))
 {
-    showSaveError = showSaveErrorBox;
+    showSaveError = showErrorBox;
     setObjectName(QStringLiteral("Scalec"));
-    setWindowTitle(QStringLiteral("Pondaril"));
+    setWindowTitle(programTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont().toControlFont());
@@ -146,6 +156,8 @@ void TScalec::buildMenus()
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MakeWorksheet1 = File1->addAction(tr("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
     MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
+    ExportQuiz1 = File1->addAction(QStringLiteral("Export &Quiz..."), this, &TScalec::ExportQuiz1Click);
+    ExportQuiz1->setObjectName(QStringLiteral("ExportQuiz1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
@@ -176,6 +188,30 @@ void TScalec::buildAnswerItems()
     CopyAnswer1 = File1->addAction(tr("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
     CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
     CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    buildReadingRules();
+}
+
+void TScalec::buildReadingRules()
+{
+    ReadingRule1 = File1->addMenu(tr("&Reading Rule"));
+    ReadingRule1->setObjectName(QStringLiteral("ReadingRule1"));
+    readingRules = new QActionGroup(this);
+    readingRules->setExclusive(true);
+    const auto addRule = [this](const char* name, const QString& text, ReadingRule rule) {
+        QAction* action = ReadingRule1->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(rule));
+        readingRules->addAction(action);
+        connect(action, &QAction::triggered, this, [this, rule] { chooseRule(rule); });
+        return action;
+    };
+    TenthRule1 = addRule("TenthRule1", tr("&Tenth of a Division"), ReadingRule::TenthOfDivision);
+    FifthRule1 = addRule("FifthRule1", tr("&Fifth of a Division"), ReadingRule::FifthOfDivision);
+    HalfRule1 = addRule("HalfRule1", tr("&Half a Division"), ReadingRule::HalfDivision);
+    NearestMarkRule1 = addRule("NearestMarkRule1", tr("&Nearest Mark"), ReadingRule::NearestMark);
+    TenthRule1->setChecked(true);
+    NearestMarkRule1->setEnabled(false);
 }
 
 void TScalec::buildNotebook()
@@ -262,24 +298,70 @@ void TScalec::buildStatusBar()
     widthlb = new QLabel(bar);
     widthlb->setObjectName(QStringLiteral("widthlb"));
     bar->addWidget(widthlb);
-    connect(rulerPage, &RulerPage::readingChanged, this, [this](const QString& reading) { keepReading(0, reading); });
-    connect(cylinderPage, &CylinderPage::readingChanged, this, [this](const QString& reading) { keepReading(1, reading); });
-    connect(balancePage, &BalancePage::readingChanged, this, [this](const QString& reading) { keepReading(2, reading); });
+    // A hidden page redraws too (the ruler's, as the balance page comes up):
+    // its key waits until its page shows.
+    const auto followRedraws = [this](const QWidget* page) {
+        return [this, page] {
+            if (TabbedNotebook1->currentWidget() == page)
+                showReading();
+        };
+    };
+    connect(rulerPage, &RulerPage::readingChanged, this, followRedraws(rulerPage));
+    connect(cylinderPage, &CylinderPage::readingChanged, this, followRedraws(cylinderPage));
+    connect(balancePage, &BalancePage::readingChanged, this, followRedraws(balancePage));
+    // The ruler's unit depends on whether it prints true to scale.
+    connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
 }
 
-// A hidden page redraws too (the ruler's, as the balance page comes up): its
-// reading waits until its page shows.
-void TScalec::keepReading(int page, const QString& reading)
+bool TScalec::inchRulerShown() const
 {
-    m_readings[page] = reading;
-    if (TabbedNotebook1->currentIndex() == page)
-        showReading();
+    return TabbedNotebook1->currentWidget() == rulerPage && !rulerPage->currentInputs().metric;
+}
+
+ReadingRule TScalec::shownRule() const
+{
+    return inchRulerShown() ? m_inchRule : m_rule;
+}
+
+void TScalec::chooseRule(ReadingRule rule)
+{
+    (inchRulerShown() ? m_inchRule : m_rule) = rule;
+    showReading();
+}
+
+AnswerKey TScalec::shownKey() const
+{
+    const ReadingRule rule = shownRule();
+    if (TabbedNotebook1->currentWidget() == cylinderPage)
+        return cylinderKey(cylinderPage->currentInputs(), rule);
+    if (TabbedNotebook1->currentWidget() == balancePage)
+        return balanceKey(balancePage->currentInputs(), rule);
+    return rulerKey(rulerPage->currentInputs(), rule, TrueScale1->isChecked());
 }
 
 void TScalec::showReading()
 {
-    readinglb->setText(m_readings[TabbedNotebook1->currentIndex()]);
+    NearestMarkRule1->setEnabled(inchRulerShown());
+    const int rule = static_cast<int>(shownRule());
+    for (QAction* action : readingRules->actions())
+        if (action->data().toInt() == rule)
+            action->setChecked(true);
+    readinglb->setText(shownKey().shortText());
+    describeShownPicture();
     showWidthWarning();
+}
+
+// A screen reader hears the picture's scale and then what it reads.
+void TScalec::describeShownPicture()
+{
+    QString scale;
+    if (TabbedNotebook1->currentWidget() == rulerPage)
+        scale = rulerPage->scaleDescription();
+    else if (TabbedNotebook1->currentWidget() == cylinderPage)
+        scale = cylinderPage->scaleDescription();
+    else
+        scale = balancePage->scaleDescription();
+    shownPicture().image->setAccessibleDescription(scale + QStringLiteral(". ") + readinglb->text());
 }
 
 void TScalec::showWidthWarning()
@@ -365,7 +447,7 @@ void TScalec::FormActivate()
     if (!aboutbox)
         return;
     aboutbox->ProductName()->setText(tr("Product Name:Pondaril"));
-    aboutbox->setWindowTitle(QStringLiteral("Pondaril"));
+    aboutbox->setWindowTitle(programTitle);
     aboutbox->Version()->setText(tr("Version: %1").arg(QStringLiteral("1.35")));
     About1->trigger();
 }
@@ -432,7 +514,7 @@ void TScalec::CopyPrint1Click()
 QFileDialog* TScalec::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, tr("Save Picture As"), QDir::homePath());
+        m_saveDialog = new QFileDialog(this, tr("Save Picture As"), saveFolder());
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         // The same dialog on every desktop, so that its two file types behave alike.
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -440,6 +522,9 @@ QFileDialog* TScalec::saveDialog()
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilters({screenPngFilter(), printPngFilter()});
         m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
+        // The dialog would ask about the name as typed; the file written may be
+        // another (".png" is added to "notes.txt"), so the question is ours.
+        m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
     return m_saveDialog;
 }
@@ -448,9 +533,27 @@ void TScalec::SavePicture1Click()
 {
     QFileDialog* dialog = saveDialog();
     dialog->selectFile(shownPicture().fileName);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // Asked again until the name is one to write: the file the name comes to,
+    // ".png" and all, is replaced only when the user says so.
+    while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+        const QString typed = dialog->selectedFiles().constFirst();
+        const QString fileName = pngFileName(typed);
+        if (QFileInfo::exists(fileName) && !replaceConfirmed(fileName)) {
+            dialog->selectFile(typed);
+            continue;
+        }
+        savePicture(fileName, dialog->selectedNameFilter() == printPngFilter() ? printScale : 1);
         return;
-    savePicture(dialog->selectedFiles().constFirst(), dialog->selectedNameFilter() == printPngFilter() ? printScale : 1);
+    }
+}
+
+bool TScalec::replaceConfirmed(const QString& fileName)
+{
+    const QString question = tr("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(fileName));
+    return QMessageBox::warning(this, saveDialog()->windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool TScalec::savePicture(const QString& path, int scale)
@@ -459,13 +562,14 @@ bool TScalec::savePicture(const QString& path, int scale)
     const QSize size = picture.copySize();
     const TRect rect = Rect(0, 0, size.width(), size.height());
     TBitmap saved;
+    bool drawn = true;
     if (scale == 1)
         takePicture(saved, picture.image->Canvas(), rect, picture.recipe.pixelsPerMetre());
     else
-        takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
-                           picture.recipe.pixelsPerMetre());
+        drawn = takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
+                                   picture.recipe.pixelsPerMetre());
     const QString fileName = pngFileName(path);
-    const QString reason = savePng(saved.image(), fileName);
+    const QString reason = drawn ? savePng(saved.image(), fileName) : notEnoughMemory;
     if (reason.isEmpty())
         return true;
     showSaveError(tr("Cannot save the picture as \"%1\":\n%2")
@@ -479,23 +583,50 @@ std::array<Exercise, 3> TScalec::pageExercises() const
     exercises[0].inputs = rulerPage->currentInputs();
     exercises[1].inputs = cylinderPage->currentInputs();
     exercises[2].inputs = balancePage->currentInputs();
-    for (Exercise& exercise : exercises)
+    for (Exercise& exercise : exercises) {
         exercise.numberFont = cylinderPage->Font1;
+        exercise.rule = m_rule;
+    }
+    // Read by the rule the window reads the page's picture by.
+    if (!rulerPage->currentInputs().metric)
+        exercises[0].rule = m_inchRule;
     return exercises;
 }
 
 WorksheetDialog* TScalec::worksheetDialog()
 {
-    if (!m_worksheetDialog)
+    if (!m_worksheetDialog) {
         m_worksheetDialog = new WorksheetDialog([this](const QString& message) { showSaveError(message); }, this);
+        m_quizButtons = new QuizButtons(m_worksheetDialog);
+    }
     return m_worksheetDialog;
+}
+
+QuizButtons* TScalec::quizButtons()
+{
+    worksheetDialog();
+    return m_quizButtons;
+}
+
+void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButton)
+{
+    WorksheetDialog* dialog = worksheetDialog();
+    dialog->setWindowTitle(title);
+    defaultButton->setDefault(true);
+    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
+    dialog->exec();
 }
 
 void TScalec::MakeWorksheet1Click()
 {
-    WorksheetDialog* dialog = worksheetDialog();
-    dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, 2)));
-    dialog->exec();
+    openWorksheetDialog(QStringLiteral("Make Worksheet"), worksheetDialog()->savePdfButton);
+}
+
+// The worksheet's settings make the quiz's set, so the quiz is saved from
+// the same dialog.
+void TScalec::ExportQuiz1Click()
+{
+    openWorksheetDialog(QStringLiteral("Export Quiz"), quizButtons()->saveQuizButton);
 }
 
 void TScalec::NewRandom1Click()
@@ -517,7 +648,7 @@ void TScalec::NewRandom1Click()
 
 void TScalec::CopyAnswer1Click()
 {
-    copier.copyText(readinglb->text());
+    copier.copyText(shownKey().fullText());
 }
 
 void TScalec::Exit1Click()

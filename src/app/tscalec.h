@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/answerkey.h"
 #include "canvas/textmeasure.h"
 #include "controls/randomsource.h"
 #include "exercise/exercise.h"
@@ -17,12 +18,15 @@ class BalancePage;
 class CylinderPage;
 class HelpWindow;
 class QAction;
+class QActionGroup;
 class QFileDialog;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
+class QPushButton;
+class QuizButtons;
 class TImage;
 class WorksheetDialog;
 
@@ -50,10 +54,22 @@ public:
     QAction* CopyPrint1 = nullptr;
     QAction* SavePicture1 = nullptr;
     QAction* MakeWorksheet1 = nullptr;
+    QAction* ExportQuiz1 = nullptr;
     // Checked: ruler copies carry the resolution that prints them true to scale.
     QAction* TrueScale1 = nullptr;
     QAction* NewRandom1 = nullptr;
     QAction* CopyAnswer1 = nullptr;
+    // File > "Reading Rule": how finely the keys read the pictures, one rule
+    // checked. The inch ruler keeps a rule of its own, "Nearest Mark" until
+    // one is chosen while it shows; every other picture shares the other,
+    // "Tenth of a Division" at start. "Nearest Mark" is offered for the inch
+    // ruler only.
+    QMenu* ReadingRule1 = nullptr;
+    QActionGroup* readingRules = nullptr;
+    QAction* TenthRule1 = nullptr;
+    QAction* FifthRule1 = nullptr;
+    QAction* HalfRule1 = nullptr;
+    QAction* NearestMarkRule1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
     QMenu* Help1 = nullptr;
@@ -63,7 +79,8 @@ public:
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
     QAction* CopyPrint2 = nullptr;
-    // The status bar's text: what the picture of the page showing reads.
+    // The status bar's text: the short form of the key to the picture of the
+    // page showing.
     QLabel* readinglb = nullptr;
     // After the reading on the ruler's page: a warning when the ruler's
     // true-scale copy is wider than a page's text.
@@ -85,6 +102,10 @@ public:
     // The resolution of the ruler's copies: true scale while TrueScale1 is
     // checked, the screen's otherwise.
     double rulerPixelsPerMetre() const;
+    // The rule the picture of the page showing is read by.
+    ReadingRule shownRule() const;
+    // The key to the picture of the page showing, read by shownRule().
+    AnswerKey shownKey() const;
     // The file dialog of "Save Picture As...", made on first use.
     QFileDialog* saveDialog();
     // Saves the showing page's picture, the rectangle a copy takes, as a PNG file
@@ -93,10 +114,14 @@ public:
     bool savePicture(const QString& path, int scale);
     // Called with the message when a save fails; shows an error box unless replaced.
     PictureCopier::ErrorReport showSaveError;
-    // The dialog of "Make Worksheet...", made on first use.
+    // The dialog of "Make Worksheet..." and "Export Quiz...", made on first use.
     WorksheetDialog* worksheetDialog();
+    // Its buttons for the editable sheet and the quiz banks.
+    QuizButtons* quizButtons();
     // Each page's settings as an exercise: the worksheet's bases.
     std::array<Exercise, 3> pageExercises() const;
+    // Asks whether the existing file `fileName` is to be replaced.
+    bool replaceConfirmed(const QString& fileName);
 
 signals:
     // Raised once, when the window first becomes the program's active window.
@@ -111,6 +136,7 @@ public slots:
     void CopyPrint1Click();
     void SavePicture1Click();
     void MakeWorksheet1Click();
+    void ExportQuiz1Click();
     void NewRandom1Click();
     void CopyAnswer1Click();
     void Exit1Click();
@@ -137,10 +163,21 @@ private:
     void buildNotebook();
     void buildCopying();
     void buildAnswerItems();
-    // The status bar, which each page's redraw tells what its picture reads.
+    void buildReadingRules();
+    // Opens the worksheet dialog on the pages' settings, titled `title`, with
+    // `defaultButton` the one Enter presses.
+    void openWorksheetDialog(const QString& title, QPushButton* defaultButton);
+    // The status bar, which follows each redraw of the page showing, the
+    // page, the rule and the true-scale setting.
     void buildStatusBar();
-    void keepReading(int page, const QString& reading);
+    // Sets the rule of the picture showing: the inch ruler's own, or the
+    // one every other picture shares.
+    void chooseRule(ReadingRule rule);
+    bool inchRulerShown() const;
+    // Checks the rule of the picture showing in the menu, and writes its key
+    // in the status bar.
     void showReading();
+    void describeShownPicture();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
     // Places the window in the middle of the screen, where it first shows.
@@ -159,10 +196,11 @@ private:
     QFileDialog* m_saveDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;
+    QuizButtons* m_quizButtons = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;
     Taboutboxp* m_aboutbox = nullptr;
     RandomSource m_random;
-    // The latest reading of each page's picture, by page index.
-    std::array<QString, 3> m_readings;
+    ReadingRule m_rule = ReadingRule::TenthOfDivision;
+    ReadingRule m_inchRule = ReadingRule::NearestMark;
     bool m_activated = false;
 };

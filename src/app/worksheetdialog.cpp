@@ -145,6 +145,8 @@ QPushButton* WorksheetDialog::addFileButton(const QString& text)
 {
     auto* button = new QPushButton(text, this);
     m_buttons->insertWidget(m_buttons->indexOf(printButton), button);
+    m_fileButtons.push_back(button);
+    button->setEnabled(problem().isEmpty());
     return button;
 }
 
@@ -197,6 +199,8 @@ void WorksheetDialog::settingsChanged()
     problemLabel->setVisible(!why.isEmpty());
     savePdfButton->setEnabled(why.isEmpty());
     printButton->setEnabled(why.isEmpty());
+    for (QPushButton* button : m_fileButtons)
+        button->setEnabled(why.isEmpty());
     fitPrinter(*m_printer, settings().paper);
     preview->updatePreview();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 #include <functional>
 
 class QCheckBox;
@@ -36,7 +37,8 @@ public:
     // Why the sheet cannot be made as it stands (shown in the dialog); empty when it can.
     QString problem() const;
 
-    // Adds a button beside "Save PDF..." and "Print...", for another kind of file.
+    // Adds a button beside "Save PDF..." and "Print...", for another kind of
+    // file; like them, it is enabled only while the sheet can be made.
     QPushButton* addFileButton(const QString& text);
 
     std::array<QSpinBox*, instrumentCount> counts{};
@@ -70,6 +72,7 @@ private:
 
     std::array<Exercise, instrumentCount> m_bases;
     QHBoxLayout* m_buttons = nullptr;
+    std::vector<QPushButton*> m_fileButtons;
     QFileDialog* m_saveDialog = nullptr;
     QPrinter* m_printer = nullptr;
 };

@@ -37,6 +37,8 @@ public:
     BalanceInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Shows the riders and moves them through their bars to a new setting of
     // the three drawn from `random`; each bar's change runs the shared handler,
@@ -44,8 +46,9 @@ public:
     void newRandomReading(const RandomSource& random);
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private:
     // Shared by the three rider bars: rewrites every readout and offset, then redraws.

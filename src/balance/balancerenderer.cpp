@@ -163,27 +163,20 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule)
     // The notch's tip, two pixels wide, covers columns p + 24 and p + 25: its
     // centre is the boundary before p + 25, p columns from the "0".
     const int tip = bottomRiderOffset(inputs.riderpos[2], u);
-    const auto placeOf = [u](int at) { return bottomBeamPlace(at, u); };
+    const Fraction place = bottomBeamPlace(tip, u);
     // One unit of offset is 5 g on the top beam and 1 g on the middle one.
     const double notches = 5.0 * inputs.riderpos[0] + inputs.riderpos[1];
     // The rider stops at the "0": a tip drawn half a pixel before it reads 0.
-    const double reading = notches + std::max(0.0, placeOf(tip).toDouble()) * division;
-    return readingKey(QStringLiteral("Balance reads"), reading, division / stepsPerDivision(rule),
-                      pixelSpan(placeOf, tip) * division, QStringLiteral("g"));
+    const double reading = notches + std::max(0.0, place.toDouble()) * division;
+    const double span = pixelSpan(bottomBeamPlace(tip - 1, u), place, bottomBeamPlace(tip + 1, u)) * division;
+    return readingKey(QCoreApplication::translate("Reading", "Balance reads"), reading, division / stepsPerDivision(rule), span,
+                      QStringLiteral("g"));
 }
 
 QString massText(int hundredths)
 {
     return QString::number(hundredths / 100) + QLatin1Char('.') + QString::number((hundredths % 100) / 10)
            + QString::number(hundredths % 10) + QStringLiteral(" g");
-}
-
-QString balanceReading(const BalanceInputs& inputs)
-{
-    // One unit of offset is 5 g on the top beam, 1 g on the middle one and
-    // 0.01 g on the bottom one.
-    const std::array<int, 3>& offsets = inputs.riderpos;
-    return QCoreApplication::translate("Reading", "Balance reads ") + massText(offsets[0] * 500 + offsets[1] * 100 + offsets[2]);
 }
 
 BalanceInputs randomBalanceReading(const BalanceInputs& inputs, const RandomSource& random)

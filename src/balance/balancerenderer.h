@@ -45,7 +45,3 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule);
 // A mass in hundredths of a gram as the readouts write it: whole grams, a
 // point, both hundredths digits and " g" ("375.37 g").
 QString massText(int hundredths);
-
-// What the picture reads: "Balance reads " and the mass the riders stand at,
-// written as the readouts write their total.
-QString balanceReading(const BalanceInputs& inputs);

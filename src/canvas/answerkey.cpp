@@ -1,5 +1,7 @@
 #include "answerkey.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -32,20 +34,18 @@ QLocale withoutGroups(const QLocale& locale)
 // "2 5/16", "1/2", "3", "0": `value` to the nearest 1/denominator, reduced.
 QString fractionText(double value, int denominator, const QLocale& locale)
 {
+    const QLocale plain = withoutGroups(locale);
     const long long parts = static_cast<long long>(roundHalfAway(value * denominator));
     const long long whole = std::llabs(parts) / denominator;
-    long long numerator = std::llabs(parts) % denominator;
-    long long below = denominator;
-    const long long divisor = std::gcd(numerator, below);
-    numerator /= divisor;
-    below /= divisor;
-    QString text = parts < 0 ? locale.negativeSign() : QString();
-    if (whole > 0 || numerator == 0)
-        text += locale.toString(whole);
-    if (numerator > 0) {
+    const long long rest = std::llabs(parts) % denominator;
+    const long long divisor = std::gcd(rest, static_cast<long long>(denominator));
+    QString text = parts < 0 ? plain.negativeSign() : QString();
+    if (whole > 0 || rest == 0)
+        text += plain.toString(whole);
+    if (rest > 0) {
         if (whole > 0)
             text += QLatin1Char(' ');
-        text += locale.toString(numerator) + QLatin1Char('/') + locale.toString(below);
+        text += plain.toString(rest / divisor) + QLatin1Char('/') + plain.toString(denominator / divisor);
     }
     return text;
 }
@@ -67,7 +67,7 @@ QString AnswerKey::answerText(const QLocale& locale) const
 
 QString AnswerKey::answerWithRange(const QLocale& locale) const
 {
-    return QStringLiteral("%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
+    return QCoreApplication::translate("AnswerKey", "%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
 }
 
 QString AnswerKey::shortText(const QLocale& locale) const

@@ -453,6 +453,32 @@ public:
     void fill(int x, int y)
     {
         m_scans = {{x, x, y, 1}, {x, x, y - 1, -1}};
+        spread();
+    }
+
+    // Fills columns x0..x1-1 of rows y0..y1-1, inside the surface and open
+    // throughout, as runs of the region, then spreads from the rows above
+    // and below them and from the open pixels beside them.
+    void fillBlock(int x0, int y0, int x1, int y1)
+    {
+        m_surface.block(x0, y0, x1, y1, m_fill);
+        m_scans.clear();
+        for (int y = y0; y < y1; ++y) {
+            m_runs.push_back({x0, x1, m_rowRuns[y]});
+            m_rowRuns[y] = static_cast<int>(m_runs.size()) - 1;
+            const QRgb* row = m_surface.row(y);
+            for (int x : {x0 - 1, x1})
+                if (x >= 0 && x < m_surface.width() && open(row, y, x))
+                    m_scans.insert(m_scans.end(), {{x, x, y, 1}, {x, x, y - 1, -1}});
+        }
+        m_scans.push_back({x0, x1 - 1, y0 - 1, -1});
+        m_scans.push_back({x0, x1 - 1, y1, 1});
+        spread();
+    }
+
+private:
+    void spread()
+    {
         while (!m_scans.empty()) {
             const Scan scan = m_scans.back();
             m_scans.pop_back();
@@ -461,7 +487,6 @@ public:
         }
     }
 
-private:
     struct Scan {
         int x1;
         int x2;
@@ -966,24 +991,38 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     m_bitmap->changed();
 }
 
+void TCanvas::FloodFillFrom(const TRect& open, TColor color)
+{
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    const TRect device = scaled(open, m_scale);
+    const int x0 = std::max(device.Left, 0);
+    const int y0 = std::max(device.Top, 0);
+    const int x1 = std::min(device.Right, surface.width());
+    const int y1 = std::min(device.Bottom, surface.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    SpanFill<fsBorder>(surface, rgbOf(color), rgbOf(Brush.Color)).fillBlock(x0, y0, x1, y1);
+    m_bitmap->changed();
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
-    const TextGlyphs* glyphs = &face.glyphs(text);
-    const int width = glyphs->width;
+    const int width = face.width(text);
     if (Brush.Style == bsSolid)
-        Blocks(surface, m_scale).block(x, y, x + width, y + glyphs->height, rgbOf(Brush.Color));
-    int top = y * m_scale;
-    if (m_scale != 1) {
-        // The scaled face may push the picture's face out of the cache: nothing
-        // of that face is used beyond its baseline.
-        const int baseline = face.ascent() * m_scale;
-        FontFace& scaledFace = fontFace(scaledFont(Font, m_scale));
-        glyphs = &scaledFace.glyphs(text);
-        top += baseline - scaledFace.ascent();
-    }
+        Blocks(surface, m_scale).block(x, y, x + width, y + face.lineHeight(), rgbOf(Brush.Color));
     const int left = x * m_scale;
+    int top = y * m_scale;
+    // The scaled face may push the picture's face out of the cache: nothing
+    // of that face is used beyond its baseline.
+    const int baseline = face.ascent() * m_scale;
+    FontFace& inkFace = m_scale == 1 ? face : fontFace(scaledFont(Font, m_scale));
+    if (m_scale != 1)
+        top += baseline - inkFace.ascent();
+    // Only the ink that can land on the bitmap need be rendered.
+    const QRect onBitmap(-left, -top, surface.width(), surface.height());
+    const TextGlyphs* glyphs = &inkFace.glyphs(text, onBitmap);
     const QRgb ink = rgbOf(Font.Color);
     if (left + glyphs->left >= 0 && left + glyphs->right <= surface.width() && top + glyphs->top >= 0
         && top + glyphs->bottom <= surface.height()) {

@@ -118,6 +118,11 @@ public:
     // to pixels of `color`, fsSurface over pixels of `color`; a seed that ends
     // the fill at once (or lies outside) fills nothing.
     void FloodFill(int x, int y, TColor color, TFillStyle style);
+    // FloodFill(fsBorder) from a whole rectangle that the caller knows holds
+    // no pixel of `color`: its pixels are written without being read, and the
+    // fill spreads from its edges to the region a fill from any of its pixels
+    // takes. An empty rectangle, or one wholly outside, fills nothing.
+    void FloodFillFrom(const TRect& open, TColor color);
     // Text with its cell box (width x line height) at (x, y): a solid brush paints
     // the box first, a clear one leaves it. The pen position becomes (x + width, y).
     // At a larger scale the box is the picture's box scaled, and the glyphs of

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <tuple>
 
 namespace {
@@ -70,43 +71,65 @@ int FontFace::width(const QString& text)
     return entry(text).width;
 }
 
-const TextGlyphs& FontFace::glyphs(const QString& text)
+const TextGlyphs& FontFace::glyphs(const QString& text, const QRect& window)
 {
     TextGlyphs& glyphs = entry(text);
-    if (!glyphs.rendered) {
-        render(text, glyphs);
-        m_textBytes += glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
-        m_cache.grew(glyphs);
-    }
+    const QRect whole = reach(glyphs.width);
+    const QRect needed = qint64(whole.width()) * whole.height() > largestKeptReach ? whole & window : whole;
+    static const TextGlyphs noInk;
+    if (needed.isEmpty())
+        return noInk;
+    if (glyphs.rendered && glyphs.area.contains(needed))
+        return glyphs;
+    m_textBytes -= glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+    glyphs.spans = {};
+    render(text, needed, glyphs);
+    glyphs.area = needed;
+    glyphs.rendered = true;
+    m_textBytes += glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+    m_cache.grew(glyphs);
     return glyphs;
 }
 
-void FontFace::render(const QString& text, TextGlyphs& glyphs) const
+QRect FontFace::reach(int width) const
 {
-    // Glyphs may overhang their cell (italics, some bold faces): render with a
-    // margin and keep every pixel that the font engine set.
-    const int margin = m_lineHeight;
-    QImage scratch(glyphs.width + 2 * margin, m_lineHeight + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(m_font);
-        painter.setPen(Qt::black);
-        painter.drawText(margin, margin + m_ascent, text);
-    }
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        int x = 0;
-        while (x < scratch.width()) {
-            if (qAlpha(row[x]) < 128) {
-                ++x;
-                continue;
+    return {-m_lineHeight, -m_lineHeight, width + 2 * m_lineHeight, 3 * m_lineHeight};
+}
+
+void FontFace::render(const QString& text, const QRect& area, TextGlyphs& glyphs) const
+{
+    if (area.isEmpty())
+        return;
+    const int bandRows = static_cast<int>(std::clamp<qint64>(bandPixels / area.width(), 1, area.height()));
+    for (int bandTop = area.top(); bandTop <= area.bottom(); bandTop += bandRows) {
+        const int rows = std::min(bandRows, area.bottom() + 1 - bandTop);
+        // One byte a pixel, the coverage alone: a quarter of the memory to
+        // clear and to read back.
+        QImage scratch(area.width(), rows, QImage::Format_Alpha8);
+        if (scratch.isNull())
+            throw std::bad_alloc();
+        scratch.fill(0);
+        {
+            QPainter painter(&scratch);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(m_font);
+            painter.setPen(Qt::black);
+            painter.drawText(-area.left(), m_ascent - bandTop, text);
+        }
+        // Every pixel the font engine set is ink.
+        for (int y = 0; y < rows; ++y) {
+            const uchar* row = scratch.constScanLine(y);
+            int x = 0;
+            while (x < scratch.width()) {
+                if (row[x] < 128) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < scratch.width() && row[x] >= 128)
+                    ++x;
+                glyphs.spans.push_back({bandTop + y, area.left() + start, area.left() + x});
             }
-            const int start = x;
-            while (x < scratch.width() && qAlpha(row[x]) >= 128)
-                ++x;
-            glyphs.spans.push_back({y - margin, start - margin, x - margin});
         }
     }
     if (!glyphs.spans.empty()) {
@@ -121,7 +144,6 @@ void FontFace::render(const QString& text, TextGlyphs& glyphs) const
     }
     // Kept for as long as the text is in use: no room for more spans.
     glyphs.spans.shrink_to_fit();
-    glyphs.rendered = true;
 }
 
 FontFace& GlyphCache::face(const TFont& font)

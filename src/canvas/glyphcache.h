@@ -3,6 +3,7 @@
 #include "types.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,9 @@ struct TextGlyphs {
     int right = 0;
     int top = 0;
     int bottom = 0;
+    // Where the spans were rendered, in the same coordinates: all the text can
+    // reach, or for a text too large for that, the part a bitmap showed.
+    QRect area;
     bool rendered = false;
     std::uint64_t lastUse = 0; // the cache's clock when the text was last looked up
 };
@@ -42,7 +46,13 @@ public:
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
     int width(const QString& text);
-    const TextGlyphs& glyphs(const QString& text);
+    // The pixels of `text`, at least those inside `window` (relative to the
+    // text's cell box, as the spans are). A text of a usual size is rendered
+    // whole, once. One too large for that (a huge font at print scale) is
+    // rendered only where it meets `window`, so that its memory stays within
+    // what the window can show, and again when a later window reaches beyond.
+    // Throws std::bad_alloc when even that memory cannot be had.
+    const TextGlyphs& glyphs(const QString& text, const QRect& window);
 
     // The bytes the face and its texts hold on the heap, as far as the cache
     // can tell: the texts' keys, measures and spans and the hash table.
@@ -51,8 +61,20 @@ public:
 private:
     friend class GlyphCache;
 
+    // Texts whose reach (see below) covers more pixels than this are rendered
+    // only where a bitmap shows them: the largest size the font dialog lists,
+    // at print scale, is still rendered whole.
+    static constexpr qint64 largestKeptReach = 4 << 20;
+    // Pixels rendered at a time: the scratch image holds no more.
+    static constexpr qint64 bandPixels = 1 << 20;
+
     TextGlyphs& entry(const QString& text);
-    void render(const QString& text, TextGlyphs& glyphs) const;
+    // Where a text `width` wide may set pixels: its cell with a margin of a
+    // line height all round, for glyphs that overhang (italics, some bold faces).
+    QRect reach(int width) const;
+    // Renders the pixels of `text` inside `area` (cell coordinates) into
+    // `glyphs`' spans, a band of rows at a time.
+    void render(const QString& text, const QRect& area, TextGlyphs& glyphs) const;
 
     GlyphCache& m_cache;
     QFont m_font;

@@ -23,6 +23,11 @@ long long powerOfTen(int exponent)
 
 } // namespace
 
+Fraction midpoint(Fraction a, Fraction b)
+{
+    return reduced(a.numerator * b.denominator + b.numerator * a.denominator, 2 * a.denominator * b.denominator);
+}
+
 int Graduation::ticksBefore(int at, bool including) const
 {
     // The offsets never fall as the index grows, so the ticks before a pixel
@@ -48,14 +53,6 @@ Fraction Graduation::place(int at) const
     const long long from = offset(below - 1);
     const long long gap = offset(below) - from;
     return reduced((below - 1) * gap + (at - from), gap);
-}
-
-Fraction Graduation::placeAtBoundary(int at) const
-{
-    const Fraction before = place(at - 1);
-    const Fraction after = place(at);
-    return reduced(before.numerator * after.denominator + after.numerator * before.denominator,
-                   2 * before.denominator * after.denominator);
 }
 
 Fraction Numbering::valueAt(Fraction place) const

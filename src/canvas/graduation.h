@@ -42,6 +42,9 @@ struct Fraction {
     double toDouble() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
 };
 
+// Halfway between two fractions, in lowest terms.
+Fraction midpoint(Fraction a, Fraction b);
+
 // The ticks of a graduated picture: `intervals` + 1 ticks spread over `span`
 // pixels, tick i (from 0) standing offset(i) pixels from the first.
 class Graduation {
@@ -74,10 +77,6 @@ public:
     // several ticks share the pixel); between two ticks, in proportion to the
     // pixels between them; beyond either end, at the exact pitch.
     Fraction place(int at) const;
-    // Where the boundary between pixels `at` - 1 and `at` lies, as place()
-    // counts: halfway between the two pixels' places, where a mark drawn two
-    // pixels wide has its centre.
-    Fraction placeAtBoundary(int at) const;
 
 private:
     // How many ticks stand before the pixel `at`, or at it or before it.
@@ -106,14 +105,12 @@ struct Numbering {
     int decimals() const;
 };
 
-// How many ticks a mark drawn at `at` moves when it moves one pixel, the
-// larger of the two ways: what one pixel of the picture spans there.
-// `placeOf` gives the place of a mark at each pixel position.
-template <typename PlaceOf>
-double pixelSpan(const PlaceOf& placeOf, int at)
+// How far a mark at `here` moves when it moves one pixel, to `before` or to
+// `after`, the larger of the two: what one pixel of the picture spans there.
+inline double pixelSpan(Fraction before, Fraction here, Fraction after)
 {
-    const double here = placeOf(at).toDouble();
-    return std::max(std::abs(placeOf(at + 1).toDouble() - here), std::abs(here - placeOf(at - 1).toDouble()));
+    const double at = here.toDouble();
+    return std::max(std::abs(after.toDouble() - at), std::abs(at - before.toDouble()));
 }
 
 // `value` rounded to `decimals` places, halves away from zero, in plain decimal

@@ -246,9 +246,7 @@ void CylinderPage::FontbtClick()
 void CylinderPage::cdrawbtClick()
 {
     ui->minim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    const QString reading = cylinderReading(currentInputs());
-    ui->minim->setAccessibleDescription(scaleDescription() + QStringLiteral(". ") + reading);
-    emit readingChanged(reading);
+    emit readingChanged();
 }
 
 void CylinderPage::drawPicture(TCanvas& canvas) const

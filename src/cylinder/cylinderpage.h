@@ -41,6 +41,8 @@ public:
     // Draws the picture of the current settings, as the redraw does, on any
     // canvas; the numbers are in the canvas's font.
     void drawPicture(TCanvas& canvas) const;
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.
@@ -53,8 +55,9 @@ public:
     int griddir = 1;
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private slots:
     void cwidthsbChange();
@@ -77,8 +80,6 @@ private:
     void connectHandlers();
     // Names the controls and the picture for screen readers.
     void nameControls();
-    // The picture's scale in words, for screen readers.
-    QString scaleDescription() const;
     // Fits the captions to the page's font, making room where one outgrows its place.
     void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.

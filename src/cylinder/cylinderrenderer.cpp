@@ -18,21 +18,6 @@ void clearPicture(TCanvas& canvas)
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 }
 
-// Two quarter circles joined by the flat surface on row L + 20, then the body
-// below them filled; the bottom edge of the outline still closes it.
-void drawLiquid(const CylinderInputs& in, TCanvas& canvas)
-{
-    const int bottom = in.L + 21;
-    const int top = bottom - 2 * in.R;
-    canvas.Arc(10, top, 10 + 2 * in.R, bottom, 10, bottom - in.R, 10 + in.R, bottom);
-    canvas.MoveTo(in.R + 9, in.L + 20);
-    canvas.LineTo(in.W + 11 - in.R, in.L + 20);
-    canvas.Arc(in.W + 10 - 2 * in.R, top, in.W + 10, bottom, in.W + 10 - in.R, bottom, in.W + 10, bottom - in.R);
-    canvas.Brush.Color = in.C;
-    canvas.FloodFill(11, bottom, clBlack, fsBorder);
-    canvas.Brush.Color = clWhite;
-}
-
 // Paints the top and bottom edges of the outline white: the walls remain.
 void openEnds(const CylinderInputs& in, TCanvas& canvas)
 {
@@ -89,38 +74,46 @@ void drawGraduations(const CylinderInputs& in, TCanvas& canvas, const TextMeasur
 
 } // namespace
 
+void drawMeniscus(const CylinderInputs& in, TCanvas& canvas)
+{
+    const int bottom = in.L + 21;
+    const int top = bottom - 2 * in.R;
+    canvas.Arc(10, top, 10 + 2 * in.R, bottom, 10, bottom - in.R, 10 + in.R, bottom);
+    canvas.MoveTo(in.R + 9, in.L + 20);
+    canvas.LineTo(in.W + 11 - in.R, in.L + 20);
+    canvas.Arc(in.W + 10 - 2 * in.R, top, in.W + 10, bottom, in.W + 10 - in.R, bottom, in.W + 10, bottom - in.R);
+}
+
+void fillLiquid(const CylinderInputs& in, TCanvas& canvas)
+{
+    canvas.Brush.Color = in.C;
+    // Below the surface row nothing is drawn between the walls and the
+    // outline's bottom edge: those rows are liquid from wall to wall, and the
+    // fill only has the meniscus above them left to find.
+    canvas.FloodFillFrom(Rect(11, in.L + 21, in.W + 9, in.H + 9), clBlack);
+    canvas.Brush.Color = clWhite;
+}
+
 Graduation cylinderTicks(const CylinderInputs& in)
 {
     return {in.H - 10, in.G};
-}
-
-QString cylinderReading(const CylinderInputs& in)
-{
-    if (!in.showLiquid)
-        return QCoreApplication::translate("Reading", "No liquid shown");
-    const Numbering numbers = signedNumbering(in);
-    const int surfaceRow = in.L + 20;
-    const Fraction place = cylinderTicks(in).place(in.D * (surfaceRow - in.O - firstTickRow));
-    Fraction value = numbers.valueAt(place);
-    value.numerator = std::llabs(value.numerator);
-    return QCoreApplication::translate("Reading", "Liquid level reads ") + decimalText(value, numbers.decimals());
 }
 
 AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
 {
     AnswerKey key;
     if (!in.showLiquid) {
-        key.absent = QStringLiteral("No liquid shown");
+        key.absent = QCoreApplication::translate("Reading", "No liquid shown");
         return key;
     }
     const Numbering numbers = signedNumbering(in);
     const Graduation ticks = cylinderTicks(in);
     // Rows counted from tick 1's in the direction the ticks run.
     const int surface = in.D * (in.L + 20 - in.O - firstTickRow);
-    const auto placeOf = [&](int at) { return ticks.place(at); };
-    const double reading = std::abs(numbers.valueAt(placeOf(surface)).toDouble());
-    const double span = pixelSpan(placeOf, surface) * numbers.division();
-    return readingKey(QStringLiteral("Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
+    const Fraction place = ticks.place(surface);
+    const double reading = std::abs(numbers.valueAt(place).toDouble());
+    const double span = pixelSpan(ticks.place(surface - 1), place, ticks.place(surface + 1)) * numbers.division();
+    return readingKey(QCoreApplication::translate("Reading", "Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
                       span, QStringLiteral("mL"));
 }
 
@@ -129,13 +122,15 @@ int tickRow(const CylinderInputs& in, int k)
     return cylinderTicks(in).offset(in.D * (k - 1)) + in.O + firstTickRow;
 }
 
-void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+void drawOutline(const CylinderInputs& in, TCanvas& canvas)
 {
     clearPicture(canvas);
     canvas.Pen.Color = clBlack;
     outlineOnClear(canvas, 10, 10, in.W + 10, in.H + 10);
-    if (in.showLiquid)
-        drawLiquid(in, canvas);
+}
+
+void drawWallsAndScale(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
     openEnds(in, canvas);
     canvas.Pen.Color = clBlack;
     drawGraduations(in, canvas, fsize);
@@ -149,4 +144,14 @@ CylinderInputs randomCylinderReading(const CylinderInputs& in, const RandomSourc
     next.showLiquid = true;
     next.L = randomOtherThan(random, 0, highestLevel(in.H), in.L);
     return next;
+}
+
+void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    drawOutline(in, canvas);
+    if (in.showLiquid) {
+        drawMeniscus(in, canvas);
+        fillLiquid(in, canvas);
+    }
+    drawWallsAndScale(in, canvas, fsize);
 }

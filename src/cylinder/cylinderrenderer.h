@@ -29,11 +29,6 @@ struct CylinderInputs {
 // The ticks' spacing: H - 10 pixels over G intervals.
 Graduation cylinderTicks(const CylinderInputs& in);
 
-// What the picture reads: "Liquid level reads " and the value at the flat
-// surface's row on the picture's numbering (absolute, as the numbers are), to
-// a tenth of the value between two ticks; "No liquid shown" without liquid.
-QString cylinderReading(const CylinderInputs& in);
-
 // A new reading of `in`: the liquid shown, its level drawn from `random` over
 // every level the page's bar allows (0 to H - 20, which keep the surface
 // between the first and the last tick row), never the standing one when
@@ -57,5 +52,24 @@ int tickRow(const CylinderInputs& in, int k);
 
 // Repaints the whole canvas with the cylinder: walls, liquid and meniscus, ticks
 // and numbers in the canvas font, measured by `fsize` (which carries that font).
-// Leaves a black pen and a solid white brush; never changes the font.
+// Leaves a black pen and a solid white brush; never changes the font. These are
+// the four steps below, the liquid's two only when it is shown.
 void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize);
+
+// Clears the whole canvas white and draws the cylinder's outline in black: the
+// walls, and the top and bottom edges that close it for the liquid's fill.
+void drawOutline(const CylinderInputs& in, TCanvas& canvas);
+
+// The liquid's surface in the pen's colour: the lower quarters of two circles
+// of radius R against the walls, joined by the flat surface on row L + 20.
+void drawMeniscus(const CylinderInputs& in, TCanvas& canvas);
+
+// The liquid below the meniscus in colour C, on the outline and meniscus just
+// drawn: the region that a border fill from (11, L + 21) up to black pixels
+// takes, which the walls, the outline's bottom edge and the meniscus bound.
+// Leaves a white brush.
+void fillLiquid(const CylinderInputs& in, TCanvas& canvas);
+
+// Paints the outline's top and bottom edges white, so that the walls remain,
+// then the ticks and their numbers; leaves a black pen and a solid white brush.
+void drawWallsAndScale(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize);

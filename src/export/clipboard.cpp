@@ -1,10 +1,13 @@
 #include "clipboard.h"
 
-#include <QBuffer>
+#include "pngencoder.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+
+#include <optional>
 
 namespace {
 
@@ -12,14 +15,21 @@ const QString qtImageType = QStringLiteral("application/x-qt-image");
 const QString pngType = QStringLiteral("image/png");
 const QString bmpType = QStringLiteral("image/bmp");
 
-// One picture, encoded for a reading client on request: most copies are never
-// pasted, and encoding up front would slow every copy down.
+// One picture, each of its formats encoded when a client first asks for it
+// and kept for the next paste: most copies are never pasted, and encoding up
+// front would slow every copy down. Other programs are offered PNG and BMP,
+// which carry the picture whole at any size; listing Qt's own image type would
+// have Qt offer every format it can write, icons (256 pixels at most) among
+// them. The program's own reads still get the image.
 class PictureMimeData : public QMimeData {
 public:
     explicit PictureMimeData(const QImage& picture) : m_picture(picture) {}
 
-    QStringList formats() const override { return {qtImageType, pngType, bmpType}; }
-    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+    QStringList formats() const override { return {pngType, bmpType}; }
+    bool hasFormat(const QString& mimeType) const override
+    {
+        return mimeType == qtImageType || formats().contains(mimeType);
+    }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType) const override
@@ -27,23 +37,24 @@ protected:
         if (mimeType == qtImageType)
             return m_picture;
         if (mimeType == pngType)
-            return encoded("PNG");
+            return kept(m_png, [this] { return encodePng(m_picture); });
         if (mimeType == bmpType)
-            return encoded("BMP");
+            return kept(m_bmp, [this] { return qtEncoded(m_picture, "BMP"); });
         return {};
     }
 
 private:
-    QByteArray encoded(const char* format) const
+    template <typename Encode>
+    static const QByteArray& kept(std::optional<QByteArray>& bytes, Encode encode)
     {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        m_picture.save(&buffer, format);
-        return bytes;
+        if (!bytes)
+            bytes = encode();
+        return *bytes;
     }
 
     QImage m_picture;
+    mutable std::optional<QByteArray> m_png;
+    mutable std::optional<QByteArray> m_bmp;
 };
 
 } // namespace

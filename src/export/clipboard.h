@@ -15,8 +15,9 @@ public:
     virtual bool setText(const QString& text) = 0;
 };
 
-// The desktop's clipboard through Qt: a picture is offered as image/png,
-// image/bmp and Qt's own image type, each encoded only when a client asks.
+// The desktop's clipboard through Qt: a picture is offered as image/png and
+// image/bmp, each encoded when a client first asks for it and kept with the
+// copy for the pastes after. The PNG is encodePng's.
 class QtClipboard : public ClipboardSink {
 public:
     bool setPicture(const QImage& picture) override;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -58,18 +59,36 @@ void DragSelection::MouseUp(int, int, Qt::KeyboardModifiers modifiers)
 {
     if (m_state.dragging) {
         m_frame->hide();
-        const int sx = m_frame->x() - m_image->x();
-        const int sy = m_frame->y() - m_image->y();
-        const TRect framed = Rect(sx, sy, sx + m_frame->width(), sy + m_frame->height());
-        const double resolution = m_recipe.pixelsPerMetre();
-        const bool copied = modifiers.testFlag(Qt::ShiftModifier)
-            ? m_copier.copyForPrint(m_image->Canvas(), m_recipe.paint, framed, resolution)
-            : m_copier.copyRect(m_image->Canvas(), framed, resolution);
-        // A refused copy leaves the selection flag set; the next press starts afresh.
-        if (!copied)
+        if (!copyFramed(modifiers.testFlag(Qt::ShiftModifier)))
             return;
     }
     m_state.dragging = false;
+}
+
+bool DragSelection::copyFramed(bool forPrint)
+{
+    const int sx = m_frame->x() - m_image->x();
+    const int sy = m_frame->y() - m_image->y();
+    TRect framed = Rect(sx, sy, sx + m_frame->width(), sy + m_frame->height());
+    // A print copy is drawn again at four times the size: only the part on the
+    // picture is worth drawing, however far past it the pointer went.
+    if (forPrint)
+        framed = onPicture(framed);
+    // A click, or a drag along one line, selects nothing: whatever the
+    // clipboard holds, perhaps another program's, stays there.
+    if (framed.Width() <= 0 || framed.Height() <= 0)
+        return true;
+    const double resolution = m_recipe.pixelsPerMetre();
+    // A refused copy leaves the selection flag set; the next press starts afresh.
+    return forPrint ? m_copier.copyForPrint(m_image->Canvas(), m_recipe.paint, framed, resolution)
+                    : m_copier.copyRect(m_image->Canvas(), framed, resolution);
+}
+
+TRect DragSelection::onPicture(const TRect& rect) const
+{
+    const TCanvas& canvas = m_image->Canvas();
+    return Rect(std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, canvas.Width()),
+                std::min(rect.Bottom, canvas.Height()));
 }
 
 bool DragSelection::eventFilter(QObject*, QEvent* event)

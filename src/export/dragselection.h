@@ -22,7 +22,8 @@ struct SelectionState {
 // Drag-to-copy on one picture. Any mouse button pressed on the image starts a
 // selection, shown by a dotted frame in the image's parent; the release hides
 // the frame and copies the framed rectangle of the image, at the picture's
-// resolution; released with Shift held, at print resolution.
+// resolution; released with Shift held, the part of it on the picture at print
+// resolution. A frame of no width or no height copies nothing.
 class DragSelection : public QObject {
     Q_OBJECT
 public:
@@ -40,14 +41,19 @@ public:
     void MouseUp(int X, int Y, Qt::KeyboardModifiers modifiers = {});
 
 signals:
-    // A right button was released over the picture, after its selection was
-    // copied: the picture's pop-up menu belongs at `globalPos`.
+    // A right button was released over the picture, after its selection (if
+    // any) was copied: the picture's pop-up menu belongs at `globalPos`.
     void popupRequested(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Copies what the hidden frame framed; false when the clipboard refused it.
+    bool copyFramed(bool forPrint);
+    // `rect` cut down to the image's picture.
+    TRect onPicture(const TRect& rect) const;
+
     TImage* m_image;
     TShape* m_frame;
     SelectionState& m_state;

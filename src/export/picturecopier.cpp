@@ -5,15 +5,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace {
+#include <new>
 
-// Shown the way the application shows any error that escapes a command.
 void showErrorBox(const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), programTitle, message);
 }
-
-} // namespace
 
 PictureCopier::PictureCopier(ClipboardSink& clipboard) : showError(showErrorBox), m_clipboard(&clipboard)
 {
@@ -33,7 +30,10 @@ bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect, double pi
 bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect,
                                  double pixelsPerMetre)
 {
-    takeRedrawnPicture(m_copyim, screen, paint, rect, printScale, pixelsPerMetre);
+    if (!takeRedrawnPicture(m_copyim, screen, paint, rect, printScale, pixelsPerMetre)) {
+        showError(notEnoughMemory);
+        return false;
+    }
     return offerCopy();
 }
 
@@ -68,12 +68,19 @@ void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, doub
                              Rect(rect.Left, rect.Top, rect.Left + width / scale, rect.Top + height / scale));
 }
 
-void takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
+bool takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
                         double pixelsPerMetre)
 {
-    TBitmap redrawn(screen.Width() * scale, screen.Height() * scale);
-    TCanvas canvas(redrawn, scale);
-    canvas.TakeSettings(screen);
-    paint(canvas);
-    takePicture(target, canvas, rect, pixelsPerMetre);
+    try {
+        TBitmap redrawn(screen.Width() * scale, screen.Height() * scale);
+        if (redrawn.image().isNull())
+            return false;
+        TCanvas canvas(redrawn, scale);
+        canvas.TakeSettings(screen);
+        paint(canvas);
+        takePicture(target, canvas, rect, pixelsPerMetre);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return !target.image().isNull() || rect.Width() <= 0 || rect.Height() <= 0;
 }

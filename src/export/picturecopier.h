@@ -9,6 +9,12 @@
 
 class ClipboardSink;
 
+// The program's name as its windows and message boxes show it.
+inline const QString programTitle = QStringLiteral("Pondaril");
+// Shows `message` in a modal error box over the active window, titled with the
+// program's name.
+void showErrorBox(const QString& message);
+
 // Pixels per metre of a picture meant to print at the screen's 96 pixels per inch.
 constexpr double screenPixelsPerMetre = 96 / 0.0254;
 // How many times finer than on screen a print copy is drawn.
@@ -27,7 +33,9 @@ struct PictureRecipe {
 void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, double pixelsPerMetre);
 // The same, from the picture `paint` draws at `scale` on a bitmap `scale`
 // times the size of `screen`'s, starting from `screen`'s pen, brush and font.
-void takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
+// False, with `target` in no state to use, when the memory to draw it could
+// not be had.
+bool takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
                         double pixelsPerMetre);
 
 // Carries pictures to the clipboard through one scratch bitmap, `copyim`,
@@ -48,7 +56,9 @@ public:
     bool copyRect(const TCanvas& source, const TRect& rect, double pixelsPerMetre = screenPixelsPerMetre);
     // Copies `rect` of the picture that `paint` draws again at printScale: the
     // copy is printScale times as wide and high as copyRect's and carries
-    // printScale times the resolution, so it prints at the same size.
+    // printScale times the resolution, so it prints at the same size. False,
+    // after showError, when there was no memory to draw it: the clipboard
+    // keeps what it held.
     bool copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect, double pixelsPerMetre);
     // Puts `text` alone on the clipboard as plain text. False, after showError,
     // when the clipboard refused it and kept what it held.
@@ -73,3 +83,5 @@ private:
 
 // The message of a copy the clipboard refused.
 inline const QString cannotOpenClipboard = QStringLiteral("Cannot open clipboard");
+// The message of a picture that could not be drawn for want of memory.
+inline const QString notEnoughMemory = QStringLiteral("Not enough memory to draw the picture");

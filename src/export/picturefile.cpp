@@ -21,6 +21,11 @@ QString savePng(const QImage& picture, const QString& path)
     if (!writer.write(picture))
         return writer.errorString();
 
+    return saveBytes(bytes, path);
+}
+
+QString saveBytes(const QByteArray& bytes, const QString& path)
+{
     QSaveFile file(path);
     // Unbuffered, so that a failed write reports the system's reason (a full
     // disk, say) rather than failing later, unexplained, in commit().

@@ -230,7 +230,5 @@ void RulerPage::drawPicture(TCanvas& canvas) const
 void RulerPage::plotrbtClick()
 {
     ui->rulerim->Draw([this](TCanvas& canvas) { drawPicture(canvas); });
-    const QString reading = rulerReading(currentInputs());
-    ui->rulerim->setAccessibleDescription(scaleDescription() + QStringLiteral(". ") + reading);
-    emit readingChanged(reading);
+    emit readingChanged();
 }

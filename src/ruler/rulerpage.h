@@ -35,6 +35,8 @@ public:
     RulerInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Shows the marker and moves it through its bar to a new column drawn from
     // `random`, between the first tick and the last: the bar's own handler
@@ -42,8 +44,9 @@ public:
     void newRandomReading(const RandomSource& random);
 
 signals:
-    // After every redraw: what the new picture reads.
-    void readingChanged(const QString& reading);
+    // After every redraw: what the picture reads may have changed, and
+    // currentInputs() holds the settings its key is read from.
+    void readingChanged();
 
 private:
     void connectHandlers();
@@ -51,8 +54,6 @@ private:
     void fitCaptions();
     // Names the controls and the picture for screen readers.
     void nameControls();
-    // The picture's scale in words, for screen readers.
-    QString scaleDescription() const;
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -122,33 +123,27 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 
 } // namespace
 
-QString rulerReading(const RulerInputs& in)
-{
-    if (!in.markerOn)
-        return QCoreApplication::translate("Reading", "No marker shown");
-    const Numbering numbers = rulerNumbering(in);
-    // The marker's line is on column P + margin, the first tick on margin + tickInset.
-    const int fromFirstTick = in.markerPosition - tickInset;
-    const Fraction value = numbers.valueAt(rulerTicks(in).place(fromFirstTick));
-    return QCoreApplication::translate("Reading", "Marker reads ") + decimalText(value, numbers.decimals());
-}
-
 AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
 {
     AnswerKey key;
     if (!in.markerOn) {
-        key.absent = QStringLiteral("No marker shown");
+        key.absent = QCoreApplication::translate("Reading", "No marker shown");
         return key;
     }
     const Numbering numbers = rulerNumbering(in);
     const Graduation ticks = rulerTicks(in);
     // The 2-pixel marker covers columns P + margin - 1 and P + margin; counted
-    // from the first tick's column, its centre is the boundary before P - tickInset.
-    const int boundary = in.markerPosition - tickInset;
-    const auto placeOf = [&](int at) { return ticks.placeAtBoundary(at); };
-    const double reading = numbers.valueAt(placeOf(boundary)).toDouble();
-    const double span = pixelSpan(placeOf, boundary) * numbers.division();
-    key = readingKey(QStringLiteral("Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
+    // from the first tick's column, its centre is halfway between the places
+    // of columns P - tickInset - 1 and P - tickInset. One pixel either way
+    // moves it to the next halfway place.
+    const int column = in.markerPosition - tickInset;
+    const std::array<Fraction, 4> places{ticks.place(column - 2), ticks.place(column - 1), ticks.place(column),
+                                         ticks.place(column + 1)};
+    const Fraction centre = midpoint(places[1], places[2]);
+    const double reading = numbers.valueAt(centre).toDouble();
+    const double span = pixelSpan(midpoint(places[0], places[1]), centre, midpoint(places[2], places[3]))
+                        * numbers.division();
+    key = readingKey(QCoreApplication::translate("Reading", "Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
                      rulerUnit(in, trueScale));
     if (rule == ReadingRule::NearestMark && !in.metric)
         key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);
@@ -181,11 +176,6 @@ RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random
     next.markerPosition = randomOtherThan(random, std::max(span.first, 0), std::min(span.last, in.length),
                                           in.markerPosition);
     return next;
-}
-
-int tickOffset(int k, double step)
-{
-    return truncatedProduct(step, k - 1);
 }
 
 double trueScalePixelsPerMetre(const RulerInputs& in)

@@ -28,11 +28,6 @@ struct RulerInputs {
 // `fsize` and drawn in the canvas's own font. Leaves a black 1-pixel pen.
 void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
 
-// What the picture reads: "Marker reads " and the value under the marker's
-// column on the ruler's numbering, to a tenth of the value between two ticks;
-// "No marker shown" when there is no marker.
-QString rulerReading(const RulerInputs& in);
-
 // The key to the picture, read by `rule`: the value at the centre of the
 // marker's ink (the boundary between its two columns) on the ruler's
 // numbering, in the unit the numbers count when the ruler prints true to
@@ -57,10 +52,6 @@ MarkerSpan graduatedMarkerSpan(const RulerInputs& in);
 // between the first tick and the last (and within the body), never the one it
 // stands on when another is possible. Everything else is kept.
 RulerInputs randomRulerReading(const RulerInputs& in, const RandomSource& random);
-
-// The column offset of tick k (from 1) from the first tick: the exact product of
-// k - 1 and the double step, truncated toward zero.
-int tickOffset(int k, double step);
 
 // The resolution at which the ruler prints true to scale: one major division
 // (minor grids times the tick step, in pixels) to a centimetre in metric mode,

@@ -89,6 +89,17 @@ double textWidthMm(Paper paper)
     return paper == Paper::A4 ? 170 : 6.5 * 25.4;
 }
 
+double calibrationBarMm(Paper paper)
+{
+    return paper == Paper::Letter ? calibrationLetter : calibrationA4;
+}
+
+QString calibrationBarLabel(Paper paper)
+{
+    return paper == Paper::Letter ? QStringLiteral("This bar is 4 inches long when printed at actual size")
+                                  : QStringLiteral("This bar is 10 cm long when printed at actual size");
+}
+
 QString printedLengthText(double mm, bool metric)
 {
     return metric ? QStringLiteral("%1 cm").arg(mm / 10, 0, 'f', 1) : QStringLiteral("%1 in").arg(mm / 25.4, 0, 'f', 2);
@@ -242,14 +253,10 @@ void Worksheet::paintHeader(QPainter& painter) const
                          fields.join(QStringLiteral("      ")));
         y += lineHeight;
     }
-    // A bar of known length, so that a printer's scaling shows at a glance.
-    const bool letter = m_settings.paper == Paper::Letter;
-    const double bar = letter ? calibrationLetter : calibrationA4;
-    painter.fillRect(mm.rect(sideMargin, y + 1, bar, 2), Qt::black);
+    painter.fillRect(mm.rect(sideMargin, y + 1, calibrationBarMm(m_settings.paper), 2), Qt::black);
     painter.setFont(textFont(9));
     painter.drawText(mm.rect(sideMargin, y + 4, width, calibrationHeight - 4), Qt::AlignLeft | Qt::AlignTop,
-                     letter ? QStringLiteral("This bar is 4 inches long when printed at actual size")
-                            : QStringLiteral("This bar is 10 cm long when printed at actual size"));
+                     calibrationBarLabel(m_settings.paper));
 }
 
 void Worksheet::paintFooter(QPainter& painter, int page) const

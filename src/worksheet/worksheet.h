@@ -18,6 +18,10 @@ double printableWidthMm(Paper paper);
 // The width of a word processor's text on a page of `paper` with its usual
 // margins, in millimetres: 170 on A4, 6.5 inches on Letter.
 double textWidthMm(Paper paper);
+// The bar of known length on a sheet's first page, so that a printer's
+// scaling shows at a glance: 10 cm on A4, 4 inches on Letter, and its label.
+double calibrationBarMm(Paper paper);
+QString calibrationBarLabel(Paper paper);
 // A ruler's printed length for people: "21.1 cm" for a metric ruler, "8.31 in"
 // for an inch ruler.
 QString printedLengthText(double mm, bool metric);

@@ -25,7 +25,7 @@ nowhere=$(unused_display)
 failures=0
 # check NAME STATUS STDOUT STDERR -- [VAR=VALUE...] -- ARGUMENTS...: runs the
 # program with only the variables given (and the sanitizers' settings), and
-# compares its status and both streams in full.
+# compares its status and both streams byte for byte, the last newline too.
 check()
 {
     local name=$1 status=$2 stdout=$3 stderr=$4; shift 5
@@ -36,8 +36,8 @@ check()
         "$program" "$@" >"$out/stdout" 2>"$out/stderr"
     local got=$? problems=()
     [ "$got" = "$status" ] || problems+=("status $got, not $status")
-    [ "$(cat "$out/stdout")" = "$stdout" ] || problems+=("standard output differs")
-    [ "$(cat "$out/stderr")" = "$stderr" ] || problems+=("standard error differs")
+    printf '%s' "$stdout" | cmp -s - "$out/stdout" || problems+=("standard output differs")
+    printf '%s' "$stderr" | cmp -s - "$out/stderr" || problems+=("standard error differs")
     if ((${#problems[@]})); then
         echo "FAIL: $name: ${problems[*]}"
         echo "---- standard output ----"; cat "$out/stdout"
@@ -48,30 +48,34 @@ check()
     fi
 }
 
-usage=$(env -i "$program" --help)
-[[ $usage == "Usage: pondaril [options]"$'\n'* ]] || { echo "FAIL: the help does not start with the usage line"; exit 1; }
+# The help as printed, its last newline kept.
+usage=$(env -i "$program" --help; echo x)
+usage=${usage%x}
+[[ $usage == "Usage: pondaril [options]"$'\n'*$'\n' ]] || { echo "FAIL: the help is not a usage line and more lines"; exit 1; }
+nl=$'\n'
 
-check "--version without a display" 0 "pondaril 1.35" "" -- -- --version
-check "-v without a display" 0 "pondaril 1.35" "" -- -- -v
+check "--version without a display" 0 "pondaril 1.35$nl" "" -- -- --version
+check "-v without a display" 0 "pondaril 1.35$nl" "" -- -- -v
 check "--help without a display" 0 "$usage" "" -- -- --help
-check "an unknown option, without a display" 2 "" "pondaril: Unknown option 'bogus'."$'\n'"$usage" -- -- --bogus
-check "an unknown option beside a display" 2 "" "pondaril: Unknown option 'x'."$'\n'"$usage" -- "DISPLAY=$nowhere" -- -x
-check "a Qt option without its value" 2 "" "pondaril: Missing value after '-display'."$'\n'"$usage" -- -- -display
-check "no display at all" 1 "" "pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)" -- --
-check "DISPLAY names no server" 1 "" "pondaril: cannot open the display $nowhere" -- "DISPLAY=$nowhere" --
-check "-display names no server" 1 "" "pondaril: cannot open the display $nowhere" -- -- -display "$nowhere"
+check "an unknown option, without a display" 2 "" "pondaril: Unknown option 'bogus'.$nl$usage" -- -- --bogus
+check "an unknown option beside a display" 2 "" "pondaril: Unknown option 'x'.$nl$usage" -- "DISPLAY=$nowhere" -- -x
+check "a Qt option without its value" 2 "" "pondaril: Missing value after '-display'.$nl$usage" -- -- -display
+check "no display at all" 1 "" "pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)$nl" -- --
+check "DISPLAY names no server" 1 "" "pondaril: cannot open the display $nowhere$nl" -- "DISPLAY=$nowhere" --
+check "-display names no server" 1 "" "pondaril: cannot open the display $nowhere$nl" -- -- -display "$nowhere"
 check "an arguments' warning, then the display" 1 "" \
-    "pondaril: ignoring the arguments after the options: sheet.odt"$'\n'"pondaril: cannot open the display $nowhere" \
+    "pondaril: ignoring the arguments after the options: sheet.odt${nl}pondaril: cannot open the display $nowhere$nl" \
     -- "DISPLAY=$nowhere" -- sheet.odt
-check "an unknown Qt platform" 1 "" 'pondaril: cannot start the Qt platform "bogus"' -- QT_QPA_PLATFORM=bogus --
+check "an unknown Qt platform" 1 "" "pondaril: cannot start the Qt platform \"bogus\"$nl" -- QT_QPA_PLATFORM=bogus --
 
 # The worksheet verb, with no display at all. XDG_RUNTIME_DIR only keeps Qt's
 # own warning about a missing one off standard error.
 runtime=$out/runtime
 mkdir -m 700 "$runtime"
 sheet=$out/sheet.pdf
-wusage=$(env -i "$program" worksheet --help)
-[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf"$'\n'* ]] \
+wusage=$(env -i "$program" worksheet --help; echo x)
+wusage=${wusage%x}
+[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf|FILE.odt"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
 for option in --ruler --cylinder --balance --seed --paper --title --no-name-line -o; do
     grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
@@ -79,7 +83,7 @@ done
 refused()
 {
     local name=$1 message=$2; shift 2
-    check "worksheet: $name" 2 "" "pondaril worksheet: $message" -- -- worksheet "$@"
+    check "worksheet: $name" 2 "" "pondaril worksheet: $message$nl" -- -- worksheet "$@"
 }
 refused "a count above 30" '--ruler: "31" is not a count from 0 to 30' --ruler 31 -o "$sheet"
 refused "a count that is no number" '--cylinder: "two" is not a count from 0 to 30' --cylinder two -o "$sheet"
@@ -92,15 +96,15 @@ refused "a title too long" "--title: longer than 200 characters" --title "$(prin
 refused "a title with a control character" "--title: holds a control character" --title $'one\ttwo' -o "$sheet"
 refused "an unknown option" "Unknown option 'bogus'." --bogus -o "$sheet"
 refused "a count without its value" "Missing value after '--ruler'." --ruler
-refused "no output file" "no file to write: give -o FILE.pdf" --ruler 2
-refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf' -o sheet.txt
+refused "no output file" "no file to write: give -o FILE.pdf or FILE.odt" --ruler 2
+refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf or .odt' -o sheet.txt
 refused "a stray argument" 'unexpected argument "extra"' extra -o "$sheet"
 [ -e "$sheet" ] && { echo "FAIL: a refused command line wrote $sheet"; failures=$((failures + 1)); }
 check "worksheet into a missing folder" 1 "" \
-    "pondaril worksheet: cannot write \"$out/missing/sheet.pdf\": No such file or directory" \
+    "pondaril worksheet: cannot write \"$out/missing/sheet.pdf\": No such file or directory$nl" \
     -- "XDG_RUNTIME_DIR=$runtime" -- worksheet -o "$out/missing/sheet.pdf"
 check "worksheet --help" 0 "$wusage" "" -- -- worksheet --help
-check "worksheet, A4" 0 "$sheet" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+check "worksheet, A4" 0 "$sheet$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
     worksheet --ruler 2 --cylinder 1 --seed 7 --paper a4 --title "Unit 3" -o "$sheet"
 pdfinfo "$sheet" | grep -q '^Page size: *595 x 842 pts (A4)' || { echo "FAIL: $sheet is no A4 PDF"; failures=$((failures + 1)); }
 text=$(pdftotext "$sheet" -)
@@ -108,7 +112,7 @@ for expected in "Unit 3" "Name:" "Set 7" "Page 1 of 2" "Page 2 of 2" "1." "3." "
     grep -qF -- "$expected" <<<"$text" || { echo "FAIL: the sheet lacks \"$expected\""; failures=$((failures + 1)); }
 done
 again=$out/again.pdf
-check "worksheet, the same set again, on Letter" 0 "$out/again.pdf" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
+check "worksheet, the same set again, on Letter" 0 "$again$nl" "" -- "XDG_RUNTIME_DIR=$runtime" -- \
     worksheet --ruler 2 --cylinder 1 --seed 7 --paper letter --title "Unit 3" --no-name-line -o "$again"
 pdfinfo "$again" | grep -q '^Page size: *612 x 792 pts (letter)' || { echo "FAIL: $again is not on Letter"; failures=$((failures + 1)); }
 [ "$(pdftotext "$again" - | grep -F accept)" = "$(grep -F accept <<<"$text")" ] \

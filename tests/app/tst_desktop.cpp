@@ -235,6 +235,7 @@ void TestDesktop::menuMnemonicsDistinct()
     };
     checkDistinct(window.File1->actions(), true);
     checkDistinct(window.Help1->actions(), true);
+    checkDistinct(window.ReadingRule1->actions(), true);
     // "About" keeps its caption without a letter.
     checkDistinct(window.menuBar()->actions(), false);
 }

@@ -312,8 +312,7 @@ private:
     QString checkPicture();
     QString checkCopies();
 
-    // A copy of `rect` of the page's picture is due (white outside the
-    // bitmap); an empty rectangle empties the clipboard.
+    // A copy of `rect` of the page's picture is due (white outside the bitmap).
     void expectCopy(int page, const QRect& rect);
 
     std::unique_ptr<TScalec> window;
@@ -546,10 +545,11 @@ QString TestSession::copyForPrint()
     return QStringLiteral("page %1 copied for print").arg(window->TabbedNotebook1->currentIndex());
 }
 
-// By Ctrl+Shift+A or File > Copy Answer: the reading goes to the clipboard as text.
+// By Ctrl+Shift+A or File > Copy Answer: the key, with its range, goes to the
+// clipboard as text.
 QString TestSession::copyAnswer()
 {
-    expectedTexts.push_back(window->readinglb->text());
+    expectedTexts.push_back(window->shownKey().fullText());
     if (random.bounded(2))
         QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     else
@@ -559,9 +559,7 @@ QString TestSession::copyAnswer()
 
 void TestSession::expectCopy(int page, const QRect& rect)
 {
-    expectedCopies.push_back(rect.isEmpty() ? QImage()
-                                            : expectedCopy(pictureOf(*window, page), rect.x(), rect.y(), rect.width(),
-                                                           rect.height()));
+    expectedCopies.push_back(expectedCopy(pictureOf(*window, page), rect.x(), rect.y(), rect.width(), rect.height()));
 }
 
 // The page's whole picture by its Copy button, File > Copy, Ctrl+C or the
@@ -620,9 +618,12 @@ QString TestSession::dragOnPicture()
         last = somewhere();
         QTest::mouseMove(image, last);
     }
-    // The frame ends where the pointer last moved; the release point adds nothing.
-    expectCopy(page, QRect(QPoint(std::min(press.x(), last.x()), std::min(press.y(), last.y())),
-                           QSize(std::abs(last.x() - press.x()), std::abs(last.y() - press.y()))));
+    // The frame ends where the pointer last moved; the release point adds
+    // nothing. A frame of no area copies nothing.
+    const QRect framed(QPoint(std::min(press.x(), last.x()), std::min(press.y(), last.y())),
+                       QSize(std::abs(last.x() - press.x()), std::abs(last.y() - press.y())));
+    if (!framed.isEmpty())
+        expectCopy(page, framed);
     QTest::mouseRelease(image, button, {}, somewhere());
     const QString action = QStringLiteral("drag on page %1 from (%2, %3) to (%4, %5)")
                                .arg(page).arg(press.x()).arg(press.y()).arg(last.x()).arg(last.y());

@@ -114,7 +114,10 @@ void TestTranslations::mnemonicsStayDistinct()
         bar.append(action->text());
     for (int page = 0; page < window.TabbedNotebook1->count(); ++page)
         bar.append(window.TabbedNotebook1->tabText(page));
-    for (const QStringList& texts : {items, bar}) {
+    QStringList rules;
+    for (const QAction* action : window.ReadingRule1->actions())
+        rules.append(action->text());
+    for (const QStringList& texts : {items, bar, rules}) {
         const QList<QKeySequence> found = letters(texts);
         QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
     }

@@ -174,7 +174,7 @@ void TestWindow::menus()
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
-    QCOMPARE(file.size(), 11);
+    QCOMPARE(file.size(), 13);
     QCOMPARE(file[0]->text(), QStringLiteral("&Copy"));
     QCOMPARE(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(file[1], window->CopyPrint1);
@@ -185,21 +185,25 @@ void TestWindow::menus()
     QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(file[3], window->MakeWorksheet1);
     QCOMPARE(file[3]->text(), QStringLiteral("Make &Worksheet..."));
-    QVERIFY(file[4]->isSeparator());
-    QCOMPARE(file[5], window->TrueScale1);
-    QCOMPARE(file[5]->text(), QStringLiteral("&True-Scale Ruler"));
-    QVERIFY(file[5]->isCheckable());
-    QVERIFY(file[5]->isChecked());
-    QVERIFY(file[6]->isSeparator());
-    QCOMPARE(file[7], window->NewRandom1);
-    QCOMPARE(file[7]->text(), QStringLiteral("&New Random Reading"));
-    QCOMPARE(file[7]->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(file[8], window->CopyAnswer1);
-    QCOMPARE(file[8]->text(), QStringLiteral("Copy &Answer"));
-    QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QVERIFY(file[9]->isSeparator());
-    QCOMPARE(file[10]->text(), QStringLiteral("E&xit"));
-    QCOMPARE(file[10]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(file[4], window->ExportQuiz1);
+    QCOMPARE(file[4]->text(), QStringLiteral("Export &Quiz..."));
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[6], window->TrueScale1);
+    QCOMPARE(file[6]->text(), QStringLiteral("&True-Scale Ruler"));
+    QVERIFY(file[6]->isCheckable());
+    QVERIFY(file[6]->isChecked());
+    QVERIFY(file[7]->isSeparator());
+    QCOMPARE(file[8], window->NewRandom1);
+    QCOMPARE(file[8]->text(), QStringLiteral("&New Random Reading"));
+    QCOMPARE(file[8]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(file[9], window->CopyAnswer1);
+    QCOMPARE(file[9]->text(), QStringLiteral("Copy &Answer"));
+    QCOMPARE(file[9]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QCOMPARE(file[10]->menu(), window->ReadingRule1);
+    QCOMPARE(file[10]->text(), QStringLiteral("&Reading Rule"));
+    QVERIFY(file[11]->isSeparator());
+    QCOMPARE(file[12]->text(), QStringLiteral("E&xit"));
+    QCOMPARE(file[12]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TestWindow::startUpState()
@@ -597,12 +601,12 @@ void TestWindow::statusBarStatesShowingPagesReading_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QString>("reading");
     QTest::newRow("start-up, balance") << QList<int>{} << "Balance reads 50.00 g";
-    QTest::newRow("ruler") << QList<int>{0} << "Marker reads 36.2";
-    QTest::newRow("cylinder") << QList<int>{1} << "Liquid level reads 32.9";
+    QTest::newRow("ruler") << QList<int>{0} << "Marker reads 36.1 mm";
+    QTest::newRow("cylinder") << QList<int>{1} << "Liquid level reads 32.9 mL";
     // Selecting the balance redraws the hidden ruler: its reading waits.
     QTest::newRow("ruler, then balance") << QList<int>{0, 2} << "Balance reads 50.00 g";
-    QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.2";
-    QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9";
+    QTest::newRow("cylinder, then ruler") << QList<int>{1, 0} << "Marker reads 36.1 mm";
+    QTest::newRow("ruler, then cylinder") << QList<int>{0, 1} << "Liquid level reads 32.9 mL";
 }
 
 void TestWindow::statusBarStatesShowingPagesReading()
@@ -620,18 +624,20 @@ void TestWindow::statusBarFollowsEveryRedraw()
     auto* marker = window->rulerPage->findChild<QScrollBar*>(QStringLiteral("rlensb"));
     for (int step = 0; step < 4; ++step)
         QTest::keyClick(marker, Qt::Key_Right);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Marker reads 37.0"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Marker reads 36.9 mm"));
     window->rulerPage->findChild<QCheckBox*>(QStringLiteral("Smarkcb"))->click();
     QCOMPARE(window->readinglb->text(), QStringLiteral("No marker shown"));
 
     window->TabbedNotebook1->setCurrentIndex(1);
     window->cylinderPage->findChild<QScrollBar*>(QStringLiteral("minsb"))->setValue(130);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4 mL"));
     // A change on the balance page while the cylinder shows leaves the status bar alone.
     window->balancePage->midsb()->setValue(7);
-    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4"));
+    QCOMPARE(window->readinglb->text(), QStringLiteral("Liquid level reads 30.4 mL"));
     window->TabbedNotebook1->setCurrentIndex(2);
     QCOMPARE(window->readinglb->text(), QStringLiteral("Balance reads 70.00 g"));
+    window->balancePage->findChild<QCheckBox*>(QStringLiteral("Shows"))->click();
+    QCOMPARE(window->readinglb->text(), QStringLiteral("No riders shown"));
 }
 
 // Hovering a menu item sends the window the item's (empty) status tip; the
@@ -657,9 +663,9 @@ void TestWindow::newRandomReading_data()
         const char* lowest;
         const char* highest;
     } pages[] = {
-        {0, "Marker reads 0.0", "Marker reads 100.0"},
-        {1, "Liquid level reads 39.6", "Liquid level reads 30.4"},
-        {2, "Balance reads 0.00 g", "Balance reads 610.00 g"},
+        {0, "Marker reads -0.1 mm", "Marker reads 99.9 mm"},
+        {1, "Liquid level reads 39.6 mL", "Liquid level reads 30.4 mL"},
+        {2, "Balance reads 0.00 g", "Balance reads 609.99 g"},
     };
     for (const auto& p : pages)
         for (bool byKey : {true, false}) {

@@ -1,3 +1,4 @@
+#include "../common/keyrecorder.h"
 #include "../common/markreader.h"
 #include "pixelfacts.h"
 
@@ -177,15 +178,15 @@ void TestBalance::readouts_data()
     QTest::newRow("start-up") << 0 << 5 << 0 << QStringList{"0 g", "50 g", "0.00 g", "Total is 50.00 g"}
                               << "Balance reads 50.00 g";
     QTest::newRow("mixed") << 3 << 7 << 537 << QStringList{"300 g", "70 g", "5.37 g", "Total is 375.37 g"}
-                           << "Balance reads 375.37 g";
+                           << "Balance reads 375.35 g";
     QTest::newRow("five hundredths") << 0 << 0 << 5 << QStringList{"0 g", "0 g", "0.05 g", "Total is 0.05 g"}
-                                     << "Balance reads 0.05 g";
+                                     << "Balance reads 0.03 g";
     QTest::newRow("99 hundredths") << 0 << 0 << 99 << QStringList{"0 g", "0 g", "0.99 g", "Total is 0.99 g"}
-                                   << "Balance reads 0.99 g";
+                                   << "Balance reads 0.98 g";
     QTest::newRow("one gram") << 0 << 0 << 100 << QStringList{"0 g", "0 g", "1.00 g", "Total is 1.00 g"}
-                              << "Balance reads 1.00 g";
+                              << "Balance reads 0.99 g";
     QTest::newRow("maximum") << 5 << 10 << 1000 << QStringList{"500 g", "100 g", "10.00 g", "Total is 610.00 g"}
-                             << "Balance reads 610.00 g";
+                             << "Balance reads 609.99 g";
 }
 
 void TestBalance::readouts()
@@ -197,16 +198,16 @@ void TestBalance::readouts()
     QFETCH(QString, reading);
 
     Balance balance;
-    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const KeyRecorder readings(balance.page, balanceKey);
     balance.bar(0)->setValue(b);
     balance.bar(1)->setValue(m);
     balance.bar(2)->setValue(s);
     QCOMPARE(balance.readouts(), texts);
     QCOMPARE(balance.page.riderOffsets(), (std::array<int, 3>{b * 20, m * 10, s}));
     // Every redraw hands over the reading; the start-up row changes nothing and draws nothing.
-    if (!readings.isEmpty())
-        QCOMPARE(readings.last()[0].toString(), reading);
-    QCOMPARE(balanceReading({true, balance.page.riderOffsets()}), reading);
+    if (readings.count() > 0)
+        QCOMPARE(readings.last(), reading);
+    QCOMPARE(balanceKey(balance.page.currentInputs(), ReadingRule::TenthOfDivision).shortText(QLocale::c()), reading);
 }
 
 void TestBalance::keys_data()
@@ -580,17 +581,26 @@ void TestBalance::hidingRiders()
     balance.moveTo(0, 3);
     const QStringList texts = balance.readouts();
     const QSignalSpy redraws(balance.page.plottbbt(), &QAbstractButton::clicked);
+    const QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const auto reading = [&] { return balanceKey(balance.page.currentInputs(), ReadingRule::TenthOfDivision).shortText(); };
 
     balance.toggleShows();
     QVERIFY(!balance.shows()->isChecked());
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
     QCOMPARE(balance.readouts(), texts);
+    // The readouts keep the mass, but the picture has no riders to read.
+    QCOMPARE(readings.count(), 1);
+    QCOMPARE(reading(), QStringLiteral("No riders shown"));
 
     balance.bar(2)->setValue(537);
     QCOMPARE(everyPixel(balance.picture(), [](int, int, TColor c) { return c != clRed; }), QString());
+    QCOMPARE(reading(), QStringLiteral("No riders shown"));
     balance.toggleShows();
     QCOMPARE(redraws.count(), 3);
+    QCOMPARE(readings.count(), 3);
+    // The readouts say 355.37 g; the rider's ink stands at 355.35 g.
+    QCOMPARE(reading(), QStringLiteral("Balance reads 355.35 g"));
     QCOMPARE(riderOutline(balance.picture(), 324, 0), QString());
     QCOMPARE(riderOutline(balance.picture(), 270, 1), QString());
     QCOMPARE(riderOutline(balance.picture(), 289, 2), QString());
@@ -640,6 +650,7 @@ void TestBalance::randomReading_data()
     QTest::addColumn<bool>("shownBefore");
     QTest::addColumn<Offsets>("positions");
     QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("reading");
     QTest::addColumn<int>("redraws");
     const RandomSource lowest = [](int) { return 0; };
     const RandomSource highest = [](int bound) { return bound - 1; };
@@ -647,15 +658,16 @@ void TestBalance::randomReading_data()
     // settings less the one that stands, (0, 5, 0), which lies below (3, 7, 537).
     const RandomSource mixed = [](int) { return (3 * 11 + 7) * 1001 + 537 - 1; };
     QTest::newRow("lowest: all riders at zero, one bar moves")
-        << lowest << Offsets{0, 5, 0} << true << Offsets{0, 0, 0} << "Total is 0.00 g" << 1;
+        << lowest << Offsets{0, 5, 0} << true << Offsets{0, 0, 0} << "Total is 0.00 g"
+        << "Balance reads 0.00 g" << 1;
     QTest::newRow("highest: every bar moves") << highest << Offsets{0, 5, 0} << true << Offsets{5, 10, 1000}
-                                              << "Total is 610.00 g" << 3;
+                                              << "Total is 610.00 g" << "Balance reads 609.99 g" << 3;
     QTest::newRow("hidden riders are shown first") << highest << Offsets{0, 5, 0} << false << Offsets{5, 10, 1000}
-                                                   << "Total is 610.00 g" << 4;
+                                                   << "Total is 610.00 g" << "Balance reads 609.99 g" << 4;
     QTest::newRow("the current setting is left out") << lowest << Offsets{0, 0, 0} << true << Offsets{0, 0, 1}
-                                                     << "Total is 0.01 g" << 1;
+                                                     << "Total is 0.01 g" << "Balance reads 0.00 g" << 1;
     QTest::newRow("one draw sets all three") << mixed << Offsets{0, 5, 0} << true << Offsets{3, 7, 537}
-                                             << "Total is 375.37 g" << 3;
+                                             << "Total is 375.37 g" << "Balance reads 375.35 g" << 3;
 }
 
 // A new reading goes through the rider bars and the check box, as the user's
@@ -667,12 +679,13 @@ void TestBalance::randomReading()
     QFETCH(bool, shownBefore);
     QFETCH(Offsets, positions);
     QFETCH(QString, total);
+    QFETCH(QString, reading);
     QFETCH(int, redraws);
     Balance balance;
     for (int beam = 0; beam < 3; ++beam)
         balance.bar(beam)->setValue(before[beam]);
     balance.shows()->setChecked(shownBefore);
-    QSignalSpy readings(&balance.page, &BalancePage::readingChanged);
+    const KeyRecorder readings(balance.page, balanceKey);
     const QSignalSpy redrawn(balance.page.plottbbt(), &QAbstractButton::clicked);
 
     balance.page.newRandomReading(random);
@@ -683,7 +696,7 @@ void TestBalance::randomReading()
     QCOMPARE(balance.page.riderOffsets(), (Offsets{positions[0] * 20, positions[1] * 10, positions[2]}));
     QCOMPARE(redrawn.count(), redraws);
     QCOMPARE(readings.count(), redraws);
-    QCOMPARE(readings.last()[0].toString(), QString(total).replace(QStringLiteral("Total is"), QStringLiteral("Balance reads")));
+    QCOMPARE(readings.last(), reading);
 }
 
 QTEST_MAIN(TestBalance)

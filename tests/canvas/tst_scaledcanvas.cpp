@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -63,6 +64,7 @@ void line(TCanvas& canvas, int x0, int y0, int x1, int y1)
 } // namespace
 
 Q_DECLARE_METATYPE(Drawing)
+Q_DECLARE_METATYPE(TFont)
 
 // A canvas of a whole scale k draws each picture pixel as its k x k block:
 // what is made of whole pixels at scale 1 comes out as exactly those blocks,
@@ -83,6 +85,8 @@ private slots:
     void arcFollowsTheSameOutline();
     void textInTheScaledCell_data();
     void textInTheScaledCell();
+    void textSitsOnTheScaledBaseline_data();
+    void textSitsOnTheScaledBaseline();
 };
 
 void TestScaledCanvas::pictureSizeAndPixels()
@@ -342,6 +346,38 @@ void TestScaledCanvas::textInTheScaledCell()
     QVERIFY(ordinaryInk > 0);
     QVERIFY2(ink > ordinaryInk * scale * scale / 2 && ink < ordinaryInk * scale * scale * 2,
              qPrintable(QStringLiteral("%1 against %2").arg(ink).arg(ordinaryInk)));
+}
+
+void TestScaledCanvas::textSitsOnTheScaledBaseline_data()
+{
+    QTest::addColumn<TFont>("font");
+    QTest::newRow("default") << TFont{};
+    QTest::newRow("serif 16") << TFont{QStringLiteral("Times New Roman"), -16};
+    QTest::newRow("sans 24 bold") << TFont{QStringLiteral("Arial"), -24, fsBold};
+}
+
+// The scaled font's glyphs are moved onto the scaled baseline: the bottom of
+// the ink of "480" (digits stand on the baseline) at scale 4 lies within one
+// print pixel of four times where it lies at scale 1.
+void TestScaledCanvas::textSitsOnTheScaledBaseline()
+{
+    QFETCH(TFont, font);
+    const auto inkBottom = [&](int scale) {
+        TBitmap bitmap(pictureSize.width() * 2 * scale, pictureSize.height() * 2 * scale);
+        TCanvas canvas(bitmap, scale);
+        canvas.Font = font;
+        canvas.TextOut(3, 5, QStringLiteral("480"));
+        for (int y = bitmap.Height() - 1; y >= 0; --y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.pixel(x, y) != clWhite)
+                    return y + 1;
+        return 0;
+    };
+    const int ordinary = inkBottom(1);
+    QVERIFY(ordinary > 5);
+    const int print = inkBottom(4);
+    QVERIFY2(std::abs(print - 4 * ordinary) <= 1,
+             qPrintable(QStringLiteral("ink ends on row %1 at scale 4, %2 at scale 1").arg(print).arg(ordinary)));
 }
 
 QTEST_MAIN(TestScaledCanvas)

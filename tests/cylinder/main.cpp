@@ -1,5 +1,6 @@
 #include "tst_cylinderpage.h"
 #include "tst_cylinderrenderer.h"
+#include "tst_liquid.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     {
         CylinderRendererTest renderer;
         failures += QTest::qExec(&renderer, argc, argv);
+    }
+    {
+        LiquidTest liquid;
+        failures += QTest::qExec(&liquid, argc, argv);
     }
     {
         CylinderPageTest page;

@@ -1,8 +1,10 @@
 #include "tst_cylinderpage.h"
 
+#include "../common/keyrecorder.h"
 #include "picture.h"
 
 #include "controls/framing.h"
+#include "cylinder/cylinderrenderer.h"
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
 
@@ -515,16 +517,16 @@ void CylinderPageTest::copySizeFollowsCylinder()
 
 void CylinderPageTest::readingAfterEveryRedraw()
 {
-    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    const KeyRecorder readings(*m_page, cylinderKey);
     bar("minsb")->setValue(0);
     bar("chighsb")->setValue(100); // the level bar's range shrinks; the level stays
     QTest::mouseClick(control<QCheckBox>("showmcb"), Qt::LeftButton);
     QCOMPARE(readings.count(), m_redraws->count());
     // At height 100 the ticks stand 9 rows apart: row 20 is 5 rows below 40.
-    const QStringList expected{"Liquid level reads 39.6", "Liquid level reads 39.4", "No liquid shown"};
+    const QStringList expected{"Liquid level reads 39.6 mL", "Liquid level reads 39.4 mL", "No liquid shown"};
     QCOMPARE(readings.count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(readings[i][0].toString(), expected[i]);
+        QCOMPARE(readings.at(i), expected[i]);
 }
 
 void CylinderPageTest::randomReading_data()
@@ -538,16 +540,16 @@ void CylinderPageTest::randomReading_data()
     QTest::addColumn<int>("redraws");
     const RandomSource lowest = [](int) { return 0; };
     const RandomSource highest = [](int bound) { return bound - 1; };
-    QTest::newRow("lowest level") << lowest << 150 << 95 << true << 0 << "Liquid level reads 39.6" << 1;
-    QTest::newRow("highest level") << highest << 150 << 95 << true << 130 << "Liquid level reads 30.4" << 1;
+    QTest::newRow("lowest level") << lowest << 150 << 95 << true << 0 << "Liquid level reads 39.6 mL" << 1;
+    QTest::newRow("highest level") << highest << 150 << 95 << true << 130 << "Liquid level reads 30.4 mL" << 1;
     QTest::newRow("hidden liquid is shown first") << highest << 150 << 95 << false << 130
-                                                  << "Liquid level reads 30.4" << 2;
-    QTest::newRow("the current level is left out") << lowest << 150 << 0 << true << 1 << "Liquid level reads 39.6"
+                                                  << "Liquid level reads 30.4 mL" << 2;
+    QTest::newRow("the current level is left out") << lowest << 150 << 0 << true << 1 << "Liquid level reads 39.6 mL"
                                                    << 1;
     // Height 100: the level reaches 80, the surface row 100, 85 rows below 40
     // with the ticks 9 rows apart.
     QTest::newRow("short cylinder, highest level") << highest << 100 << 0 << true << 80
-                                                   << "Liquid level reads 30.6" << 1;
+                                                   << "Liquid level reads 30.6 mL" << 1;
 }
 
 // A new reading goes through the level bar and the check box, as the user's
@@ -565,7 +567,7 @@ void CylinderPageTest::randomReading()
     bar("minsb")->setValue(levelBefore);
     QCheckBox* show = control<QCheckBox>("showmcb");
     show->setChecked(shownBefore);
-    QSignalSpy readings(m_page.get(), &CylinderPage::readingChanged);
+    const KeyRecorder readings(*m_page, cylinderKey);
     m_redraws->clear();
 
     m_page->newRandomReading(random);
@@ -574,7 +576,7 @@ void CylinderPageTest::randomReading()
     QVERIFY(!bar("minsb")->isHidden());
     QCOMPARE(m_redraws->count(), redraws);
     QCOMPARE(readings.count(), redraws);
-    QCOMPARE(readings.last()[0].toString(), reading);
+    QCOMPARE(readings.last(), reading);
     QCOMPARE(Picture(m_page->minim()->Bitmap()).firstRowOf(60, 0, startLiquid), level + 21);
 }
 

@@ -445,25 +445,25 @@ void CylinderRendererTest::readings_data()
     // Ticks 14 rows apart, one unit each; the surface on row 115 lies 2 rows
     // below the tick on row 113, which reads 33 on a cylinder numbered from the
     // top, 43 from the bottom, and 47 and 37 on the burettes.
-    QTest::newRow("defaults") << defaults << "Liquid level reads 32.9";
-    QTest::newRow("numbered from the bottom") << fromBottom(defaults) << "Liquid level reads 42.9";
-    QTest::newRow("burette") << burette << "Liquid level reads 47.1";
-    QTest::newRow("burette numbered from the bottom") << fromBottom(burette) << "Liquid level reads 37.1";
-    QTest::newRow("lowest level") << CylinderInputs{.L = 0} << "Liquid level reads 39.6";
-    QTest::newRow("highest level") << CylinderInputs{.L = 130} << "Liquid level reads 30.4";
-    QTest::newRow("lowest level from the bottom") << fromBottom({.L = 0}) << "Liquid level reads 49.6";
+    QTest::newRow("defaults") << defaults << "Liquid level reads 32.9 mL";
+    QTest::newRow("numbered from the bottom") << fromBottom(defaults) << "Liquid level reads 42.9 mL";
+    QTest::newRow("burette") << burette << "Liquid level reads 47.1 mL";
+    QTest::newRow("burette numbered from the bottom") << fromBottom(burette) << "Liquid level reads 37.1 mL";
+    QTest::newRow("lowest level") << CylinderInputs{.L = 0} << "Liquid level reads 39.6 mL";
+    QTest::newRow("highest level") << CylinderInputs{.L = 130} << "Liquid level reads 30.4 mL";
+    QTest::newRow("lowest level from the bottom") << fromBottom({.L = 0}) << "Liquid level reads 49.6 mL";
     // G 3, two minors to a number: ticks on rows 15, 61, 108 and 154 (not 155)
     // read 40, 35, 30 and 25; the surface on row 150 is 42 of the 46 rows on.
     QTest::newRow("G 3: truncated tick rows") << CylinderInputs{.G = 3, .m = 2, .L = 130}
-                                              << "Liquid level reads 25.4";
+                                              << "Liquid level reads 25.5 mL";
     // The numbers run 20, 10, 0, 10, 20 down the cylinder; row 80 is a third
     // of the way from tick 24 (row 79) to tick 25 (row 82), below the 0.
     QTest::newRow("past zero the numbers turn back") << CylinderInputs{.G = 50, .L = 60, .V = 20}
-                                                     << "Liquid level reads 3.3";
-    QTest::newRow("S 3: above the first number") << CylinderInputs{.S = 3, .L = 0} << "Liquid level reads 41.6";
-    QTest::newRow("increment 5: to a twentieth") << CylinderInputs{.incIndex = 1} << "Liquid level reads 36.43";
+                                                     << "Liquid level reads 3.3 mL";
+    QTest::newRow("S 3: above the first number") << CylinderInputs{.S = 3, .L = 0} << "Liquid level reads 41.6 mL";
+    QTest::newRow("increment 5: to a twentieth") << CylinderInputs{.incIndex = 1} << "Liquid level reads 36.45 mL";
     QTest::newRow("narrow cylinder without numbers reads alike") << CylinderInputs{.W = 40}
-                                                                 << "Liquid level reads 32.9";
+                                                                 << "Liquid level reads 32.9 mL";
     QTest::newRow("liquid hidden") << dry(defaults) << "No liquid shown";
     // The worked example with G 30: a surface on a numbered tick row reads that number.
     const CylinderInputs g30{.G = 30};
@@ -472,23 +472,23 @@ void CylinderRendererTest::readings_data()
         in.L = row - 20;
         return in;
     };
-    QTest::newRow("G 30, cylinder, top: 30 on row 61") << at(g30, 61) << "Liquid level reads 30.0";
-    QTest::newRow("G 30, cylinder, top: 20 on row 108") << at(g30, 108) << "Liquid level reads 20.0";
-    QTest::newRow("G 30, cylinder, bottom: 50 on row 109") << at(fromBottom(g30), 109) << "Liquid level reads 50.0";
-    QTest::newRow("G 30, cylinder, bottom: 60 on row 62") << at(fromBottom(g30), 62) << "Liquid level reads 60.0";
-    QTest::newRow("G 30, burette, top: 50 on row 61") << at(g30Burette, 61) << "Liquid level reads 50.0";
-    QTest::newRow("G 30, burette, top: 60 on row 108") << at(g30Burette, 108) << "Liquid level reads 60.0";
+    QTest::newRow("G 30, cylinder, top: 30 on row 61") << at(g30, 61) << "Liquid level reads 30.0 mL";
+    QTest::newRow("G 30, cylinder, top: 20 on row 108") << at(g30, 108) << "Liquid level reads 20.0 mL";
+    QTest::newRow("G 30, cylinder, bottom: 50 on row 109") << at(fromBottom(g30), 109) << "Liquid level reads 50.0 mL";
+    QTest::newRow("G 30, cylinder, bottom: 60 on row 62") << at(fromBottom(g30), 62) << "Liquid level reads 60.0 mL";
+    QTest::newRow("G 30, burette, top: 50 on row 61") << at(g30Burette, 61) << "Liquid level reads 50.0 mL";
+    QTest::newRow("G 30, burette, top: 60 on row 108") << at(g30Burette, 108) << "Liquid level reads 60.0 mL";
     QTest::newRow("G 30, burette, bottom: 30 on row 109") << at(fromBottom(g30Burette), 109)
-                                                          << "Liquid level reads 30.0";
+                                                          << "Liquid level reads 30.0 mL";
     QTest::newRow("G 30, burette, bottom: 20 on row 62") << at(fromBottom(g30Burette), 62)
-                                                         << "Liquid level reads 20.0";
+                                                         << "Liquid level reads 20.0 mL";
 }
 
 void CylinderRendererTest::readings()
 {
     QFETCH(CylinderInputs, inputs);
     QFETCH(QString, reading);
-    QCOMPARE(cylinderReading(inputs), reading);
+    QCOMPARE(cylinderKey(inputs, ReadingRule::TenthOfDivision).shortText(QLocale::c()), reading);
 }
 
 void CylinderRendererTest::keys_data()
@@ -591,7 +591,7 @@ void CylinderRendererTest::readingFollowsTheLevel()
     QFETCH(bool, fallsAsLevelSinks);
     const auto value = [&](int level) {
         inputs.L = level;
-        return cylinderReading(inputs).mid(QStringLiteral("Liquid level reads ").size()).toDouble();
+        return cylinderKey(inputs, ReadingRule::TenthOfDivision).value;
     };
     const int lowest = inputs.H - 20;
     for (int level = 1; level <= lowest; ++level) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Answer keys end to end: the real program under a private X server. On each
-# page Ctrl+Shift+A puts the status bar's reading on the X clipboard as plain
-# text alone, and F5 sets a new reading, so that the next Ctrl+C copies a
+# page Ctrl+Shift+A puts the key to the picture, with the range to accept, on
+# the X clipboard as plain text alone, and F5 sets a new reading, so that the next Ctrl+C copies a
 # different picture. Everything is read back by xclip.
 set -u
 source "$(dirname "$0")/e2elib.sh"
@@ -68,9 +68,13 @@ e2e_start_program "$program"
 e2e_wait_main_window
 e2e_wait_until_input_ready
 
-check_page ruler r "Marker reads 36.2" 'Marker reads -?[0-9]+\.[0-9]'
-check_page cylinder g "Liquid level reads 32.9" 'Liquid level reads [0-9]+\.[0-9]'
-check_page balance t "Balance reads 50.00 g" 'Balance reads [0-9]+\.[0-9]{2} g'
+tenth='-?[0-9]+\.[0-9]'
+hundredth='-?[0-9]+\.[0-9]{2}'
+check_page ruler r "Marker reads 36.1 mm (accept 35.9 to 36.3)" "Marker reads $tenth mm \\(accept $tenth to $tenth\\)"
+check_page cylinder g "Liquid level reads 32.9 mL (accept 32.8 to 33.0)" \
+    "Liquid level reads $tenth mL \\(accept $tenth to $tenth\\)"
+check_page balance t "Balance reads 50.00 g (accept 49.98 to 50.02)" \
+    "Balance reads $hundredth g \\(accept $hundredth to $hundredth\\)"
 
 e2e_program_alive || e2e_fail "the program ended"
-echo "PASS: on every page Ctrl+Shift+A copies the reading as text and F5 changes the picture"
+echo "PASS: on every page Ctrl+Shift+A copies the key as text and F5 changes the picture"

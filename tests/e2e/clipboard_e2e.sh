@@ -56,6 +56,16 @@ check_resolution()
     echo "ok: $(basename "$file") carries $pixels pixels per metre"
 }
 
+# The clipboard offers the picture as PNG and BMP, and in no format that cannot
+# hold it whole (icons and cursors are 256 pixels at most).
+check_targets()
+{
+    local targets
+    targets=$(xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep '^image/' | sort | tr '\n' ' ')
+    [ "$targets" = "image/bmp image/png " ] || e2e_fail "the clipboard offers the picture as: $targets"
+    echo "ok: the picture is offered as $targets"
+}
+
 # Ctrl+Shift+C on the ruler page: four times as wide and high, four times the
 # resolution of the true-scale ordinary copy (54 pixels to the centimetre).
 copy_ruler_for_print()
@@ -93,12 +103,19 @@ check_drag()
     echo "ok: drag copied 60 x 45 from (100, 30)"
 }
 
-# A right-button click copies its empty selection, which empties the clipboard,
-# and only then opens the pop-up menu, whose "Copy" copies the whole page.
-check_right_click()
+# Another program's text on the clipboard survives a click, a one-pixel drag
+# and a right-button click on the picture, none of which frames an area; the
+# right button's release opens the pop-up menu, whose "Copy" copies the page.
+check_empty_selections()
 {
-    local x=$((left + 300)) y=$((top + 150))
-    e2e_step "a right-button click empties the clipboard, then its pop-up menu copies the page"
+    local x=$((left + 300)) y=$((top + 150)) text="another program's text"
+    e2e_step "a click, a one-pixel drag and a right-button click leave another program's text on the clipboard"
+    # xclip goes into the background and serves the text until another client
+    # takes the clipboard.
+    printf '%s' "$text" | xclip -selection clipboard -i >/dev/null 2>&1
+    e2e_poll 20 e2e_clipboard_holds_text "$text" || e2e_fail "xclip did not take the clipboard within 20 s"
+    xdotool mousemove "$x" "$y" click 1
+    xdotool mousedown 1 mousemove $((x + 1)) "$y" mouseup 1
     # The press is known to have arrived once the moved pointer drags a frame on
     # the screen; moving back to the press point leaves an empty selection.
     xdotool mousemove "$x" "$y" mousedown 3 mousemove $((x + 20)) $((y + 20))
@@ -110,11 +127,14 @@ check_right_click()
         || e2e_fail "the selection frame did not shrink away within 20 s of moving back to the press point"
     e2e_popup_menu_showing && e2e_fail "the pop-up menu opened before the release"
     xdotool mouseup 3
+    # The events arrive in order: with the menu open, the click and the
+    # one-pixel drag have been handled too.
     e2e_poll 20 e2e_popup_menu_showing || e2e_fail "the pop-up menu did not open within 20 s of the release"
-    e2e_clipboard_empty || e2e_fail "the clipboard was not empty once the right-button click had opened its menu"
+    e2e_clipboard_holds_text "$text" \
+        || e2e_fail "the clipboard lost the other program's text to selections that framed nothing"
     xdotool key Down Return
     await_clipboard "$E2E_TMP/popup.png" 592 225
-    echo "ok: right-button click emptied the clipboard, then the pop-up menu's Copy copied the page"
+    echo "ok: the other program's text stayed through three empty selections; the pop-up menu's Copy copied the page"
 }
 
 e2e_require_tools xclip python3
@@ -125,13 +145,14 @@ e2e_wait_until_input_ready
 
 copy_page ruler r 570 120
 check_resolution "$E2E_TMP/ruler.png" 5400
+check_targets
 copy_ruler_for_print
 copy_page cylinder g 120 170
 copy_page balance t 592 225
 check_middle_rider
 read -r left top <"$E2E_TMP/balance.at"
 check_drag
-check_right_click
+check_empty_selections
 
 e2e_program_alive || e2e_fail "the program ended"
 echo "PASS: Ctrl+C on every page, a drag and the pop-up menu copy what the screen shows; Ctrl+Shift+C copies for print"

@@ -302,8 +302,8 @@ e2e_capture_screen() { import -silent -window root -depth 8 "ppm:$1" 2>>"$E2E_TM
 # Reads the clipboard's picture as PNG into `file`; fails while no picture is there.
 e2e_clipboard_png() { xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null; }
 
-# True while no program owns the clipboard, so nothing can be pasted from it.
-e2e_clipboard_empty() { ! xclip -selection clipboard -t TARGETS -o >/dev/null 2>&1; }
+# True while the clipboard holds `text` as plain text.
+e2e_clipboard_holds_text() { [ "$(xclip -selection clipboard -t UTF8_STRING -o 2>/dev/null)" = "$1" ]; }
 
 # Number of pixels that differ between two pictures of the same size.
 e2e_pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1 >/dev/null; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Reads the pictures of the clipboard end-to-end test: PNG files as xclip
-hands them over and PPM screenshots, with nothing beyond the standard library.
+"""Reads the pictures of the clipboard end-to-end test: PNG files (true colour
+or a palette) as xclip hands them over and PPM screenshots, with nothing
+beyond the standard library.
 
   size PNG                 prints "width height"
   phys PNG                 prints the pHYs chunk: "x-pixels-per-unit y-pixels-per-unit unit" (unit 1: metre)
@@ -67,22 +68,37 @@ def chunk(chunks, kind):
     return next((body for k, body in chunks if k == kind), None)
 
 
+def _unpack(line, depth, width):
+    """One palette row's indices, one a pixel, from `depth` bits each."""
+    if depth == 8:
+        return line
+    per_byte, mask = 8 // depth, (1 << depth) - 1
+    return bytes((line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & mask for x in range(width))
+
+
 def read_png(path):
     chunks = read_chunks(path)
     header = struct.unpack(">IIBBBBB", chunk(chunks, b"IHDR"))
     idat = b"".join(body for kind, body in chunks if kind == b"IDAT")
     width, height, depth, colour, _, _, interlace = header
-    channels = {2: 3, 6: 4}.get(colour)
-    if depth != 8 or channels is None or interlace:
-        raise ValueError(f"{path}: only 8-bit RGB or RGBA, not interlaced")
+    palette = colour == 3
+    channels = {2: 3, 3: 1, 6: 4}.get(colour)
+    if channels is None or interlace or not (depth == 8 or palette and depth in (1, 2, 4)):
+        raise ValueError(f"{path}: only 8-bit RGB or RGBA or a palette, not interlaced")
     raw = zlib.decompress(idat)
-    stride = width * channels
+    stride = (width * channels * depth + 7) // 8
+    bpp = max(1, channels * depth // 8)
+    if palette:
+        entries = chunk(chunks, b"PLTE")
+        colours = [entries[i:i + 3] for i in range(0, len(entries), 3)]
     rows, previous = [], bytes(stride)
     for y in range(height):
         start = y * (stride + 1)
-        line = _unfilter(raw[start], raw[start + 1:start + 1 + stride], previous, channels)
+        line = _unfilter(raw[start], raw[start + 1:start + 1 + stride], previous, bpp)
         previous = line
-        if channels == 4:
+        if palette:
+            line = b"".join(colours[i] for i in _unpack(line, depth, width))
+        elif channels == 4:
             line = b"".join(line[i:i + 3] for i in range(0, stride, 4))
         rows.append(line)
     return Picture(width, height, rows)

@@ -2,7 +2,8 @@
 # Saving end to end: the real program under a private X server. Ctrl+S on the
 # ruler page opens the save dialog; a name typed without ".png" is saved as a
 # PNG with the ruler's true-scale resolution, at screen resolution and, with
-# the dialog's second file type, at print resolution.
+# the dialog's second file type, at print resolution. The run keeps no
+# setting: its home folder is left as it was found.
 set -u
 source "$(dirname "$0")/e2elib.sh"
 program=${1:?usage: save_e2e.sh PATH-TO-PONDARIL}
@@ -41,9 +42,18 @@ check_saved()
     echo "ok: $(basename "$file"): $width x $height, $pixels pixels per metre"
 }
 
+# Every file and folder under `folder`, with its size and modification time.
+folder_state() { find "$1" -printf '%p %s %T@\n' | sort; }
+
 e2e_require_tools python3
 e2e_start_x
-e2e_start_program "$program"
+home=$E2E_TMP/home
+mkdir -p "$home/.config"
+echo "an earlier file" >"$home/notes.txt"
+folder_state "$home" >"$E2E_TMP/home.before"
+# A desktop session has its message bus; without one, the bus library would
+# start one and note it under ~/.dbus.
+HOME=$home XDG_CONFIG_HOME= DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus e2e_start_program "$program"
 e2e_wait_main_window
 e2e_wait_until_input_ready
 
@@ -59,4 +69,13 @@ save_through_dialog "$E2E_TMP/ruler-print" "$E2E_TMP/ruler-print.png" Tab Down s
 check_saved "$E2E_TMP/ruler-print.png" 2280 480 21600
 
 e2e_program_alive || e2e_fail "the program ended"
-echo "PASS: Ctrl+S saves the ruler as a PNG file at screen and print resolution"
+
+e2e_step "File > Exit leaves the home folder as it was"
+e2e_open_file_menu
+xdotool key x
+e2e_wait_program_end 20 || e2e_fail "the program was still running 20 s after File > Exit"
+folder_state "$home" >"$E2E_TMP/home.after"
+diff "$E2E_TMP/home.before" "$E2E_TMP/home.after" >"$E2E_TMP/home.diff" \
+    || e2e_fail "the run changed the home folder: $(cat "$E2E_TMP/home.diff")"
+echo "ok: nothing written to the home folder"
+echo "PASS: Ctrl+S saves the ruler as a PNG file at screen and print resolution, and the run keeps no setting"

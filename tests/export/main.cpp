@@ -5,14 +5,18 @@ int runDragTests(int argc, char** argv);
 int runWindowCopyTests(int argc, char** argv);
 int runPrintCopyTests(int argc, char** argv);
 int runSaveTests(int argc, char** argv);
+int runPngTests(int argc, char** argv);
+int runClipboardTests(int argc, char** argv);
 
 // The export tests in one program: the copier, the drag handlers, both wired
-// into the main window, the copies for paper and the saved files.
+// into the main window, the copies for paper, the saved files, the PNG
+// encoder and the clipboard's encoded formats.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runCopierTests, runDragTests, runWindowCopyTests, runPrintCopyTests, runSaveTests})
+    for (auto run : {runCopierTests, runDragTests, runWindowCopyTests, runPrintCopyTests, runSaveTests, runPngTests,
+                      runClipboardTests})
         failures += run(argc, argv);
     return failures;
 }

@@ -123,8 +123,10 @@ void TestCopier::offersPngAndBmp()
     QVERIFY(copier.copy(source->Canvas(), QSize(70, 40)));
     const QImage expected = source->Bitmap().image().copy(0, 0, 70, 40);
     const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+    // Only formats that hold the picture whole: Qt's own image type would
+    // bring every format Qt can write, icons limited to 256 pixels among them.
+    QCOMPARE(held->formats(), (QStringList{QStringLiteral("image/png"), QStringLiteral("image/bmp")}));
     for (const char* type : {"image/png", "image/bmp"}) {
-        QVERIFY2(held->formats().contains(QLatin1String(type)), type);
         const QImage decoded = QImage::fromData(held->data(QLatin1String(type)));
         QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), expected);
     }

@@ -52,8 +52,8 @@ private slots:
     void releaseCopiesFramedPixels_data();
     void releaseCopiesFramedPixels();
     void moveWithoutPressDoesNothing();
-    void emptySelectionEmptiesClipboard_data();
-    void emptySelectionEmptiesClipboard();
+    void emptySelectionCopiesNothing_data();
+    void emptySelectionCopiesNothing();
     void doubleClickIsTwoSelections();
     void selectionLeavesOtherFramesAlone();
     void refusedCopyOnRelease();
@@ -170,34 +170,44 @@ void TestDrag::moveWithoutPressDoesNothing()
     QCOMPARE(clipboard.calls, 0);
 }
 
-void TestDrag::emptySelectionEmptiesClipboard_data()
+void TestDrag::emptySelectionCopiesNothing_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
-    QTest::newRow("click") << QPoint(30, 30) << QPoint(30, 30);
-    QTest::newRow("horizontal line") << QPoint(30, 30) << QPoint(60, 30);
-    QTest::newRow("vertical line") << QPoint(30, 30) << QPoint(30, 5);
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("click") << QPoint(30, 30) << QPoint(30, 30) << Qt::LeftButton;
+    QTest::newRow("right click") << QPoint(30, 30) << QPoint(30, 30) << Qt::RightButton;
+    QTest::newRow("one pixel across") << QPoint(30, 30) << QPoint(31, 30) << Qt::LeftButton;
+    QTest::newRow("horizontal line") << QPoint(30, 30) << QPoint(60, 30) << Qt::LeftButton;
+    QTest::newRow("vertical line, right button") << QPoint(30, 30) << QPoint(30, 5) << Qt::RightButton;
 }
 
-void TestDrag::emptySelectionEmptiesClipboard()
+void TestDrag::emptySelectionCopiesNothing()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    QFETCH(Qt::MouseButton, button);
     copier->copy(picture->image->Canvas(), QSize(40, 40));
-    drag(picture->image, from, to);
-    QCOMPARE(clipboard.calls, 2);
-    QVERIFY(clipboard.held.isNull());
+    const QImage earlier = clipboard.held;
+    drag(picture->image, from, to, button);
+    QCOMPARE(clipboard.calls, 1);
+    QCOMPARE(clipboard.held, earlier);
+    QVERIFY(errors.isEmpty());
+    QVERIFY(picture->selection->frame()->isHidden());
     QVERIFY(!state.dragging);
 }
 
 void TestDrag::doubleClickIsTwoSelections()
 {
-    // Qt delivers the second press of a double click as a double-click event.
+    // Qt delivers the second press of a double click as a double-click event,
+    // which starts a selection of its own.
     QTest::mouseClick(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
     QTest::mouseDClick(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
     QVERIFY(state.dragging);
-    QTest::mouseRelease(picture->image, Qt::LeftButton, {}, QPoint(30, 30));
-    QCOMPARE(clipboard.calls, 2);
+    QTest::mouseMove(picture->image, QPoint(40, 36));
+    QTest::mouseRelease(picture->image, Qt::LeftButton, {}, QPoint(40, 36));
+    QCOMPARE(clipboard.calls, 1);
+    QCOMPARE(clipboard.held, picture->image->Bitmap().image().copy(30, 30, 10, 6));
     QVERIFY(!state.dragging);
 }
 

@@ -5,6 +5,7 @@
 #include "ruler/rulerpage.h"
 
 #include <QAbstractButton>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtEndian>
@@ -149,7 +150,10 @@ private slots:
     void printCopyIsOrdinaryPictureFourTimesFiner_data();
     void printCopyIsOrdinaryPictureFourTimesFiner();
     void shiftDragCopiesFramedPartForPrint();
+    void shiftDragBeyondPictureCopiesPictureOnly();
     void printCopyLeavesScreenPicture();
+    void hugeNumberFontPrintsWithinMemoryLimit();
+    void printCopyWithoutMemoryCopiesNothing();
 
 private:
     TImage* pageImage(int page) const;
@@ -314,6 +318,39 @@ void TestPrintCopy::shiftDragCopiesFramedPartForPrint()
     QCOMPARE(clipboard.held, rulerim->Bitmap().image().copy(20, 30, 80, 40));
 }
 
+// A print copy is drawn again four times finer, so only the part of the frame
+// on the picture is copied; the ordinary copy keeps the frame's size.
+void TestPrintCopy::shiftDragBeyondPictureCopiesPictureOnly()
+{
+    FakeClipboard clipboard;
+    window->copier.setClipboard(clipboard);
+    showPage(1, {});
+    TImage* minim = pageImage(1);
+    const QPoint press(30, 40);
+    const QPoint corner(minim->width(), minim->height());
+    const QPoint farAway(4000, 4000);
+    const auto shiftDrag = [&](QPoint to, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(minim, Qt::LeftButton, {}, press);
+        QTest::mouseMove(minim, to);
+        QTest::mouseRelease(minim, Qt::LeftButton, modifiers, to);
+        return clipboard.held;
+    };
+    const QImage toCorner = shiftDrag(corner, Qt::ShiftModifier);
+    QCOMPARE(toCorner.size(), QSize(corner.x() - press.x(), corner.y() - press.y()) * printScale);
+    QCOMPARE(shiftDrag(farAway, Qt::ShiftModifier), toCorner);
+    // From beyond the top left, the same part of the picture.
+    const QImage fromAbove = shiftDrag(QPoint(-500, -700), Qt::ShiftModifier);
+    QCOMPARE(fromAbove.size(), QSize(press.x(), press.y()) * printScale);
+    QCOMPARE(shiftDrag(farAway, {}).size(), QSize(farAway.x() - press.x(), farAway.y() - press.y()));
+    // A frame wholly off the picture copies nothing.
+    const int calls = clipboard.calls;
+    QTest::mousePress(minim, Qt::LeftButton, {}, QPoint(corner.x() + 10, 5));
+    QTest::mouseMove(minim, QPoint(corner.x() + 300, 60));
+    QTest::mouseRelease(minim, Qt::LeftButton, Qt::ShiftModifier, QPoint(corner.x() + 300, 60));
+    QCOMPARE(clipboard.calls, calls);
+    QVERIFY(!window->drag.dragging);
+}
+
 // Drawing the print copy neither changes the picture on screen nor the
 // settings it is drawn with.
 void TestPrintCopy::printCopyLeavesScreenPicture()
@@ -328,6 +365,54 @@ void TestPrintCopy::printCopyLeavesScreenPicture()
         QCOMPARE(canvas.Font, font);
         QCOMPARE(canvas.Pen.Width, 1);
     }
+}
+
+namespace {
+
+// Runs the print copy in a 999-point font in a process of its own, under a
+// limit of its address space; its output, or why it did not end normally.
+QString printUnderLimit(const QStringList& arguments, int& exitCode)
+{
+    QProcess child;
+    child.start(QStringLiteral(PRINT_UNDER_LIMIT), arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the child did not end normally: ") + QString::fromLocal8Bit(child.readAllStandardError());
+    exitCode = child.exitCode();
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A 999-point number font at print scale: the numbers' glyphs are rendered
+// only where they can land on the picture, so the copy is made, numbers and
+// all, within 64 MB of what a copy in the default font takes.
+void TestPrintCopy::hugeNumberFontPrintsWithinMemoryLimit()
+{
+#ifdef PONDARIL_SANITIZED
+    QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#else
+    int exitCode = -1;
+    const QString output = printUnderLimit({}, exitCode);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+    const QSize expectedSize = window->cylinderPage->copySize() * printScale;
+    const QStringList found = output.split(QLatin1Char(' '));
+    QCOMPARE(found.value(0), QStringLiteral("%1x%2").arg(expectedSize.width()).arg(expectedSize.height()));
+    QVERIFY2(found.value(1).toInt() > 0, "no number is drawn on the copy");
+#endif
+}
+
+// Without the memory to draw the print picture, the copier says so and leaves
+// the clipboard alone rather than copy a picture without its numbers.
+void TestPrintCopy::printCopyWithoutMemoryCopiesNothing()
+{
+#ifdef PONDARIL_SANITIZED
+    QSKIP("the address sanitizer reserves far more address space than the limit allows");
+#else
+    int exitCode = -1;
+    const QString output = printUnderLimit({QStringLiteral("tight")}, exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(output, QStringLiteral("failed: Not enough memory to draw the picture; 0 clipboard calls"));
+#endif
 }
 
 int runPrintCopyTests(int argc, char** argv)

@@ -1,12 +1,16 @@
 #include "exportfixtures.h"
 #include "app/tscalec.h"
 #include "export/picturefile.h"
+#include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,10 +24,11 @@
 
 namespace {
 
-// A picture whose PNG is some hundred kilobytes: noise does not compress.
-QImage noisyPicture()
+// A picture of noise, which does not compress: its PNG takes some 3 bytes a
+// pixel (300 x 300 some hundred kilobytes, 60 x 60 some 11).
+QImage noisyPicture(int side)
 {
-    QImage image(300, 300, QImage::Format_RGB32);
+    QImage image(side, side, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -111,6 +116,10 @@ private slots:
     void windowSavesWhatCopyTakes();
     void windowSaveFailureIsReported();
     void saveDialogPrintResolution();
+    void saveDialogAsksAboutTheFileItWrites_data();
+    void saveDialogAsksAboutTheFileItWrites();
+    void saveDialogStartsInAFolderItCanRead_data();
+    void saveDialogStartsInAFolderItCanRead();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -167,22 +176,27 @@ void TestSave::savesAndOverwrites()
 void TestSave::failedSaveLeavesEverythingAsItWas_data()
 {
     QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("side");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder does not exist") << Failure::MissingFolder << "No such file or directory";
-    QTest::newRow("folder is a file") << Failure::FolderIsAFile << "Not a directory";
-    QTest::newRow("read-only folder") << Failure::UnwritableFolder << "Permission denied";
-    QTest::newRow("name the file system refuses") << Failure::NameTooLong << "File name too long";
-    QTest::newRow("disk fills during the write") << Failure::DiskFull << "File too large";
+    QTest::newRow("folder does not exist") << Failure::MissingFolder << 300 << "No such file or directory";
+    QTest::newRow("folder is a file") << Failure::FolderIsAFile << 300 << "Not a directory";
+    QTest::newRow("read-only folder") << Failure::UnwritableFolder << 300 << "Permission denied";
+    QTest::newRow("name the file system refuses") << Failure::NameTooLong << 300 << "File name too long";
+    QTest::newRow("disk fills during the write") << Failure::DiskFull << 300 << "File too large";
+    // Smaller than a file's write buffer, as every real picture is: only an
+    // unbuffered write meets the full disk while it can still say so.
+    QTest::newRow("disk fills, small picture") << Failure::DiskFull << 60 << "File too large";
 }
 
 void TestSave::failedSaveLeavesEverythingAsItWas()
 {
     QFETCH(Failure, failure);
+    QFETCH(int, side);
     QFETCH(QString, reason);
     const QString old = folder->filePath(QStringLiteral("picture.png"));
     const QByteArray oldBytes = "an earlier picture";
     writeFile(old, oldBytes);
-    const QImage picture = noisyPicture();
+    const QImage picture = noisyPicture(side);
 
     QString error;
     switch (failure) {
@@ -286,6 +300,105 @@ void TestSave::saveDialogPrintResolution()
     const QImage saved(folder->filePath(QStringLiteral("worksheet.png")));
     QCOMPARE(saved.size(), QSize(2280, 480));
     QCOMPARE(saved.dotsPerMeterX(), 21600);
+}
+
+void TestSave::saveDialogAsksAboutTheFileItWrites_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("\".png\" added to an existing file, kept") << "notes.txt.png" << "notes.txt" << false << ""
+                                                             << "notes.txt.png";
+    QTest::newRow("\".png\" added to an existing file, replaced")
+        << "notes.txt.png" << "notes.txt" << true << "notes.txt.png" << "notes.txt.png";
+    QTest::newRow("the typed name exists, the file written does not")
+        << "lesson.txt" << "lesson.txt" << false << "lesson.txt.png" << "";
+    QTest::newRow("the typed name exists with \".png\"") << "sheet.png" << "sheet.png" << true << "sheet.png"
+                                                        << "sheet.png";
+}
+
+// The question about replacing a file names the file that is written, and an
+// answer of No leaves it alone and asks for a name again.
+void TestSave::saveDialogAsksAboutTheFileItWrites()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
+    QFETCH(QString, asked);
+    const QByteArray earlier = "an earlier file";
+    writeFile(folder->filePath(existing), earlier);
+    TScalec window;
+    window.TabbedNotebook1->setCurrentIndex(1);
+    QFileDialog* dialog = window.saveDialog();
+    dialog->setDirectory(folder->path());
+    int dialogsShown = 0;
+    QStringList questions;
+    // Answers whatever the save asks, as a user would: the dialog with the
+    // typed name, the question with `replace`, and the dialog shown again with
+    // Cancel.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (QApplication::activeModalWidget() == dialog && dialog->isVisible()) {
+            if (++dialogsShown > 1) {
+                dialog->reject();
+                return;
+            }
+            // Typed over the suggested name, as a user types it.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    answer.start(10);
+    window.SavePicture1->trigger();
+    answer.stop();
+
+    const QStringList expectedQuestions = asked.isEmpty()
+        ? QStringList()
+        : QStringList{QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                          .arg(QDir::toNativeSeparators(folder->filePath(asked)))};
+    QCOMPARE(questions, expectedQuestions);
+    QCOMPARE(dialogsShown, written.isEmpty() ? 2 : 1);
+    if (written != existing)
+        QCOMPARE(contents(folder->filePath(existing)), earlier);
+    if (!written.isEmpty())
+        QCOMPARE(QImage(folder->filePath(written)).size(), window.cylinderPage->copySize());
+    QStringList files{existing};
+    if (!written.isEmpty() && written != existing)
+        files << written;
+    files.sort();
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), files);
+}
+
+void TestSave::saveDialogStartsInAFolderItCanRead_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::newRow("HOME unset") << QString();
+    QTest::newRow("HOME names no folder") << QStringLiteral("missing");
+    QTest::newRow("HOME names a file") << QStringLiteral("file");
+}
+
+void TestSave::saveDialogStartsInAFolderItCanRead()
+{
+    QFETCH(QString, home);
+    writeFile(folder->filePath(QStringLiteral("file")), "not a folder");
+    const QByteArray oldHome = qgetenv("HOME");
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", folder->filePath(home).toLocal8Bit());
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    TScalec window;
+    const QString opened = window.saveDialog()->directory().absolutePath();
+    QDir::setCurrent(working);
+    qputenv("HOME", oldHome);
+    QCOMPARE(opened, QDir(folder->path()).absolutePath());
 }
 
 int runSaveTests(int argc, char** argv)

@@ -37,7 +37,8 @@ private slots:
     void dragOnEachPicture_data();
     void dragOnEachPicture();
     void pageSwitchEndsSelection();
-    void rightClickEmptiesThenOpensMenu();
+    void emptySelectionKeepsClipboard_data();
+    void emptySelectionKeepsClipboard();
     void copyAnswer_data();
     void copyAnswer();
 
@@ -194,14 +195,17 @@ void TestWindowCopy::copyAnswer_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("answer");
-    const QString answers[] = {"Marker reads 36.2", "Liquid level reads 32.9", "Balance reads 50.00 g"};
+    const QString answers[] = {"Marker reads 36.1 mm (accept 35.9 to 36.3)",
+                               "Liquid level reads 32.9 mL (accept 32.8 to 33.0)",
+                               "Balance reads 50.00 g (accept 49.98 to 50.02)"};
     for (int page : {0, 1, 2}) {
         QTest::addRow("page %d, Ctrl+Shift+A", page) << page << true << answers[page];
         QTest::addRow("page %d, File menu", page) << page << false << answers[page];
     }
 }
 
-// The status bar's text, and nothing else, goes to the clipboard.
+// The key to the picture showing, with the range to accept, and nothing
+// else, goes to the clipboard.
 void TestWindowCopy::copyAnswer()
 {
     QFETCH(int, page);
@@ -278,22 +282,51 @@ void TestWindowCopy::pageSwitchEndsSelection()
     QCOMPARE(scopy->geometry(), QRect(beamim->x() + 30, beamim->y() + 30, 50, 30));
 }
 
-void TestWindowCopy::rightClickEmptiesThenOpensMenu()
+void TestWindowCopy::emptySelectionKeepsClipboard_data()
 {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("move");
+    const char* pages[] = {"ruler", "cylinder", "balance"};
+    for (int page = 0; page < 3; ++page) {
+        QTest::addRow("%s, click", pages[page]) << page << Qt::LeftButton << QPoint();
+        QTest::addRow("%s, one-pixel drag", pages[page]) << page << Qt::LeftButton << QPoint(0, 1);
+        QTest::addRow("%s, right click", pages[page]) << page << Qt::RightButton << QPoint();
+    }
+}
+
+// Another program's text on the clipboard survives a press and release that
+// frame nothing; the right button's then only opens the pop-up menu.
+void TestWindowCopy::emptySelectionKeepsClipboard()
+{
+    QFETCH(int, page);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, move);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    TImage* image = pageImage(page);
+    fillWithPattern(image);
     putEarlierContent();
-    fillWithPattern(pageImage(2));
-    bool emptiedBeforeMenu = false;
-    connect(window->copymenu1, &QMenu::aboutToShow, this, [&] { emptiedBeforeMenu = clipboardEmptied(); });
-    TImage* beamim = pageImage(2);
-    QTest::mousePress(beamim, Qt::RightButton, {}, QPoint(40, 40));
-    QVERIFY(!window->copymenu1->isVisible());
-    QTest::mouseRelease(beamim, Qt::RightButton, {}, QPoint(40, 40));
+    QString heldAtMenu;
+    connect(window->copymenu1, &QMenu::aboutToShow, this,
+            [&] { heldAtMenu = QGuiApplication::clipboard()->text(); });
+    const QPoint at(40, 40);
+    QTest::mousePress(image, button, {}, at);
+    QTest::mouseMove(image, at + move);
+    QTest::mouseRelease(image, button, {}, at + move);
+    QVERIFY(pageFrame(page)->isHidden());
+    QVERIFY(!window->drag.dragging);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("earlier"));
+    if (button != Qt::RightButton) {
+        QVERIFY(!window->copymenu1->isVisible());
+        return;
+    }
     QTRY_VERIFY(window->copymenu1->isVisible());
-    QVERIFY(emptiedBeforeMenu);
+    QCOMPARE(heldAtMenu, QStringLiteral("earlier"));
     // Choosing "Copy" puts the whole picture on the clipboard.
     window->Copy2->trigger();
     window->copymenu1->hide();
-    QCOMPARE(clipboardPicture(), beamim->Bitmap().image().copy(0, 0, 592, 225));
+    const QSize size = pageCopySize(page);
+    QCOMPARE(clipboardPicture(), image->Bitmap().image().copy(0, 0, size.width(), size.height()));
 }
 
 int runWindowCopyTests(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "pagetest.h"
 
+#include "../common/keyrecorder.h"
 #include "pixels.h"
 
 #include "controls/framing.h"
@@ -419,15 +420,15 @@ void PageTest::numberFontChange()
 void PageTest::readingAfterEveryRedraw()
 {
     Fixture f;
-    QSignalSpy readings(&f.page, &RulerPage::readingChanged);
+    const KeyRecorder readings(f.page, [](const RulerInputs& in, ReadingRule rule) { return rulerKey(in, rule); });
     f.bar("rlensb")->setValue(204);
     f.bar("rwsb")->setValue(100); // the marker is pulled to 100 first, with a redraw of its own
     f.find<QCheckBox>("Smarkcb")->click();
     QCOMPARE(readings.count(), f.redraws.count());
-    // At R 100 the marker stands 5 columns past the last tick (100), 0.9 columns a tick.
-    const QStringList expected{"Marker reads 37.0", "Marker reads 105.6", "Marker reads 105.6", "No marker shown"};
+    // At R 100 the marker's centre stands 4.5 columns past the last tick (100), 0.9 columns a tick.
+    const QStringList expected{"Marker reads 36.9 mm", "Marker reads 105.0 mm", "Marker reads 105.0 mm", "No marker shown"};
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(readings[i][0].toString(), expected[i]);
+        QCOMPARE(readings.at(i), expected[i]);
 }
 
 void PageTest::randomReading_data()
@@ -439,14 +440,14 @@ void PageTest::randomReading_data()
     QTest::addColumn<int>("redraws");
     const RandomSource lowest = [](int) { return 0; };
     const RandomSource highest = [](int bound) { return bound - 1; };
-    QTest::newRow("lowest: the first tick") << lowest << RulerInputs{} << 5 << "Marker reads 0.0" << 1;
-    QTest::newRow("highest: the last tick") << highest << RulerInputs{} << 545 << "Marker reads 100.0" << 1;
+    QTest::newRow("lowest: the first tick") << lowest << RulerInputs{} << 5 << "Marker reads -0.1 mm" << 1;
+    QTest::newRow("highest: the last tick") << highest << RulerInputs{} << 545 << "Marker reads 99.9 mm" << 1;
     QTest::newRow("a hidden marker is shown first") << lowest << RulerInputs{.markerOn = false} << 5
-                                                    << "Marker reads 0.0" << 2;
+                                                    << "Marker reads -0.1 mm" << 2;
     QTest::newRow("the current position is left out") << lowest << RulerInputs{.markerPosition = 5} << 6
-                                                      << "Marker reads 0.2" << 1;
+                                                      << "Marker reads 0.1 mm" << 1;
     QTest::newRow("truncated step: the last tick on column 54")
-        << highest << RulerInputs{.length = 50, .grids = 15, .markerPosition = 50} << 44 << "Marker reads 15.0" << 1;
+        << highest << RulerInputs{.length = 50, .grids = 15, .markerPosition = 50} << 44 << "Marker reads 14.8 mm" << 1;
 }
 
 // A new reading goes through the marker's bar and the check box, as the user's
@@ -463,14 +464,14 @@ void PageTest::randomReading()
     f.bar("rngsb")->setValue(before.grids);
     f.bar("rlensb")->setValue(before.markerPosition);
     f.find<QCheckBox>("Smarkcb")->setChecked(before.markerOn);
-    QSignalSpy readings(&f.page, &RulerPage::readingChanged);
+    const KeyRecorder readings(f.page, [](const RulerInputs& in, ReadingRule rule) { return rulerKey(in, rule); });
     f.redraws.clear();
 
     f.page.newRandomReading(random);
     QCOMPARE(f.bar("rlensb")->value(), position);
     QCOMPARE(f.redraws.count(), redraws);
     QCOMPARE(readings.count(), redraws);
-    QCOMPARE(readings.last()[0].toString(), reading);
+    QCOMPARE(readings.last(), reading);
     QVERIFY(f.find<QCheckBox>("Smarkcb")->isChecked());
     QVERIFY(!f.bar("rlensb")->isHidden());
     QVERIFY(!f.find<QComboBox>("smcb")->isHidden());

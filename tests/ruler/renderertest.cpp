@@ -48,30 +48,6 @@ const RulerInputs inch{.length = 330, .grids = 32, .minorGrids = 16, .incrementI
 
 } // namespace
 
-void RendererTest::tickOffsets_data()
-{
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("grids");
-    QTest::addColumn<QList<int>>("offsets");
-    // 40/15 as a double lies below 8/3: whole products fall one short, also
-    // where a product rounded to double would come out whole.
-    QTest::newRow("R 50, N 15") << 50 << 15 << QList<int>{0, 2, 5, 7, 10, 13, 15, 18, 21, 23, 26, 29, 31, 34, 37, 39};
-    QTest::newRow("R 550, N 7") << 550 << 7 << QList<int>{0, 77, 154, 231, 308, 385, 462, 539};
-    QTest::newRow("R 550, N 10") << 550 << 10 << evenly(0, 54, 11);
-}
-
-void RendererTest::tickOffsets()
-{
-    QFETCH(int, length);
-    QFETCH(int, grids);
-    QFETCH(QList<int>, offsets);
-    const double step = static_cast<double>(length - 10) / grids;
-    QList<int> actual;
-    for (int k = 1; k <= grids + 1; ++k)
-        actual.append(tickOffset(k, step));
-    QCOMPARE(actual, offsets);
-}
-
 void RendererTest::tickColumns_data()
 {
     QTest::addColumn<RulerInputs>("inputs");
@@ -362,83 +338,89 @@ void RendererTest::readings_data()
     QTest::addColumn<RulerInputs>("inputs");
     QTest::addColumn<QString>("reading");
     // Step 5.4: tick 36 on column 209, tick 37 on 214; one tick is worth 1.
-    QTest::newRow("start-up: between ticks 36 and 37") << startup << "Marker reads 36.2";
-    QTest::newRow("start-up: on minor tick 37") << RulerInputs{.markerPosition = 204} << "Marker reads 37.0";
-    QTest::newRow("start-up: on the major tick 10") << RulerInputs{.markerPosition = 59} << "Marker reads 10.0";
-    QTest::newRow("start-up: on the first tick") << RulerInputs{.markerPosition = 5} << "Marker reads 0.0";
-    QTest::newRow("left end, before the first tick") << RulerInputs{.markerPosition = 0} << "Marker reads -0.9";
-    QTest::newRow("right end, past the last tick") << RulerInputs{.markerPosition = 550} << "Marker reads 100.9";
-    QTest::newRow("an arrow reads as the line does") << RulerInputs{.markerStyle = 1} << "Marker reads 36.2";
+    QTest::newRow("start-up: between ticks 36 and 37") << startup << "Marker reads 36.1 mm";
+    QTest::newRow("start-up: on minor tick 37") << RulerInputs{.markerPosition = 204} << "Marker reads 36.9 mm";
+    QTest::newRow("start-up: on the major tick 10") << RulerInputs{.markerPosition = 59} << "Marker reads 9.9 mm";
+    QTest::newRow("start-up: on the first tick") << RulerInputs{.markerPosition = 5} << "Marker reads -0.1 mm";
+    QTest::newRow("left end, before the first tick") << RulerInputs{.markerPosition = 0} << "Marker reads -1.0 mm";
+    QTest::newRow("right end, past the last tick") << RulerInputs{.markerPosition = 550} << "Marker reads 100.8 mm";
+    QTest::newRow("an arrow reads as the line does") << RulerInputs{.markerStyle = 1} << "Marker reads 36.1 mm";
     QTest::newRow("marker hidden") << startupNoMarker << "No marker shown";
     // Inch R 330, N 32: ticks 10 columns apart, 16 to a number; a tenth of a
     // sixteenth is given to three decimals.
     RulerInputs inchAt = inch;
     inchAt.markerOn = true;
     inchAt.markerPosition = 165;
-    QTest::newRow("inch: on the number 1") << inchAt << "Marker reads 1.000";
+    QTest::newRow("inch: on the number 1") << inchAt << "Marker reads 1.00000 in";
     inchAt.markerPosition = 175;
-    QTest::newRow("inch: on the tick of 1 1/16, rounded half up") << inchAt << "Marker reads 1.063";
+    QTest::newRow("inch: on the tick of 1 1/16, rounded half up") << inchAt << "Marker reads 1.06250 in";
     inchAt.markerPosition = 208;
-    QTest::newRow("inch: between ticks") << inchAt << "Marker reads 1.269";
+    QTest::newRow("inch: between ticks") << inchAt << "Marker reads 1.26875 in";
     inchAt.markerPosition = 325;
-    QTest::newRow("inch: on the last number") << inchAt << "Marker reads 2.000";
+    QTest::newRow("inch: on the last number") << inchAt << "Marker reads 2.00000 in";
     // S 3: ticks 1 and 2 stand before the first number.
     QTest::newRow("S 3: on the first number") << RulerInputs{.firstMajor = 3, .markerPosition = 15}
-                                              << "Marker reads 0.0";
-    QTest::newRow("S 3: on tick 1") << RulerInputs{.firstMajor = 3, .markerPosition = 5} << "Marker reads -2.0";
-    QTest::newRow("S 3: between ticks") << RulerInputs{.firstMajor = 3} << "Marker reads 34.2";
+                                              << "Marker reads -0.1 mm";
+    QTest::newRow("S 3: on tick 1") << RulerInputs{.firstMajor = 3, .markerPosition = 5} << "Marker reads -2.1 mm";
+    QTest::newRow("S 3: between ticks") << RulerInputs{.firstMajor = 3} << "Marker reads 34.1 mm";
     // V 55 by 5: a tick is worth 0.5, read to 0.05.
     QTest::newRow("V 55 by 5: between ticks") << RulerInputs{.startValue = 55, .incrementIndex = 1}
-                                              << "Marker reads 73.10";
+                                              << "Marker reads 73.05";
     QTest::newRow("V 55 by 5: on the second number")
-        << RulerInputs{.startValue = 55, .incrementIndex = 1, .markerPosition = 59} << "Marker reads 60.00";
+        << RulerInputs{.startValue = 55, .incrementIndex = 1, .markerPosition = 59} << "Marker reads 59.95";
     // R 50, N 15: the step lies below 8/3 and the last tick stands on column 54, not 55.
     QTest::newRow("truncated step: on the last tick") << RulerInputs{.length = 50, .grids = 15, .markerPosition = 44}
-                                                      << "Marker reads 15.0";
+                                                      << "Marker reads 14.8 mm";
     QTest::newRow("truncated step: past the last tick")
-        << RulerInputs{.length = 50, .grids = 15, .markerPosition = 45} << "Marker reads 15.4";
+        << RulerInputs{.length = 50, .grids = 15, .markerPosition = 45} << "Marker reads 15.2 mm";
     // Just left of the first tick a reading of -1/540 rounds to zero, shown unsigned.
     QTest::newRow("a rounded zero has no sign")
-        << RulerInputs{.grids = 2, .minorGrids = 2, .incrementIndex = 0, .markerPosition = 4} << "Marker reads 0.00";
+        << RulerInputs{.grids = 2, .minorGrids = 2, .incrementIndex = 0, .markerPosition = 4} << "Marker reads 0.00 cm";
 }
 
 void RendererTest::readings()
 {
     QFETCH(RulerInputs, inputs);
     QFETCH(QString, reading);
-    QCOMPARE(rulerReading(inputs), reading);
+    QCOMPARE(rulerKey(inputs, ReadingRule::TenthOfDivision).shortText(QLocale::c()), reading);
 }
 
-void RendererTest::markerOnMajorTickReadsItsNumber_data()
+void RendererTest::markerOnMajorTickAcceptsItsNumber_data()
 {
     QTest::addColumn<RulerInputs>("inputs");
     QTest::addColumn<int>("increment");
-    QTest::addColumn<QString>("decimals");
-    QTest::newRow("start-up") << startupNoMarker << 10 << ".0";
+    QTest::newRow("start-up") << startupNoMarker << 10;
     QTest::newRow("V 55 by 5, S 3") << RulerInputs{.firstMajor = 3, .startValue = 55, .incrementIndex = 1,
-                                                   .markerOn = false} << 5 << ".00";
-    QTest::newRow("inch") << inch << 1 << ".000";
+                                                   .markerOn = false} << 5;
+    QTest::newRow("inch") << inch << 1;
     QTest::newRow("R 400, N 50, M 4") << RulerInputs{.length = 400, .grids = 50, .minorGrids = 4, .markerOn = false}
-                                      << 10 << ".0";
-    QTest::newRow("R 50, N 15") << RulerInputs{.length = 50, .grids = 15, .markerOn = false} << 10 << ".0";
+                                      << 10;
+    QTest::newRow("R 50, N 15") << RulerInputs{.length = 50, .grids = 15, .markerOn = false} << 10;
 }
 
-// The marker put on the column where the picture shows a major tick reads
-// that tick's number: V, then one increment more at each major tick.
-void RendererTest::markerOnMajorTickReadsItsNumber()
+// The marker put with either of its two columns on the column where the
+// picture shows a major tick is accepted at that tick's number: V, then one
+// increment more at each major tick.
+void RendererTest::markerOnMajorTickAcceptsItsNumber()
 {
     QFETCH(RulerInputs, inputs);
     QFETCH(int, increment);
-    QFETCH(QString, decimals);
     // Row 55 crosses only the major ticks: the others end on row 49, the numbers start lower.
     const QList<int> majors = blackColumns(*draw(inputs), 55, 11, inputs.length + 8);
     QVERIFY(majors.size() >= 2);
     RulerInputs marked = inputs;
     marked.markerOn = true;
     for (int j = 0; j < majors.size(); ++j) {
-        marked.markerPosition = majors[j] - 10;
-        const QString number = QString::number(inputs.startValue + j * increment);
-        QCOMPARE(rulerReading(marked), QStringLiteral("Marker reads ") + number + decimals);
+        const int number = inputs.startValue + j * increment;
+        // The marker's line covers columns P + 9 and P + 10.
+        for (int position : {majors[j] - 10, majors[j] - 9}) {
+            marked.markerPosition = position;
+            for (ReadingRule rule : {ReadingRule::TenthOfDivision, ReadingRule::NearestMark}) {
+                const AnswerKey key = rulerKey(marked, rule);
+                QVERIFY2(key.low <= number && number <= key.high,
+                         qPrintable(QStringLiteral("P %1: %2").arg(position).arg(key.fullText(QLocale::c()))));
+            }
+        }
     }
 }
 
@@ -463,7 +445,7 @@ void RendererTest::readingRisesAlongTheRuler()
     double previous = -1e9;
     for (int p = 0; p <= inputs.length; ++p) {
         inputs.markerPosition = p;
-        const QString reading = rulerReading(inputs);
+        const QString reading = rulerKey(inputs, ReadingRule::TenthOfDivision, false).shortText(QLocale::c());
         QVERIFY2(reading.startsWith(QStringLiteral("Marker reads ")), qPrintable(reading));
         const QString number = reading.mid(13);
         bool isNumber = false;

@@ -6,8 +6,6 @@
 class RendererTest : public QObject {
     Q_OBJECT
 private slots:
-    void tickOffsets_data();
-    void tickOffsets();
     void tickColumns_data();
     void tickColumns();
     void printTicksAtExactPlaces_data();
@@ -26,8 +24,8 @@ private slots:
     void repaintsEveryPixel();
     void readings_data();
     void readings();
-    void markerOnMajorTickReadsItsNumber_data();
-    void markerOnMajorTickReadsItsNumber();
+    void markerOnMajorTickAcceptsItsNumber_data();
+    void markerOnMajorTickAcceptsItsNumber();
     void readingRisesAlongTheRuler_data();
     void readingRisesAlongTheRuler();
     void markerSpanIsTheGraduations_data();

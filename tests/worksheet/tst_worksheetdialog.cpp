@@ -1,3 +1,4 @@
+#include "dialogdriver.h"
 #include "pdftools.h"
 
 #include "app/tscalec.h"
@@ -67,15 +68,7 @@ void TestWorksheetDialog::cleanup()
 
 void TestWorksheetDialog::withDialog(const std::function<void(WorksheetDialog*)>& drive)
 {
-    WorksheetDialog* dialog = window->worksheetDialog();
-    bool driven = false;
-    QTimer::singleShot(0, dialog, [&] {
-        drive(dialog);
-        driven = true;
-        dialog->reject();
-    });
-    window->MakeWorksheet1->trigger();
-    QVERIFY(driven);
+    QVERIFY(driveWorksheetDialog(*window, window->MakeWorksheet1, drive));
 }
 
 QScrollBar* TestWorksheetDialog::rulerBar(const char* name) const

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1 (accept %2 to %3)</source>
+        <translation>%1 (gelten lassen: %2 bis %3)</translation>
+    </message>
+</context>
+<context>
     <name>BalancePage</name>
     <message>
         <source>Click &apos;Copy&apos; to copy the scale unto clipboard so it can be pasted into a word document or &apos;Click and Drag&apos; over the area you want copied.</source>
@@ -197,24 +204,24 @@
 <context>
     <name>Reading</name>
     <message>
-        <source>Balance reads </source>
-        <translation>Die Waage zeigt </translation>
-    </message>
-    <message>
         <source>No liquid shown</source>
         <translation>Keine Flüssigkeit gezeigt</translation>
-    </message>
-    <message>
-        <source>Liquid level reads </source>
-        <translation>Der Flüssigkeitsstand zeigt </translation>
     </message>
     <message>
         <source>No marker shown</source>
         <translation>Keine Markierung gezeigt</translation>
     </message>
     <message>
-        <source>Marker reads </source>
-        <translation>Die Markierung zeigt </translation>
+        <source>Balance reads</source>
+        <translation>Die Waage zeigt</translation>
+    </message>
+    <message>
+        <source>Liquid level reads</source>
+        <translation>Der Flüssigkeitsstand zeigt</translation>
+    </message>
+    <message>
+        <source>Marker reads</source>
+        <translation>Die Markierung zeigt</translation>
     </message>
 </context>
 <context>
@@ -510,6 +517,32 @@
     <message>
         <source>Prints %1 wide: wider than a page</source>
         <translation>Druckt %1 breit: breiter als eine Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Reading Rule</source>
+        <translation>Ab&amp;lesegenauigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Tenth of a Division</source>
+        <translation>&amp;Zehntel eines Teilstrichs</translation>
+    </message>
+    <message>
+        <source>&amp;Fifth of a Division</source>
+        <translation>&amp;Fünftel eines Teilstrichs</translation>
+    </message>
+    <message>
+        <source>&amp;Half a Division</source>
+        <translation>&amp;Halber Teilstrich</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest Mark</source>
+        <translation>&amp;Nächster Strich</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist schon vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1 (accept %2 to %3)</source>
+        <translation>%1 (aceptar de %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>BalancePage</name>
     <message>
         <source>Click &apos;Copy&apos; to copy the scale unto clipboard so it can be pasted into a word document or &apos;Click and Drag&apos; over the area you want copied.</source>
@@ -197,24 +204,24 @@
 <context>
     <name>Reading</name>
     <message>
-        <source>Balance reads </source>
-        <translation>La balanza indica </translation>
-    </message>
-    <message>
         <source>No liquid shown</source>
         <translation>No se muestra líquido</translation>
-    </message>
-    <message>
-        <source>Liquid level reads </source>
-        <translation>El nivel del líquido indica </translation>
     </message>
     <message>
         <source>No marker shown</source>
         <translation>No se muestra marca</translation>
     </message>
     <message>
-        <source>Marker reads </source>
-        <translation>La marca indica </translation>
+        <source>Balance reads</source>
+        <translation>La balanza indica</translation>
+    </message>
+    <message>
+        <source>Liquid level reads</source>
+        <translation>El nivel del líquido indica</translation>
+    </message>
+    <message>
+        <source>Marker reads</source>
+        <translation>La marca indica</translation>
     </message>
 </context>
 <context>
@@ -510,6 +517,32 @@
     <message>
         <source>Prints %1 wide: wider than a page</source>
         <translation>Se imprime con %1 de ancho: más ancho que una página</translation>
+    </message>
+    <message>
+        <source>&amp;Reading Rule</source>
+        <translation>Regla de &amp;lectura</translation>
+    </message>
+    <message>
+        <source>&amp;Tenth of a Division</source>
+        <translation>&amp;Décima de división</translation>
+    </message>
+    <message>
+        <source>&amp;Fifth of a Division</source>
+        <translation>&amp;Quinta de división</translation>
+    </message>
+    <message>
+        <source>&amp;Half a Division</source>
+        <translation>&amp;Media división</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest Mark</source>
+        <translation>Marca más &amp;cercana</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>

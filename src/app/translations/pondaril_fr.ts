@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1 (accept %2 to %3)</source>
+        <translation>%1 (accepter de %2 à %3)</translation>
+    </message>
+</context>
+<context>
     <name>BalancePage</name>
     <message>
         <source>Click &apos;Copy&apos; to copy the scale unto clipboard so it can be pasted into a word document or &apos;Click and Drag&apos; over the area you want copied.</source>
@@ -197,24 +204,24 @@
 <context>
     <name>Reading</name>
     <message>
-        <source>Balance reads </source>
-        <translation>La balance indique </translation>
-    </message>
-    <message>
         <source>No liquid shown</source>
         <translation>Aucun liquide affiché</translation>
-    </message>
-    <message>
-        <source>Liquid level reads </source>
-        <translation>Le niveau du liquide indique </translation>
     </message>
     <message>
         <source>No marker shown</source>
         <translation>Aucun repère affiché</translation>
     </message>
     <message>
-        <source>Marker reads </source>
-        <translation>Le repère indique </translation>
+        <source>Balance reads</source>
+        <translation>La balance indique</translation>
+    </message>
+    <message>
+        <source>Liquid level reads</source>
+        <translation>Le niveau du liquide indique</translation>
+    </message>
+    <message>
+        <source>Marker reads</source>
+        <translation>Le repère indique</translation>
     </message>
 </context>
 <context>
@@ -510,6 +517,32 @@
     <message>
         <source>Prints %1 wide: wider than a page</source>
         <translation>S’imprime sur %1 de large : plus large qu’une page</translation>
+    </message>
+    <message>
+        <source>&amp;Reading Rule</source>
+        <translation>Règle de &amp;lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Tenth of a Division</source>
+        <translation>&amp;Dixième de division</translation>
+    </message>
+    <message>
+        <source>&amp;Fifth of a Division</source>
+        <translation>&amp;Cinquième de division</translation>
+    </message>
+    <message>
+        <source>&amp;Half a Division</source>
+        <translation>&amp;Moitié de division</translation>
+    </message>
+    <message>
+        <source>&amp;Nearest Mark</source>
+        <translation>&amp;Trait le plus proche</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,98 @@
+#include "quizbuttons.h"
+
+#include "worksheetdialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace {
+
+const QString moodleFilter = QStringLiteral("Moodle XML question bank (*.xml)");
+const QString qtiFilter = QStringLiteral("QTI 2.1 package (*.zip)");
+
+// A save dialog in the program's own look, so that tests and users see the same one.
+QFileDialog* saveFileDialog(QWidget* parent, const QString& title, const QString& name, const QStringList& filters)
+{
+    auto* dialog = new QFileDialog(parent, title, QDir::homePath());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(filters);
+    dialog->selectFile(name);
+    return dialog;
+}
+
+QString suffixWithoutDot(QuizFileFormat format)
+{
+    return quizFileSuffix(format).mid(1);
+}
+
+QuizFileFormat quizFormatOf(const QString& filter)
+{
+    return filter == qtiFilter ? QuizFileFormat::QtiPackage : QuizFileFormat::MoodleXml;
+}
+
+} // namespace
+
+QuizButtons::QuizButtons(WorksheetDialog* dialog) : QObject(dialog), m_dialog(dialog)
+{
+    saveOdtButton = dialog->addFileButton(QStringLiteral("Save &ODT..."));
+    saveOdtButton->setObjectName(QStringLiteral("saveOdtButton"));
+    saveQuizButton = dialog->addFileButton(QStringLiteral("Save &Quiz..."));
+    saveQuizButton->setObjectName(QStringLiteral("saveQuizButton"));
+    connect(saveOdtButton, &QPushButton::clicked, this, &QuizButtons::saveOdtClick);
+    connect(saveQuizButton, &QPushButton::clicked, this, &QuizButtons::saveQuizClick);
+}
+
+QFileDialog* QuizButtons::odtDialog()
+{
+    if (!m_odtDialog) {
+        m_odtDialog = saveFileDialog(m_dialog, QStringLiteral("Save ODT"), QStringLiteral("worksheet.odt"),
+                                     {QStringLiteral("OpenDocument text (*.odt)")});
+        m_odtDialog->setObjectName(QStringLiteral("SaveOdtDialog"));
+        m_odtDialog->setDefaultSuffix(suffixWithoutDot(QuizFileFormat::OpenDocument));
+    }
+    return m_odtDialog;
+}
+
+QFileDialog* QuizButtons::quizDialog()
+{
+    if (!m_quizDialog) {
+        m_quizDialog = saveFileDialog(m_dialog, QStringLiteral("Save Quiz"), QStringLiteral("quiz.xml"),
+                                      {moodleFilter, qtiFilter});
+        m_quizDialog->setObjectName(QStringLiteral("SaveQuizDialog"));
+        m_quizDialog->setDefaultSuffix(suffixWithoutDot(QuizFileFormat::MoodleXml));
+        // The file's ending follows the type chosen.
+        QFileDialog* dialog = m_quizDialog;
+        connect(dialog, &QFileDialog::filterSelected, dialog,
+                [dialog](const QString& filter) { dialog->setDefaultSuffix(suffixWithoutDot(quizFormatOf(filter))); });
+    }
+    return m_quizDialog;
+}
+
+void QuizButtons::saveOdtClick()
+{
+    QFileDialog* dialog = odtDialog();
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        save(dialog->selectedFiles().constFirst(), QuizFileFormat::OpenDocument);
+}
+
+void QuizButtons::saveQuizClick()
+{
+    QFileDialog* dialog = quizDialog();
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        save(dialog->selectedFiles().constFirst(), quizFormatOf(dialog->selectedNameFilter()));
+}
+
+bool QuizButtons::save(const QString& path, QuizFileFormat format)
+{
+    const QString reason = saveQuizFile(path, format, m_dialog->settings());
+    if (reason.isEmpty())
+        return true;
+    const QString what =
+        format == QuizFileFormat::OpenDocument ? QStringLiteral("the worksheet") : QStringLiteral("the quiz");
+    m_dialog->showError(
+        QStringLiteral("Cannot save %1 as \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    return false;
+}

@@ -1,0 +1,98 @@
+// Copies the cylinder for print with its numbers in a 999-point font, under an
+// address-space limit of 64 MB above what the same copy in the default font
+// took (with the argument "tight", a few hundred kilobytes). Prints the copy's
+// size and how many of its pixels are in the numbers' colour and ends with
+// status 0 when the copy was made; else prints why not, with status 1 when the
+// copier refused it.
+#include "exportfixtures.h"
+#include "canvas/textmeasure.h"
+#include "cylinder/cylinderpage.h"
+#include "export/picturecopier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr TColor numberInk = 0x00FF00;
+constexpr rlim_t headroom = 64 << 20;
+
+// The process's address space now, in bytes (0 if unknown).
+rlim_t addressSpace()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("VmSize:\\s*(\\d+) kB")).match(QString::fromLatin1(status.readAll()));
+    return size.hasMatch() ? size.captured(1).toULongLong() * 1024 : 0;
+}
+
+void setNumberFont(CylinderPage& page, TextMeasure& fsize, TFont font)
+{
+    font.Color = numberInk;
+    page.Font1 = font;
+    page.minim()->Canvas().Font = font;
+    fsize.setFont(font);
+    page.cdrawbt()->click();
+}
+
+int inkPixels(const QImage& copy)
+{
+    int count = 0;
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < copy.width(); ++x)
+            count += (copy.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TextMeasure fsize;
+    CylinderPage page(fsize);
+    FakeClipboard clipboard;
+    PictureCopier copier(clipboard);
+    QString error;
+    copier.showError = [&](const QString& message) { error = message; };
+    const auto copyForPrint = [&] {
+        const QSize size = page.copySize();
+        return copier.copyForPrint(page.minim()->Canvas(), [&](TCanvas& canvas) { page.drawPicture(canvas); },
+                                   Rect(0, 0, size.width(), size.height()), screenPixelsPerMetre);
+    };
+
+    setNumberFont(page, fsize, page.Font1);
+    if (!copyForPrint()) {
+        std::printf("the copy in the default font failed: %s\n", qPrintable(error));
+        return 2;
+    }
+    TFont huge = page.Font1;
+    huge.Height = -999 * 96 / 72;
+    // With "tight", the limit leaves too little room even for the picture
+    // itself, set after the screen picture has its numbers.
+    const bool tight = argc > 1 && qstrcmp(argv[1], "tight") == 0;
+    if (tight)
+        setNumberFont(page, fsize, huge);
+    const rlim_t used = addressSpace();
+    const rlimit limit{used + (tight ? 256 << 10 : headroom), RLIM_INFINITY};
+    if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::printf("cannot limit the address space\n");
+        return 3;
+    }
+    if (!tight)
+        setNumberFont(page, fsize, huge);
+    const int callsBefore = clipboard.calls;
+    if (!copyForPrint()) {
+        std::printf("failed: %s; %d clipboard calls\n", qPrintable(error), clipboard.calls - callsBefore);
+        return 1;
+    }
+    std::printf("%dx%d %d\n", clipboard.held.width(), clipboard.held.height(), inkPixels(clipboard.held));
+    return 0;
+}

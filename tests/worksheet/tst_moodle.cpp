@@ -1,0 +1,183 @@
+#include "quizfixtures.h"
+#include "worksheet/moodlexml.h"
+#include "export/pngencoder.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// The numerical questions of a bank, the category left out.
+std::vector<const XmlNode*> numericalQuestions(const XmlNode& root)
+{
+    std::vector<const XmlNode*> numerical;
+    for (const XmlNode* question : root.all(QStringLiteral("question")))
+        if (question->attribute(QStringLiteral("type")) == QLatin1String("numerical"))
+            numerical.push_back(question);
+    return numerical;
+}
+
+QByteArray bank(const QString& title, const std::vector<QuizQuestion>& questions)
+{
+    QString error;
+    return moodleXml(title, questions, &error);
+}
+
+QString htmlAttribute(const QString& html, const QString& name)
+{
+    const QRegularExpression pattern(QStringLiteral("<img [^>]*%1=\"([^\"]*)\"").arg(name));
+    return pattern.match(html).captured(1);
+}
+
+} // namespace
+
+class MoodleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void quizNumbers_data();
+    void quizNumbers();
+    void oneQuestionPerExercise();
+    void answersToleranceAndUnit();
+    void pictureIsTheExercisePng();
+    void textsAreNeverMarkup();
+};
+
+void MoodleTest::initTestCase()
+{
+    // A platform reads numbers with a point whatever the teacher's language.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void MoodleTest::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void MoodleTest::quizNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one decimal") << 32.9 << "32.9";
+    QTest::newRow("a range's half width with float noise") << (33.0 - 32.8) / 2 << "0.1";
+    QTest::newRow("sixteenths of an inch") << 2.3125 << "2.3125";
+    QTest::newRow("half a sixteenth") << 1.0 / 32 << "0.03125";
+    QTest::newRow("whole") << 100.0 << "100";
+    QTest::newRow("negative") << -1.5 << "-1.5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("below nine decimals") << 1e-12 << "0";
+    QTest::newRow("large") << 123456789.25 << "123456789.25";
+}
+
+void MoodleTest::quizNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(quizNumber(value), expected);
+}
+
+void MoodleTest::oneQuestionPerExercise()
+{
+    const auto questions = fixtureQuestions();
+    const auto root = parseXml(bank(QStringLiteral("Reading Instruments"), questions));
+    QVERIFY(root);
+    const XmlNode* quiz = root->child(QStringLiteral("quiz"));
+    QVERIFY(quiz);
+    const XmlNode* category = quiz->child(QStringLiteral("question"));
+    QCOMPARE(category->attribute(QStringLiteral("type")), QStringLiteral("category"));
+    QCOMPARE(category->textAt(QStringLiteral("category/text")), QStringLiteral("$course$/top/Reading Instruments"));
+
+    const auto numerical = numericalQuestions(*quiz);
+    QCOMPARE(numerical.size(), questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        QCOMPARE(numerical[i]->textAt(QStringLiteral("name/text")), questions[i].name);
+        const XmlNode* text = numerical[i]->child(QStringLiteral("questiontext"));
+        QCOMPARE(text->attribute(QStringLiteral("format")), QStringLiteral("html"));
+        const QString html = text->textAt(QStringLiteral("text"));
+        QVERIFY2(html.contains(questions[i].question), qPrintable(html));
+        QCOMPARE(htmlAttribute(html, QStringLiteral("alt")), questions[i].altText);
+    }
+}
+
+void MoodleTest::answersToleranceAndUnit()
+{
+    const auto questions = fixtureQuestions();
+    const auto root = parseXml(bank(QStringLiteral("Set"), questions));
+    QVERIFY(root);
+    const auto numerical = numericalQuestions(*root);
+    QCOMPARE(numerical.size(), std::size_t(3));
+    const QStringList answers{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12")};
+    const QStringList tolerances{QStringLiteral("0.05"), QStringLiteral("0.1"), QStringLiteral("0.5")};
+    for (std::size_t i = 0; i < numerical.size(); ++i) {
+        const auto answerNodes = numerical[i]->all(QStringLiteral("answer"));
+        QCOMPARE(answerNodes.size(), std::size_t(1));
+        QCOMPARE(answerNodes[0]->attribute(QStringLiteral("fraction")), QStringLiteral("100"));
+        QCOMPARE(answerNodes[0]->textAt(QStringLiteral("text")), answers[i]);
+        QCOMPARE(answerNodes[0]->textAt(QStringLiteral("tolerance")), tolerances[i]);
+        const XmlNode* units = numerical[i]->child(QStringLiteral("units"));
+        if (questions[i].key.unit.isEmpty()) {
+            QVERIFY(!units);
+            continue;
+        }
+        QVERIFY(units);
+        QCOMPARE(units->textAt(QStringLiteral("unit/unit_name")), questions[i].key.unit);
+        QCOMPARE(units->textAt(QStringLiteral("unit/multiplier")), QStringLiteral("1"));
+    }
+}
+
+void MoodleTest::pictureIsTheExercisePng()
+{
+    const auto questions = fixtureQuestions();
+    const auto root = parseXml(bank(QStringLiteral("Set"), questions));
+    QVERIFY(root);
+    const auto numerical = numericalQuestions(*root);
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const XmlNode* text = numerical[i]->child(QStringLiteral("questiontext"));
+        const XmlNode* file = text->child(QStringLiteral("file"));
+        QVERIFY(file);
+        QCOMPARE(file->attribute(QStringLiteral("encoding")), QStringLiteral("base64"));
+        const QString html = text->textAt(QStringLiteral("text"));
+        QCOMPARE(htmlAttribute(html, QStringLiteral("src")),
+                 QStringLiteral("@@PLUGINFILE@@/") + file->attribute(QStringLiteral("name")));
+
+        const QByteArray png = QByteArray::fromBase64(file->text.toLatin1());
+        QCOMPARE(png, encodePng(questions[i].picture));
+        const QImage picture = QImage::fromData(png, "PNG");
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), questions[i].picture);
+        QCOMPARE(picture.dotsPerMeterX(), questions[i].picture.dotsPerMeterX());
+        // Shown at the size it prints: 96 screen pixels to the inch.
+        QCOMPARE(htmlAttribute(html, QStringLiteral("width")).toInt(),
+                 qRound(questions[i].sizeMm.width() / 25.4 * 96));
+        QCOMPARE(htmlAttribute(html, QStringLiteral("height")).toInt(),
+                 qRound(questions[i].sizeMm.height() / 25.4 * 96));
+    }
+}
+
+void MoodleTest::textsAreNeverMarkup()
+{
+    auto questions = fixtureQuestions();
+    questions.resize(1);
+    questions[0].question = QStringLiteral("Read <b>this</b> & <img src=x onerror=alert(1)>");
+    questions[0].altText = QStringLiteral("A \"quoted\" <ruler>");
+    const QString title = QStringLiteral("Year 7/8 <i>Physics</i> & more");
+    const auto root = parseXml(bank(title, questions));
+    QVERIFY(root);
+    QCOMPARE(root->child(QStringLiteral("quiz"))->textAt(QStringLiteral("question/category/text")),
+             QStringLiteral("$course$/top/Year 7//8 <i>Physics<//i> & more"));
+    const QString html = numericalQuestions(*root)[0]->textAt(QStringLiteral("questiontext/text"));
+    QVERIFY2(html.contains(QStringLiteral("Read &lt;b&gt;this&lt;/b&gt; &amp; &lt;img src=x onerror=alert(1)&gt;")),
+             qPrintable(html));
+    QCOMPARE(html.count(QStringLiteral("<img ")), 1);
+    QCOMPARE(htmlAttribute(html, QStringLiteral("alt")), QStringLiteral("A &quot;quoted&quot; &lt;ruler&gt;"));
+}
+
+int runMoodleTests(int argc, char** argv)
+{
+    MoodleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_moodle.moc"
