@@ -18,6 +18,10 @@ packages=(
     xdotool xclip imagemagick             # keys and mouse, the clipboard, screenshots
     python3-xlib                          # the soak's window-manager ping of the program's window; the exit test's stand-in clipboard manager
     python3                               # reads the clipboard's PNG pictures in the end-to-end tests; bench/table.py
+    at-spi2-core python3-pyatspi          # the accessibility bus and a screen reader's view of it, for the end-to-end test
+    dbus-x11                              # a private session bus for that test (dbus-run-session)
+    qt6-l10n-tools qt6-tools-dev          # lupdate, lrelease and their CMake functions: the translations' .ts and .qm files
+    qt6-translations-l10n                 # Qt's own translations of its dialogs, shipped beside the program's
     libzip-dev pkg-config                 # the zip archives of the QTI package and the ODT sheet, and finding libzip
     libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
     libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF

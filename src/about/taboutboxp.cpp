@@ -6,6 +6,9 @@
 #include "ui_taboutboxp.h"
 
 #include "canvas/types.h"
+#include "controls/accessible.h"
+#include "controls/framing.h"
+#include "controls/modalsight.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -44,10 +47,12 @@ Taboutboxp::Taboutboxp(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(clientSize);
+    keepInSightWhileModal(this);
     applyFonts();
     applyColours();
     ui->urllb->setText(homepageAddress());
     ui->l2img->setBitmap(std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/logo.png"))));
+    setAccessibleControlName(ui->l2img, tr("Pondaril logo"));
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(200);
@@ -83,6 +88,7 @@ void Taboutboxp::applyColours()
 {
     setColour(ui->Panel1, QPalette::Window, khaki);
     setColour(ui->Panel2, QPalette::Window, paleCream);
+    keepTextDark(ui->Panel1);
     setColour(ui->Label5, QPalette::WindowText, clBlack);
     setColour(ui->urllb, QPalette::WindowText, clNavy);
     setColour(ui->Licenselb, QPalette::WindowText, clWindowText);

@@ -2,13 +2,31 @@
 
 #include "ui_tlicensefrm.h"
 
+#include <QFile>
+
 #include "canvas/canvas.h"
 #include "canvas/graduation.h"
-
+#include "controls/accessible.h"
+#include "controls/framing.h"
+#include "controls/modalsight.h"
 
 namespace {
+
 constexpr QSize clientSize(488, 287);
+
+// The agreement's texts as the picture shows them, one after the other.
+QString agreementText()
+{
+    QStringList texts;
+    for (const char* name : {":/about/LICENSE", ":/about/NOTICES.txt"}) {
+        QFile file(QString::fromLatin1(name));
+        if (file.open(QIODevice::ReadOnly))
+            texts.append(QString::fromUtf8(file.readAll()).trimmed());
+    }
+    return texts.join(QStringLiteral("\n\n"));
 }
+
+} // namespace
 
 Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Tlicensefrm>())
 {
@@ -20,11 +38,15 @@ Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor::fromRgb(rgbOf(clWhite)));
     setPalette(white);
+    keepTextDark(this);
+    keepInSightWhileModal(this);
 
     // The picture sizes its image (AutoSize); the one-bit format is kept.
     auto text = std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/agreement.png")));
     ui->textim->resize(text->Width(), text->Height());
     ui->textim->setBitmap(std::move(text));
+
+    nameForScreenReaders();
 
     connect(ui->okbt2, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->updwnsb, &QScrollBar::valueChanged, this, &Tlicensefrm::updwnsbChange);
@@ -32,6 +54,13 @@ Tlicensefrm::Tlicensefrm(QWidget* parent) : QDialog(parent), ui(std::make_unique
 }
 
 Tlicensefrm::~Tlicensefrm() = default;
+
+void Tlicensefrm::nameForScreenReaders()
+{
+    setAccessibleControlName(ui->partim, tr("License Agreement"));
+    setPictureText(ui->partim, agreementText());
+    setAccessibleControlName(ui->updwnsb, tr("Scroll the Agreement"));
+}
 
 void Tlicensefrm::FormCreate()
 {

@@ -26,6 +26,7 @@ public slots:
 
 private:
     void FormCreate();
+    void nameForScreenReaders();
 
     std::unique_ptr<Ui::Tlicensefrm> ui;
 };

@@ -1,12 +1,14 @@
 #include "commandline.h"
 #include "displayopening.h"
 #include "program.h"
+#include "translations.h"
 
 #include "canvas/types.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -76,6 +78,7 @@ int main(int argc, char* argv[])
     endOnLostDisplay(line);
 
     prepareApplication();
+    installTranslations(QLocale());
     if (const QString missing = missingFontsMessage(); !missing.isEmpty())
         print(stderr, missing + u'\n');
     Program program;

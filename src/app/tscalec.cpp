@@ -7,6 +7,7 @@
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
+#include "helpwindow.h"
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
 #include "exercise/exercise.h"
@@ -72,9 +73,26 @@ public:
     }
 };
 
-// The save dialog's two file types: the same PNG at two resolutions.
-const QString screenPngFilter = QStringLiteral("PNG picture, screen resolution (*.png)");
-const QString printPngFilter = QStringLiteral("PNG picture, print resolution (*.png)");
+// The save dialog's two file types: the same PNG at two resolutions, in the
+// user's language.
+QString screenPngFilter()
+{
+    return TScalec::tr("PNG picture, screen resolution (*.png)");
+}
+
+QString printPngFilter()
+{
+    return TScalec::tr("PNG picture, print resolution (*.png)");
+}
+
+// The desktop's keys for quitting a program; Ctrl+Q on a platform that names none.
+QList<QKeySequence> quitKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return keys;
+}
 
 // Where the save dialog opens: the home folder, or the working folder when
 // HOME names no folder that can be read.
@@ -117,50 +135,62 @@ TScalec::~TScalec() = default;
 
 void TScalec::centreOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed = geometry();
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(placedTopLeft(geometry().size(), screen->availableGeometry()));
+}
+
+QPoint placedTopLeft(QSize window, const QRect& area)
+{
+    QRect placed(QPoint(), window);
+    placed.moveCenter(area.center());
+    // The title bar and the menu stay reachable on a screen too small for the window.
+    return {std::max(placed.left(), area.left()), std::max(placed.top(), area.top())};
 }
 
 void TScalec::buildMenus()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    Copy1 = File1->addAction(QStringLiteral("&Copy"), this, &TScalec::Copy1Click);
+    File1 = menuBar()->addMenu(tr("&File"));
+    Copy1 = File1->addAction(tr("&Copy"), this, &TScalec::Copy1Click);
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    CopyPrint1 = File1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint1 = File1->addAction(tr("Copy for &Print"), this, &TScalec::CopyPrint1Click);
     CopyPrint1->setObjectName(QStringLiteral("CopyPrint1"));
     CopyPrint1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    SavePicture1 = File1->addAction(QStringLiteral("&Save Picture As..."), this, &TScalec::SavePicture1Click);
+    SavePicture1 = File1->addAction(tr("&Save Picture As..."), this, &TScalec::SavePicture1Click);
     SavePicture1->setObjectName(QStringLiteral("SavePicture1"));
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MakeWorksheet1 = File1->addAction(QStringLiteral("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
+    MakeWorksheet1 = File1->addAction(tr("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
     MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
     ExportQuiz1 = File1->addAction(QStringLiteral("Export &Quiz..."), this, &TScalec::ExportQuiz1Click);
     ExportQuiz1->setObjectName(QStringLiteral("ExportQuiz1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    TrueScale1 = File1->addAction(QStringLiteral("True-Scale Ruler"));
+    TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
     TrueScale1->setObjectName(QStringLiteral("TrueScale1"));
     TrueScale1->setCheckable(true);
     TrueScale1->setChecked(true);
     connect(TrueScale1, &QAction::toggled, this, &TScalec::showWidthWarning);
     buildAnswerItems();
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Exit1 = File1->addAction(QStringLiteral("E&xit"), this, &TScalec::Exit1Click);
+    Exit1 = File1->addAction(tr("E&xit"), this, &TScalec::Exit1Click);
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    About1 = menuBar()->addAction(QStringLiteral("About"), this, &TScalec::About1Click);
+    Exit1->setShortcuts(quitKeys());
+    About1 = menuBar()->addAction(tr("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
+    Help1 = menuBar()->addMenu(tr("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contents1 = Help1->addAction(tr("Pondaril &Help"), this, &TScalec::Contents1Click);
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Contents1->setShortcut(QKeySequence::HelpContents);
+    keepTextDark(menuBar(), {QPalette::WindowText, QPalette::ButtonText});
 }
 
 void TScalec::buildAnswerItems()
 {
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    NewRandom1 = File1->addAction(QStringLiteral("&New Random Reading"), this, &TScalec::NewRandom1Click);
+    NewRandom1 = File1->addAction(tr("&New Random Reading"), this, &TScalec::NewRandom1Click);
     NewRandom1->setObjectName(QStringLiteral("NewRandom1"));
     NewRandom1->setShortcut(QKeySequence(Qt::Key_F5));
-    CopyAnswer1 = File1->addAction(QStringLiteral("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
+    CopyAnswer1 = File1->addAction(tr("Copy &Answer"), this, &TScalec::CopyAnswer1Click);
     CopyAnswer1->setObjectName(QStringLiteral("CopyAnswer1"));
     CopyAnswer1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     buildReadingRules();
@@ -168,7 +198,7 @@ void TScalec::buildAnswerItems()
 
 void TScalec::buildReadingRules()
 {
-    ReadingRule1 = File1->addMenu(QStringLiteral("Reading Rule"));
+    ReadingRule1 = File1->addMenu(tr("&Reading Rule"));
     ReadingRule1->setObjectName(QStringLiteral("ReadingRule1"));
     readingRules = new QActionGroup(this);
     readingRules->setExclusive(true);
@@ -181,10 +211,10 @@ void TScalec::buildReadingRules()
         connect(action, &QAction::triggered, this, [this, rule] { chooseRule(rule); });
         return action;
     };
-    TenthRule1 = addRule("TenthRule1", QStringLiteral("Tenth of a Division"), ReadingRule::TenthOfDivision);
-    FifthRule1 = addRule("FifthRule1", QStringLiteral("Fifth of a Division"), ReadingRule::FifthOfDivision);
-    HalfRule1 = addRule("HalfRule1", QStringLiteral("Half a Division"), ReadingRule::HalfDivision);
-    NearestMarkRule1 = addRule("NearestMarkRule1", QStringLiteral("Nearest Mark"), ReadingRule::NearestMark);
+    TenthRule1 = addRule("TenthRule1", tr("&Tenth of a Division"), ReadingRule::TenthOfDivision);
+    FifthRule1 = addRule("FifthRule1", tr("&Fifth of a Division"), ReadingRule::FifthOfDivision);
+    HalfRule1 = addRule("HalfRule1", tr("&Half a Division"), ReadingRule::HalfDivision);
+    NearestMarkRule1 = addRule("NearestMarkRule1", tr("&Nearest Mark"), ReadingRule::NearestMark);
     TenthRule1->setChecked(true);
     NearestMarkRule1->setEnabled(false);
 }
@@ -211,11 +241,15 @@ void TScalec::buildNotebook()
     balancePage = new BalancePage(TabbedNotebook1);
     thermometerPage = new ThermometerPage(TabbedNotebook1);
     caliperPage = new CaliperPage(TabbedNotebook1);
-    TabbedNotebook1->addTab(rulerPage, QStringLiteral("&Ruler"));
-    TabbedNotebook1->addTab(cylinderPage, QStringLiteral("&Graduated Cylinder/Burrette"));
-    TabbedNotebook1->addTab(balancePage, QStringLiteral("&Triple Beam Balance"));
-    TabbedNotebook1->addTab(thermometerPage, QStringLiteral("T&hermometer"));
-    TabbedNotebook1->addTab(caliperPage, QStringLiteral("&Vernier Caliper"));
+    TabbedNotebook1->addTab(rulerPage, tr("&Ruler"));
+    TabbedNotebook1->addTab(cylinderPage, tr("&Graduated Cylinder/Burrette"));
+    TabbedNotebook1->addTab(balancePage, tr("&Triple Beam Balance"));
+    TabbedNotebook1->addTab(thermometerPage, tr("T&hermometer"));
+    TabbedNotebook1->addTab(caliperPage, tr("&Vernier Caliper"));
+    // The pages lie on the window's cream; the tabs keep the theme's own colours.
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{rulerPage, cylinderPage, balancePage, thermometerPage, caliperPage})
+        keepTextDark(page);
     TabbedNotebook1->setCurrentIndex(2);
 }
 
@@ -223,12 +257,12 @@ void TScalec::buildCopying()
 {
     copymenu1 = new QMenu(this);
     copymenu1->setObjectName(QStringLiteral("copymenu1"));
-    Copy2 = copymenu1->addAction(QStringLiteral("Copy"), this, &TScalec::Copy1Click);
+    Copy2 = copymenu1->addAction(tr("Copy"), this, &TScalec::Copy1Click);
     Copy2->setObjectName(QStringLiteral("Copy2"));
     // Shown in the menu; Qt matches it only while the menu is open, so it
     // never competes with the File menu's Ctrl+C.
     Copy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    CopyPrint2 = copymenu1->addAction(QStringLiteral("Copy for &Print"), this, &TScalec::CopyPrint1Click);
+    CopyPrint2 = copymenu1->addAction(tr("Copy for &Print"), this, &TScalec::CopyPrint1Click);
     CopyPrint2->setObjectName(QStringLiteral("CopyPrint2"));
     CopyPrint2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
@@ -277,6 +311,7 @@ void TScalec::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
+    keepTextDark(bar);
     readinglb = new QLabel(bar);
     readinglb->setObjectName(QStringLiteral("readinglb"));
     // In line with the notebook's left edge.
@@ -341,7 +376,21 @@ void TScalec::showReading()
         if (action->data().toInt() == rule)
             action->setChecked(true);
     readinglb->setText(shownKey().shortText());
+    describeShownPicture();
     showWidthWarning();
+}
+
+// A screen reader hears the picture's scale and then what it reads.
+void TScalec::describeShownPicture()
+{
+    QString scale;
+    if (TabbedNotebook1->currentWidget() == rulerPage)
+        scale = rulerPage->scaleDescription();
+    else if (TabbedNotebook1->currentWidget() == cylinderPage)
+        scale = cylinderPage->scaleDescription();
+    else
+        scale = balancePage->scaleDescription();
+    shownPicture().image->setAccessibleDescription(scale + QStringLiteral(". ") + readinglb->text());
 }
 
 void TScalec::showWidthWarning()
@@ -351,7 +400,7 @@ void TScalec::showWidthWarning()
         const Exercise ruler = pageExercises()[0];
         const double width = printedSizeMm(ruler).width();
         if (width > textWidthMm(localePaper()))
-            warning = QStringLiteral("Prints %1 wide: wider than a page")
+            warning = tr("Prints %1 wide: wider than a page")
                           .arg(printedLengthText(width, std::get<RulerInputs>(ruler.inputs).metric));
     }
     widthlb->setText(warning);
@@ -428,9 +477,9 @@ void TScalec::FormActivate()
     Taboutboxp* aboutbox = aboutBox();
     if (!aboutbox)
         return;
-    aboutbox->ProductName()->setText(QStringLiteral("Product Name:Pondaril"));
+    aboutbox->ProductName()->setText(tr("Product Name:Pondaril"));
     aboutbox->setWindowTitle(programTitle);
-    aboutbox->Version()->setText(QStringLiteral("Version: 1.35"));
+    aboutbox->Version()->setText(tr("Version: %1").arg(QStringLiteral("1.35")));
     About1->trigger();
 }
 
@@ -514,13 +563,13 @@ void TScalec::CopyPrint1Click()
 QFileDialog* TScalec::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("Save Picture As"), saveFolder());
+        m_saveDialog = new QFileDialog(this, tr("Save Picture As"), saveFolder());
         m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
         // The same dialog on every desktop, so that its two file types behave alike.
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        m_saveDialog->setNameFilters({screenPngFilter, printPngFilter});
+        m_saveDialog->setNameFilters({screenPngFilter(), printPngFilter()});
         m_saveDialog->setDefaultSuffix(QStringLiteral("png"));
         // The dialog would ask about the name as typed; the file written may be
         // another (".png" is added to "notes.txt"), so the question is ours.
@@ -542,14 +591,14 @@ void TScalec::SavePicture1Click()
             dialog->selectFile(typed);
             continue;
         }
-        savePicture(fileName, dialog->selectedNameFilter() == printPngFilter ? printScale : 1);
+        savePicture(fileName, dialog->selectedNameFilter() == printPngFilter() ? printScale : 1);
         return;
     }
 }
 
 bool TScalec::replaceConfirmed(const QString& fileName)
 {
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+    const QString question = tr("%1 already exists.\nDo you want to replace it?")
                                  .arg(QDir::toNativeSeparators(fileName));
     return QMessageBox::warning(this, saveDialog()->windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No)
@@ -572,7 +621,7 @@ bool TScalec::savePicture(const QString& path, int scale)
     const QString reason = drawn ? savePng(saved.image(), fileName) : notEnoughMemory;
     if (reason.isEmpty())
         return true;
-    showSaveError(QStringLiteral("Cannot save the picture as \"%1\":\n%2")
+    showSaveError(tr("Cannot save the picture as \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(fileName), reason));
     return false;
 }
@@ -667,6 +716,17 @@ void TScalec::CopyAnswer1Click()
 void TScalec::Exit1Click()
 {
     QApplication::exit(0);
+}
+
+void TScalec::Contents1Click()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        m_helpWindow->setObjectName(QStringLiteral("HelpWindow1"));
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void TScalec::About1Click()

@@ -17,6 +17,7 @@
 class BalancePage;
 class CaliperPage;
 class CylinderPage;
+class HelpWindow;
 class QAction;
 class QActionGroup;
 class QFileDialog;
@@ -30,6 +31,11 @@ class QuizButtons;
 class ThermometerPage;
 class TImage;
 class WorksheetDialog;
+
+// Where a window of size `window` goes in the screen's available `area`: in its
+// middle, but never above or left of it, so that a window larger than the area
+// keeps its title bar and menu on the screen.
+QPoint placedTopLeft(QSize window, const QRect& area);
 
 // The main window: the notebook of the pages, the menus and the start-up
 // state of the pages.
@@ -72,6 +78,9 @@ public:
     QAction* NearestMarkRule1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QMenu* Help1 = nullptr;
+    // "Pondaril Help" (F1): the help window with the ways of using the program.
+    QAction* Contents1 = nullptr;
     // The pictures' pop-up menu: "Copy" and "Copy for Print".
     QMenu* copymenu1 = nullptr;
     QAction* Copy2 = nullptr;
@@ -142,6 +151,7 @@ public slots:
     void CopyAnswer1Click();
     void Exit1Click();
     void About1Click();
+    void Contents1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -177,6 +187,7 @@ private:
     // Checks the rule of the picture showing in the menu, and writes its key
     // in the status bar.
     void showReading();
+    void describeShownPicture();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
     // Places the window in the middle of the screen, where it first shows.
@@ -193,6 +204,7 @@ private:
 
     std::array<PagePicture, pageCount> m_pictures;
     QFileDialog* m_saveDialog = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;
     QuizButtons* m_quizButtons = nullptr;
     std::function<Taboutboxp*()> m_makeAboutBox;

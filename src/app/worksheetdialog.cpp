@@ -28,9 +28,11 @@ namespace {
 constexpr int shownCount = 4;
 constexpr int maxTitleLength = 200;
 
-const std::array<const char*, instrumentCount> countLabels{"&Ruler exercises:", "&Cylinder exercises:",
-                                                            "&Balance exercises:", "T&hermometer exercises:",
-                                                            "&Vernier caliper exercises:"};
+const std::array<const char*, instrumentCount> countLabels{QT_TRANSLATE_NOOP("WorksheetDialog", "&Ruler exercises:"),
+                                                            QT_TRANSLATE_NOOP("WorksheetDialog", "&Cylinder exercises:"),
+                                                            QT_TRANSLATE_NOOP("WorksheetDialog", "&Balance exercises:"),
+                                                            QT_TRANSLATE_NOOP("WorksheetDialog", "T&hermometer exercises:"),
+                                                            QT_TRANSLATE_NOOP("WorksheetDialog", "&Vernier caliper exercises:")};
 const std::array<const char*, instrumentCount> countNames{"rulerCount", "cylinderCount", "balanceCount",
                                                            "thermometerCount", "caliperCount"};
 
@@ -48,7 +50,7 @@ WorksheetDialog::WorksheetDialog(std::function<void(const QString&)> showSaveErr
     : QDialog(parent), showError(std::move(showSaveError))
 {
     setObjectName(QStringLiteral("WorksheetDialog"));
-    setWindowTitle(QStringLiteral("Make Worksheet"));
+    setWindowTitle(tr("Make Worksheet"));
     m_printer = new QPrinter(QPrinter::HighResolution);
     buildControls();
 }
@@ -65,34 +67,34 @@ void WorksheetDialog::buildControls()
         counts[i] = new QSpinBox(this);
         counts[i]->setObjectName(QString::fromLatin1(countNames[i]));
         counts[i]->setRange(0, maxExercisesPerInstrument);
-        form->addRow(QString::fromLatin1(countLabels[i]), counts[i]);
+        form->addRow(tr(countLabels[i]), counts[i]);
     }
     title = new QLineEdit(QStringLiteral("Reading Instruments"), this);
     title->setObjectName(QStringLiteral("title"));
     title->setMaxLength(maxTitleLength);
-    form->addRow(QStringLiteral("&Title:"), title);
+    form->addRow(tr("&Title:"), title);
     instructions = new QLineEdit(this);
     instructions->setObjectName(QStringLiteral("instructions"));
     instructions->setMaxLength(maxTitleLength);
-    form->addRow(QStringLiteral("&Instructions:"), instructions);
-    nameLine = new QCheckBox(QStringLiteral("&Name line"), this);
+    form->addRow(tr("&Instructions:"), instructions);
+    nameLine = new QCheckBox(tr("&Name line"), this);
     nameLine->setObjectName(QStringLiteral("nameLine"));
     nameLine->setChecked(true);
-    dateLine = new QCheckBox(QStringLiteral("&Date line"), this);
+    dateLine = new QCheckBox(tr("&Date line"), this);
     dateLine->setObjectName(QStringLiteral("dateLine"));
     dateLine->setChecked(true);
     form->addRow(nameLine);
     form->addRow(dateLine);
     paper = new QComboBox(this);
     paper->setObjectName(QStringLiteral("paper"));
-    paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    paper->addItems({QStringLiteral("A4"), tr("Letter")});
     paper->setCurrentIndex(localePaper() == Paper::A4 ? 0 : 1);
-    form->addRow(QStringLiteral("P&aper:"), paper);
+    form->addRow(tr("P&aper:"), paper);
     seed = new QLineEdit(this);
     seed->setObjectName(QStringLiteral("seed"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed));
-    form->addRow(QStringLiteral("Set n&umber:"), seed);
-    shuffle = new QCheckBox(QStringLiteral("&Mix the instruments"), this);
+    form->addRow(tr("Set n&umber:"), seed);
+    shuffle = new QCheckBox(tr("&Mix the instruments"), this);
     shuffle->setObjectName(QStringLiteral("shuffle"));
     form->addRow(shuffle);
     problemLabel = new QLabel(this);
@@ -127,11 +129,11 @@ void WorksheetDialog::buildControls()
 
 void WorksheetDialog::buildButtons(QHBoxLayout* row)
 {
-    savePdfButton = new QPushButton(QStringLiteral("&Save PDF..."), this);
+    savePdfButton = new QPushButton(tr("&Save PDF..."), this);
     savePdfButton->setObjectName(QStringLiteral("savePdfButton"));
-    printButton = new QPushButton(QStringLiteral("&Print..."), this);
+    printButton = new QPushButton(tr("&Print..."), this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     row->addWidget(savePdfButton);
     row->addWidget(printButton);
@@ -185,11 +187,11 @@ QString WorksheetDialog::problem() const
     bool ok = false;
     const qulonglong number = seed->text().toULongLong(&ok);
     if (!ok || number > std::numeric_limits<std::uint32_t>::max())
-        return QStringLiteral("The set number is a whole number from 0 to %1")
+        return tr("The set number is a whole number from 0 to %1")
             .arg(std::numeric_limits<std::uint32_t>::max());
     const WorksheetSettings sheet = settings();
     if (sheet.request.counts == std::array<int, instrumentCount>{})
-        return QStringLiteral("Choose at least one exercise");
+        return tr("Choose at least one exercise");
     return worksheetProblem(sheet);
 }
 
@@ -215,12 +217,12 @@ void WorksheetDialog::paintPreview(QPrinter* printer)
 QFileDialog* WorksheetDialog::saveDialog()
 {
     if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this, QStringLiteral("Save PDF"), QDir::homePath());
+        m_saveDialog = new QFileDialog(this, tr("Save PDF"), QDir::homePath());
         m_saveDialog->setObjectName(QStringLiteral("SavePdfDialog"));
         m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        m_saveDialog->setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+        m_saveDialog->setNameFilter(tr("PDF document (*.pdf)"));
         m_saveDialog->setDefaultSuffix(QStringLiteral("pdf"));
         m_saveDialog->selectFile(QStringLiteral("worksheet.pdf"));
     }
@@ -240,7 +242,7 @@ bool WorksheetDialog::savePdf(const QString& path)
     const QString reason = saveWorksheetPdf(settings(), path);
     if (reason.isEmpty())
         return true;
-    showError(QStringLiteral("Cannot save the worksheet as \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason));
+    showError(tr("Cannot save the worksheet as \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -258,5 +260,5 @@ void WorksheetDialog::printClick()
     const QString destination = m_printer->outputFileName().isEmpty()
         ? m_printer->printerName()
         : QDir::toNativeSeparators(m_printer->outputFileName());
-    showError(QStringLiteral("Cannot print the worksheet to \"%1\"").arg(destination));
+    showError(tr("Cannot print the worksheet to \"%1\"").arg(destination));
 }

@@ -1,6 +1,7 @@
 #include "balancepage.h"
 
 #include "balancerenderer.h"
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -23,6 +24,10 @@ BalancePage::BalancePage(QWidget* parent)
     ui->setupUi(this);
     makeFramePanel(ui->Panel3);
     fitOnFontChange(this, [this] { fitToText({ui->Label4, ui->Shows}); });
+    setAccessibleControlName(ui->bigsb, tr("Top Beam Rider"));
+    setAccessibleControlName(ui->midsb, tr("Middle Beam Rider"));
+    setAccessibleControlName(ui->smsb, tr("Bottom Beam Rider"));
+    setAccessibleControlName(ui->beamim, tr("Triple Beam Balance"));
     const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
     for (int i = 0; i < 3; ++i)
         bars[i]->setMaximum(riderLastPosition[i]);
@@ -78,7 +83,7 @@ void BalancePage::bigsbChange()
     setCaption(ui->biglb, QString::number(b * 100) + QStringLiteral(" g"));
     setCaption(ui->midlb, QString::number(m * 10) + QStringLiteral(" g"));
     setCaption(ui->smlb, massText(s));
-    setCaption(ui->totaltblb, QStringLiteral("Total is ") + massText(b * 10000 + m * 1000 + s));
+    setCaption(ui->totaltblb, tr("Total is ") + massText(b * 10000 + m * 1000 + s));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
     riderpos = {b * riderOffsetPerPosition[0], m * riderOffsetPerPosition[1], s};
@@ -93,6 +98,11 @@ void BalancePage::ShowsClick()
 BalanceInputs BalancePage::currentInputs() const
 {
     return {ui->Shows->isChecked(), riderpos, ui->beamim->width()};
+}
+
+QString BalancePage::scaleDescription() const
+{
+    return tr("Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g");
 }
 
 void BalancePage::drawPicture(TCanvas& canvas) const

@@ -3,6 +3,8 @@
 #include "canvas/graduation.h"
 #include "canvas/outline.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -167,7 +169,7 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule)
     // The rider stops at the "0": a tip drawn half a pixel before it reads 0.
     const double reading = notches + std::max(0.0, place.toDouble()) * division;
     const double span = pixelSpan(bottomBeamPlace(tip - 1, u), place, bottomBeamPlace(tip + 1, u)) * division;
-    return readingKey(QStringLiteral("Balance reads"), reading, division / stepsPerDivision(rule), span,
+    return readingKey(QCoreApplication::translate("Reading", "Balance reads"), reading, division / stepsPerDivision(rule), span,
                       QStringLiteral("g"));
 }
 

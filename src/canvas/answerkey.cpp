@@ -1,5 +1,7 @@
 #include "answerkey.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -65,7 +67,7 @@ QString AnswerKey::answerText(const QLocale& locale) const
 
 QString AnswerKey::answerWithRange(const QLocale& locale) const
 {
-    return QStringLiteral("%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
+    return QCoreApplication::translate("AnswerKey", "%1 (accept %2 to %3)").arg(answerText(locale), number(low, locale), number(high, locale));
 }
 
 QString AnswerKey::statedAnswer(const QLocale& locale) const

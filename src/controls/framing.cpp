@@ -51,3 +51,12 @@ void makeFramePanel(QFrame* panel)
     panel->setAutoFillBackground(true);
     panel->installEventFilter(new RaisedBevel(panel));
 }
+
+void keepTextDark(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : roles)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, Qt::black);
+    widget->setPalette(palette);
+}

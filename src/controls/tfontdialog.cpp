@@ -17,10 +17,14 @@ struct NamedColour {
 
 // The 16 standard colours, in their usual order.
 constexpr NamedColour standardColours[] = {
-    {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000}, {"Olive", 0x008080},
-    {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},   {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},   {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x800000},    {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x808000},    {QT_TRANSLATE_NOOP("TFontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0},  {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},    {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0xFF0000},    {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0xFFFF00},    {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
 };
 
 QIcon swatch(TColor colour)
@@ -62,8 +66,8 @@ void TFontDialog::addColourList()
     m_colours = new QComboBox(this);
     m_colours->setObjectName(QStringLiteral("colourList"));
     for (const NamedColour& entry : standardColours)
-        m_colours->addItem(swatch(entry.colour), QString::fromLatin1(entry.name), QVariant::fromValue(entry.colour));
-    auto* caption = new QLabel(QStringLiteral("C&olour:"), this);
+        m_colours->addItem(swatch(entry.colour), tr(entry.name), QVariant::fromValue(entry.colour));
+    auto* caption = new QLabel(tr("C&olour:"), this);
     caption->setBuddy(m_colours);
     QGroupBox* effects = effectsBox(*this);
     QLayout* layout = effects ? effects->layout() : this->layout();

@@ -1,12 +1,27 @@
 #include "timage.h"
 
+#include "accessible.h"
+
 #include <QPainter>
 
 #include <cmath>
 
+namespace {
+
+// Device pixel ratios come as doubles: 2 may arrive as 1.9999999.
+constexpr double ratioTolerance = 1e-6;
+
+bool isWholeRatio(double ratio)
+{
+    return std::abs(ratio - std::round(ratio)) < ratioTolerance;
+}
+
+} // namespace
+
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installAccessiblePictures();
 }
 
 TImage::~TImage() = default;
@@ -50,7 +65,7 @@ void TImage::adopt(std::unique_ptr<TBitmap> bitmap)
 
 int TImage::screenScale() const
 {
-    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - ratioTolerance)));
 }
 
 void TImage::Draw(const Painting& painting)
@@ -74,6 +89,7 @@ void TImage::Draw(const Painting& painting)
     painting(canvas);
     m_drawing = false;
     m_sharpFresh = m_sharp != nullptr;
+    m_reducedFresh = false;
 }
 
 bool TImage::sharpShown() const
@@ -84,9 +100,21 @@ bool TImage::sharpShown() const
 const QImage& TImage::shownImage() const
 {
     static const QImage none;
-    if (sharpShown())
-        return m_sharp->image();
+    if (sharpShown()) {
+        const double ratio = devicePixelRatioF();
+        return isWholeRatio(ratio) ? m_sharp->image() : reducedImage(ratio);
+    }
     return m_bitmap ? m_bitmap->image() : none;
+}
+
+const QImage& TImage::reducedImage(double ratio) const
+{
+    const QSize device(qRound(m_bitmap->Width() * ratio), qRound(m_bitmap->Height() * ratio));
+    if (!m_reducedFresh || m_reduced.size() != device) {
+        m_reduced = m_sharp->image().scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_reducedFresh = true;
+    }
+    return m_reduced;
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -99,7 +127,7 @@ void TImage::paintEvent(QPaintEvent*)
         // The sharp copy fills the same logical rectangle, one image pixel per
         // device pixel.
         if (sharpShown())
-            painter.drawImage(QRect(0, 0, m_bitmap->Width(), m_bitmap->Height()), m_sharp->image());
+            painter.drawImage(QRect(0, 0, m_bitmap->Width(), m_bitmap->Height()), shownImage());
         else
             painter.drawImage(0, 0, m_bitmap->image());
         outside -= QRect(0, 0, m_bitmap->Width(), m_bitmap->Height());

@@ -3,6 +3,7 @@
 #include "cylinderrenderer.h"
 #include "ui_cylinderpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/tfontdialog.h"
@@ -10,13 +11,13 @@
 
 namespace {
 // The captions of the settings, each followed by its value.
-constexpr char widthCaption[] = "Cylinder Width: ";
-constexpr char heightCaption[] = "Cylinder Height: ";
-constexpr char gridsCaption[] = "Number of Grids: ";
-constexpr char minorsCaption[] = "Minor Grids: ";
-constexpr char majorStartCaption[] = "Major Grid Starts at: ";
-constexpr char meniscusCaption[] = "Liquicurve size: ";
-constexpr char gridValueCaption[] = "Grid Value: ";
+constexpr char widthCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Cylinder Width: ");
+constexpr char heightCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Cylinder Height: ");
+constexpr char gridsCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Number of Grids: ");
+constexpr char minorsCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Minor Grids: ");
+constexpr char majorStartCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Major Grid Starts at: ");
+constexpr char meniscusCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Liquicurve size: ");
+constexpr char gridValueCaption[] = QT_TRANSLATE_NOOP("CylinderPage", "Grid Value: ");
 
 // One grey step of the liquid colour: 0x10 in each of blue, green and red.
 constexpr TColor greyStep = 1052688;
@@ -29,6 +30,35 @@ CylinderPage::CylinderPage(TextMeasure& fsize, QWidget* parent)
     makeFramePanel(ui->Panel1);
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void CylinderPage::nameControls()
+{
+    setAccessibleControlName(ui->minsb, tr("Liquid Level"));
+    setAccessibleControlName(ui->cwidthsb, nameFromCaption(tr(widthCaption)));
+    setAccessibleControlName(ui->chighsb, nameFromCaption(tr(heightCaption)));
+    setAccessibleControlName(ui->majgsb, nameFromCaption(tr(gridsCaption)));
+    setAccessibleControlName(ui->mingsb, nameFromCaption(tr(minorsCaption)));
+    setAccessibleControlName(ui->majssb, nameFromCaption(tr(majorStartCaption)));
+    setAccessibleControlName(ui->minssb, nameFromCaption(tr(meniscusCaption)));
+    setAccessibleControlName(ui->Startsb, nameFromCaption(tr(gridValueCaption)));
+    setAccessibleControlName(ui->csb, ui->Label1->text());
+    setAccessibleControlName(ui->sim, tr("Liquid Colour Sample"));
+    setAccessibleControlName(ui->scb, ui->Label2->text());
+    setAccessibleControlName(ui->cb, tr("Numbered From"));
+    setAccessibleControlName(ui->asccb, tr("Instrument"));
+    setAccessibleControlName(ui->minim, tr("Graduated Cylinder/Burette"));
+}
+
+QString CylinderPage::scaleDescription() const
+{
+    return tr("%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6")
+        .arg(ui->asccb->currentText())
+        .arg(ui->majgsb->value())
+        .arg(ui->mingsb->value())
+        .arg(ui->Startsb->value())
+        .arg(ui->scb->currentText(), ui->cb->currentIndex() == 0 ? tr("top") : tr("bottom"));
 }
 
 CylinderPage::~CylinderPage() = default;
@@ -87,14 +117,14 @@ void CylinderPage::connectHandlers()
 // page's font rather than while the user moves a bar.
 void CylinderPage::fitCaptions()
 {
-    fitToWidestValue(ui->cwidthlb, widthCaption, ui->cwidthsb);
-    fitToWidestValue(ui->chighlb, heightCaption, ui->chighsb);
-    fitToWidestValue(ui->majglb, gridsCaption, ui->majgsb);
-    fitToWidestValue(ui->minglb, minorsCaption, ui->mingsb);
+    fitToWidestValue(ui->cwidthlb, tr(widthCaption), ui->cwidthsb);
+    fitToWidestValue(ui->chighlb, tr(heightCaption), ui->chighsb);
+    fitToWidestValue(ui->majglb, tr(gridsCaption), ui->majgsb);
+    fitToWidestValue(ui->minglb, tr(minorsCaption), ui->mingsb);
     // The first major tick can go as far as the largest minor count.
-    fitToWidestValue(ui->majslb, majorStartCaption, ui->majssb->minimum(), ui->mingsb->maximum());
-    fitToWidestValue(ui->minslb, meniscusCaption, ui->minssb);
-    fitToWidestValue(ui->Startlb, gridValueCaption, ui->Startsb);
+    fitToWidestValue(ui->majslb, tr(majorStartCaption), ui->majssb->minimum(), ui->mingsb->maximum());
+    fitToWidestValue(ui->minslb, tr(meniscusCaption), ui->minssb);
+    fitToWidestValue(ui->Startlb, tr(gridValueCaption), ui->Startsb);
     fitToText({ui->Label1, ui->Label2, ui->showmcb});
     clearOf(ui->Startlb, ui->Startsb);
     clearOf(ui->showmcb, ui->asccb);
@@ -107,7 +137,7 @@ void CylinderPage::redraw()
 
 void CylinderPage::cwidthsbChange()
 {
-    showValue(ui->cwidthlb, widthCaption, ui->cwidthsb->value());
+    showValue(ui->cwidthlb, tr(widthCaption), ui->cwidthsb->value());
     redraw();
 }
 
@@ -116,7 +146,7 @@ void CylinderPage::cwidthsbChange()
 void CylinderPage::chighsbChange()
 {
     const int height = ui->chighsb->value();
-    showValue(ui->chighlb, heightCaption, height);
+    showValue(ui->chighlb, tr(heightCaption), height);
     ui->minsb->setMaximum(highestLevel(height));
     if (ui->cb->currentIndex() == 1)
         gridorigin = height - 10;
@@ -125,7 +155,7 @@ void CylinderPage::chighsbChange()
 
 void CylinderPage::majgsbChange()
 {
-    showValue(ui->majglb, gridsCaption, ui->majgsb->value());
+    showValue(ui->majglb, tr(gridsCaption), ui->majgsb->value());
     redraw();
 }
 
@@ -133,20 +163,20 @@ void CylinderPage::majgsbChange()
 void CylinderPage::mingsbChange()
 {
     const int minors = ui->mingsb->value();
-    showValue(ui->minglb, minorsCaption, minors);
+    showValue(ui->minglb, tr(minorsCaption), minors);
     ui->majssb->setMaximum(minors);
     redraw();
 }
 
 void CylinderPage::majssbChange()
 {
-    showValue(ui->majslb, majorStartCaption, ui->majssb->value());
+    showValue(ui->majslb, tr(majorStartCaption), ui->majssb->value());
     redraw();
 }
 
 void CylinderPage::minssbChange()
 {
-    showValue(ui->minslb, meniscusCaption, ui->minssb->value());
+    showValue(ui->minslb, tr(meniscusCaption), ui->minssb->value());
     redraw();
 }
 
@@ -157,7 +187,7 @@ void CylinderPage::minsbChange()
 
 void CylinderPage::StartsbChange()
 {
-    showValue(ui->Startlb, gridValueCaption, ui->Startsb->value());
+    showValue(ui->Startlb, tr(gridValueCaption), ui->Startsb->value());
     redraw();
 }
 

@@ -41,6 +41,8 @@ public:
     // Draws the picture of the current settings, as the redraw does, on any
     // canvas; the numbers are in the canvas's font.
     void drawPicture(TCanvas& canvas) const;
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.
@@ -76,6 +78,8 @@ private slots:
 
 private:
     void connectHandlers();
+    // Names the controls and the picture for screen readers.
+    void nameControls();
     // Fits the captions to the page's font, making room where one outgrows its place.
     void fitCaptions();
     // The font dialog, made on first use: listing the fonts costs start-up time.

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int firstTickRow = 15; // tick 1's row when the origin O is 0
@@ -101,7 +103,7 @@ AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
 {
     AnswerKey key;
     if (!in.showLiquid) {
-        key.absent = QStringLiteral("No liquid shown");
+        key.absent = QCoreApplication::translate("Reading", "No liquid shown");
         return key;
     }
     const Numbering numbers = signedNumbering(in);
@@ -111,7 +113,7 @@ AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
     const Fraction place = ticks.place(surface);
     const double reading = std::abs(numbers.valueAt(place).toDouble());
     const double span = pixelSpan(ticks.place(surface - 1), place, ticks.place(surface + 1)) * numbers.division();
-    return readingKey(QStringLiteral("Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
+    return readingKey(QCoreApplication::translate("Reading", "Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
                       span, QStringLiteral("mL"));
 }
 

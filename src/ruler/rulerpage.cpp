@@ -1,5 +1,6 @@
 #include "rulerpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
@@ -8,12 +9,12 @@
 
 namespace {
 // The captions of the settings, each followed by its value.
-constexpr char lengthCaption[] = "Ruler Length: ";
-constexpr char heightCaption[] = "Ruler Height: ";
-constexpr char gridsCaption[] = "Number of Grids: ";
-constexpr char minorsCaption[] = "Minor Grids: ";
-constexpr char majorStartCaption[] = "Major Grid Starts at: ";
-constexpr char gridValueCaption[] = "Grid Value: ";
+constexpr char lengthCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Ruler Length: ");
+constexpr char heightCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Ruler Height: ");
+constexpr char gridsCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Number of Grids: ");
+constexpr char minorsCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Minor Grids: ");
+constexpr char majorStartCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Major Grid Starts at: ");
+constexpr char gridValueCaption[] = QT_TRANSLATE_NOOP("RulerPage", "Grid Value: ");
 // The minor count in inch mode, and so the largest first major tick too.
 constexpr int inchMinors = 16;
 } // namespace
@@ -26,6 +27,32 @@ RulerPage::RulerPage(const TextMeasure& fsize, QWidget* parent)
     ui->plotrbt->setVisible(false);
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void RulerPage::nameControls()
+{
+    setAccessibleControlName(ui->rwsb, nameFromCaption(tr(lengthCaption)));
+    setAccessibleControlName(ui->rhsb, nameFromCaption(tr(heightCaption)));
+    setAccessibleControlName(ui->rngsb, nameFromCaption(tr(gridsCaption)));
+    setAccessibleControlName(ui->rminsb, nameFromCaption(tr(minorsCaption)));
+    setAccessibleControlName(ui->rmajsb, nameFromCaption(tr(majorStartCaption)));
+    setAccessibleControlName(ui->rstartsb, nameFromCaption(tr(gridValueCaption)));
+    setAccessibleControlName(ui->rinccb, ui->Label11->text());
+    setAccessibleControlName(ui->rlensb, tr("Marker Position"));
+    setAccessibleControlName(ui->smcb, tr("Marker Style"));
+    setAccessibleControlName(ui->rulerim, tr("Ruler"));
+}
+
+QString RulerPage::scaleDescription() const
+{
+    const RulerInputs in = currentInputs();
+    return (in.metric ? tr("Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4")
+                      : tr("Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4"))
+        .arg(in.grids)
+        .arg(in.minorGrids)
+        .arg(in.startValue)
+        .arg(ui->rinccb->currentText());
 }
 
 RulerPage::~RulerPage() = default;
@@ -81,12 +108,12 @@ void RulerPage::connectHandlers()
 // Each label is as wide as the widest caption its control can give it.
 void RulerPage::fitCaptions()
 {
-    fitToWidestValue(ui->rwlb, lengthCaption, ui->rwsb);
-    fitToWidestValue(ui->rhlb, heightCaption, ui->rhsb);
-    fitToWidestValue(ui->rnglb, gridsCaption, ui->rngsb);
-    fitToWidestValue(ui->rminlb, minorsCaption, ui->rminsb->minimum(), inchMinors);
-    fitToWidestValue(ui->rmajlb, majorStartCaption, ui->rmajsb->minimum(), inchMinors);
-    fitToWidestValue(ui->rstartlb, gridValueCaption, ui->rstartsb);
+    fitToWidestValue(ui->rwlb, tr(lengthCaption), ui->rwsb);
+    fitToWidestValue(ui->rhlb, tr(heightCaption), ui->rhsb);
+    fitToWidestValue(ui->rnglb, tr(gridsCaption), ui->rngsb);
+    fitToWidestValue(ui->rminlb, tr(minorsCaption), ui->rminsb->minimum(), inchMinors);
+    fitToWidestValue(ui->rmajlb, tr(majorStartCaption), ui->rmajsb->minimum(), inchMinors);
+    fitToWidestValue(ui->rstartlb, tr(gridValueCaption), ui->rstartsb);
     fitToText({ui->Label11, ui->Label3, ui->mrb, ui->irb, ui->Smarkcb});
 }
 
@@ -98,7 +125,7 @@ void RulerPage::redraw()
 void RulerPage::rwsbChange()
 {
     const int length = ui->rwsb->value();
-    showValue(ui->rwlb, lengthCaption, length);
+    showValue(ui->rwlb, tr(lengthCaption), length);
     // A marker beyond the new end is clamped, which redraws once on its own.
     ui->rlensb->setMaximum(length);
     redraw();
@@ -106,20 +133,20 @@ void RulerPage::rwsbChange()
 
 void RulerPage::rhsbChange()
 {
-    showValue(ui->rhlb, heightCaption, ui->rhsb->value());
+    showValue(ui->rhlb, tr(heightCaption), ui->rhsb->value());
     redraw();
 }
 
 void RulerPage::rngsbChange()
 {
-    showValue(ui->rnglb, gridsCaption, ui->rngsb->value());
+    showValue(ui->rnglb, tr(gridsCaption), ui->rngsb->value());
     redraw();
 }
 
 void RulerPage::rminsbChange()
 {
     const int minorGrids = ui->rminsb->value();
-    showValue(ui->rminlb, minorsCaption, minorGrids);
+    showValue(ui->rminlb, tr(minorsCaption), minorGrids);
     // A first major tick beyond the new count is clamped, which runs rmajsbChange.
     ui->rmajsb->setMaximum(minorGrids);
     redraw();
@@ -127,13 +154,13 @@ void RulerPage::rminsbChange()
 
 void RulerPage::rmajsbChange()
 {
-    showValue(ui->rmajlb, majorStartCaption, ui->rmajsb->value());
+    showValue(ui->rmajlb, tr(majorStartCaption), ui->rmajsb->value());
     redraw();
 }
 
 void RulerPage::rstartsbChange()
 {
-    showValue(ui->rstartlb, gridValueCaption, ui->rstartsb->value());
+    showValue(ui->rstartlb, tr(gridValueCaption), ui->rstartsb->value());
     redraw();
 }
 

@@ -35,6 +35,8 @@ public:
     RulerInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+    // The picture's scale in words, for screen readers.
+    QString scaleDescription() const;
 
     // Shows the marker and moves it through its bar to a new column drawn from
     // `random`, between the first tick and the last: the bar's own handler
@@ -50,6 +52,8 @@ private:
     void connectHandlers();
     // Fits the captions to the page's font.
     void fitCaptions();
+    // Names the controls and the picture for screen readers.
+    void nameControls();
 
     // Each handler updates its caption and dependent ranges, then redraws by
     // clicking plotrbt.

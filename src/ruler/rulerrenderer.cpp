@@ -2,6 +2,8 @@
 
 #include "canvas/outline.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -125,7 +127,7 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
 {
     AnswerKey key;
     if (!in.markerOn) {
-        key.absent = QStringLiteral("No marker shown");
+        key.absent = QCoreApplication::translate("Reading", "No marker shown");
         return key;
     }
     const Numbering numbers = rulerNumbering(in);
@@ -141,7 +143,7 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
     const double reading = numbers.valueAt(centre).toDouble();
     const double span = pixelSpan(midpoint(places[0], places[1]), centre, midpoint(places[2], places[3]))
                         * numbers.division();
-    key = readingKey(QStringLiteral("Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
+    key = readingKey(QCoreApplication::translate("Reading", "Marker reads"), reading, numbers.division() / stepsPerDivision(rule), span,
                      rulerUnit(in, trueScale));
     if (rule == ReadingRule::NearestMark && !in.metric)
         key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);

@@ -90,7 +90,7 @@ void TestReadingRule::menuItems()
 {
     const QList<QAction*> items = window->ReadingRule1->actions();
     QCOMPARE(items.size(), 4);
-    const QStringList texts{"Tenth of a Division", "Fifth of a Division", "Half a Division", "Nearest Mark"};
+    const QStringList texts{"&Tenth of a Division", "&Fifth of a Division", "&Half a Division", "&Nearest Mark"};
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->text(), texts[i]);
         QVERIFY(items[i]->isCheckable());

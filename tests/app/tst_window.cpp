@@ -193,9 +193,11 @@ void TestWindow::allTabsFit()
 void TestWindow::menus()
 {
     const QList<QAction*> top = window->menuBar()->actions();
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->text(), QStringLiteral("&File"));
     QCOMPARE(top[1], window->About1);
+    QCOMPARE(top[2]->menu(), window->Help1);
+    QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();
@@ -214,7 +216,7 @@ void TestWindow::menus()
     QCOMPARE(file[4]->text(), QStringLiteral("Export &Quiz..."));
     QVERIFY(file[5]->isSeparator());
     QCOMPARE(file[6], window->TrueScale1);
-    QCOMPARE(file[6]->text(), QStringLiteral("True-Scale Ruler"));
+    QCOMPARE(file[6]->text(), QStringLiteral("&True-Scale Ruler"));
     QVERIFY(file[6]->isCheckable());
     QVERIFY(file[6]->isChecked());
     QVERIFY(file[7]->isSeparator());
@@ -225,10 +227,10 @@ void TestWindow::menus()
     QCOMPARE(file[9]->text(), QStringLiteral("Copy &Answer"));
     QCOMPARE(file[9]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     QCOMPARE(file[10]->menu(), window->ReadingRule1);
-    QCOMPARE(file[10]->text(), QStringLiteral("Reading Rule"));
+    QCOMPARE(file[10]->text(), QStringLiteral("&Reading Rule"));
     QVERIFY(file[11]->isSeparator());
     QCOMPARE(file[12]->text(), QStringLiteral("E&xit"));
-    QVERIFY(file[12]->shortcut().isEmpty());
+    QCOMPARE(file[12]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TestWindow::startUpState()

@@ -79,7 +79,8 @@ e2e_require_tools()
 # True once a client reaches the X server on `display`.
 e2e_x_answers() { DISPLAY=$1 xwininfo -root >/dev/null 2>&1; }
 
-# Starts Xvfb on a display it picks itself and waits until clients reach it;
+# Starts Xvfb on a display it picks itself, with a screen of E2E_SCREEN
+# (WIDTHxHEIGHTxDEPTH, 1024x768x24 unless set), and waits until clients reach it;
 # on failure the server is stopped again and its output is in xvfb.log.
 # -noreset: the server stays as it is when its last client leaves, so the
 # probe that sees it answer does not set off a reset of the server just as the
@@ -87,7 +88,7 @@ e2e_x_answers() { DISPLAY=$1 xwininfo -root >/dev/null 2>&1; }
 e2e_try_start_x()
 {
     rm -f "$E2E_TMP/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     if e2e_poll 20 test -s "$E2E_TMP/display" && e2e_poll 10 e2e_x_answers ":$(cat "$E2E_TMP/display")"; then
         return 0

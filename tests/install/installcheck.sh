@@ -85,6 +85,8 @@ package()
     for field in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
         [[ ", $depends," == *", $field"[\ ,]* ]] || fail "Depends lacks $field: $depends"
     done
+    [[ "$(control_field "$deb" Recommends)" == *qt6-translations-l10n* ]] \
+        || fail "Recommends lacks qt6-translations-l10n, whose translations the dialogs take"
     for field in Maintainer Description Homepage Section; do
         [ -n "$(control_field "$deb" "$field")" ] || fail "the control field $field is empty"
     done

@@ -1,0 +1,16 @@
+# Writes the section "Using it" of the README, without its heading, to OUTPUT:
+# the help window's text. cmake -DREADME=... -DOUTPUT=... -P helptext.cmake
+file(READ "${README}" readme)
+string(FIND "${readme}" "\n## Using it\n" start)
+if(start LESS 0)
+  message(FATAL_ERROR "${README} has no section \"Using it\"")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 rest)
+string(LENGTH "\n## Using it\n" heading)
+string(SUBSTRING "${rest}" ${heading} -1 rest)
+string(FIND "${rest}" "\n## " end)
+if(end GREATER_EQUAL 0)
+  string(SUBSTRING "${rest}" 0 ${end} rest)
+endif()
+string(STRIP "${rest}" rest)
+file(WRITE "${OUTPUT}" "${rest}\n")
