@@ -176,7 +176,7 @@ void TScalec::buildMenus()
     Exit1->setShortcuts(quitKeys());
     About1 = menuBar()->addAction(tr("About"), this, &TScalec::About1Click);
     About1->setObjectName(QStringLiteral("About1"));
-    Help1 = menuBar()->addMenu(tr("&Help"));
+    Help1 = menuBar()->addMenu(tr("Hel&p"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Contents1 = Help1->addAction(tr("Pondaril &Help"), this, &TScalec::Contents1Click);
     Contents1->setObjectName(QStringLiteral("Contents1"));
@@ -388,8 +388,10 @@ void TScalec::describeShownPicture()
         scale = rulerPage->scaleDescription();
     else if (TabbedNotebook1->currentWidget() == cylinderPage)
         scale = cylinderPage->scaleDescription();
-    else
+    else if (TabbedNotebook1->currentWidget() == balancePage)
         scale = balancePage->scaleDescription();
+    else
+        scale = altText(pageExercises()[TabbedNotebook1->currentIndex()]).chopped(1);
     shownPicture().image->setAccessibleDescription(scale + QStringLiteral(". ") + readinglb->text());
 }
 

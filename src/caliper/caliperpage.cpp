@@ -4,12 +4,14 @@
 #include "caliperrenderer.h"
 #include "ui_caliperpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -36,6 +38,18 @@ CaliperPage::CaliperPage(QWidget* parent)
     ui->calim->Canvas().Font = Font1;
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void CaliperPage::nameControls()
+{
+    setAccessibleControlName(ui->readsb, tr("Reading"));
+    setAccessibleControlName(ui->lccb, tr("Least Count"));
+    setAccessibleControlName(ui->ppmsb, tr("Pixels per mm"));
+    setAccessibleControlName(ui->zerosb, tr("Zero Error"));
+    setAccessibleControlName(ui->calim, tr("Vernier Caliper"));
+    setAccessibleControlName(ui->calscroll->horizontalScrollBar(), tr("Picture Across"));
+    setAccessibleControlName(ui->calscroll->verticalScrollBar(), tr("Picture Down"));
 }
 
 CaliperPage::~CaliperPage() = default;

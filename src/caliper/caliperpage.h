@@ -67,6 +67,8 @@ private slots:
 
 private:
     void connectHandlers();
+    // Names the controls for screen readers.
+    void nameControls();
     void fitCaptions();
     TFontDialog* fontDialog();
     void redraw();

@@ -3,6 +3,7 @@
 #include "thermometerrenderer.h"
 #include "ui_thermometerpage.h"
 
+#include "controls/accessible.h"
 #include "controls/caption.h"
 #include "controls/framing.h"
 #include "controls/tfontdialog.h"
@@ -50,6 +51,19 @@ ThermometerPage::ThermometerPage(QWidget* parent)
     offerDivisions();
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
+    nameControls();
+}
+
+void ThermometerPage::nameControls()
+{
+    setAccessibleControlName(ui->levelsb, tr("Liquid Level"));
+    setAccessibleControlName(ui->heightsb, tr("Thermometer Height"));
+    setAccessibleControlName(ui->lowsb, tr("Lowest Mark"));
+    setAccessibleControlName(ui->highsb, tr("Highest Mark"));
+    setAccessibleControlName(ui->divcb, tr("Degrees per Division"));
+    setAccessibleControlName(ui->numcb, tr("Numbered Every"));
+    setAccessibleControlName(ui->liquidcb, tr("Liquid"));
+    setAccessibleControlName(ui->thermim, tr("Thermometer"));
 }
 
 ThermometerPage::~ThermometerPage() = default;

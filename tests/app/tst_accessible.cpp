@@ -69,7 +69,7 @@ void TestAccessible::everyControlNamedApartFromItsValue()
         for (QWidget* control : controls) {
             QAccessibleInterface* accessible = accessibleOf(control);
             const QString name = accessible->text(QAccessible::Name);
-            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + u' ' + control->metaObject()->className() + u' ' + control->parentWidget()->objectName()));
             QVERIFY2(!names.contains(name), qPrintable(control->objectName() + u' ' + name));
             names.insert(name);
             if (qobject_cast<QScrollBar*>(control) || qobject_cast<QComboBox*>(control)) {

@@ -197,7 +197,7 @@ void TestWindow::menus()
     QCOMPARE(top[0]->text(), QStringLiteral("&File"));
     QCOMPARE(top[1], window->About1);
     QCOMPARE(top[2]->menu(), window->Help1);
-    QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(top[2]->text(), QStringLiteral("Hel&p"));
     QCOMPARE(window->About1->text(), QStringLiteral("About"));
     QVERIFY(!window->About1->menu());
     const QList<QAction*> file = window->File1->actions();

@@ -622,6 +622,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Waage-Aufgaben:</translation>
     </message>
     <message>
+        <source>T&amp;hermometer exercises:</source>
+        <translation>T&amp;hermometer-Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier caliper exercises:</source>
+        <translation>Messschie&amp;ber-Aufgaben:</translation>
+    </message>
+    <message>
         <source>Make Worksheet</source>
         <translation>Arbeitsblatt erstellen</translation>
     </message>

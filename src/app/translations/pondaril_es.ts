@@ -622,6 +622,14 @@ Do you want to replace it?</source>
         <translation>Ejercicios de &amp;balanza:</translation>
     </message>
     <message>
+        <source>T&amp;hermometer exercises:</source>
+        <translation>Ejercicios de t&amp;ermómetro:</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier caliper exercises:</source>
+        <translation>Ejercicios de &amp;calibre:</translation>
+    </message>
+    <message>
         <source>Make Worksheet</source>
         <translation>Crear hoja de trabajo</translation>
     </message>

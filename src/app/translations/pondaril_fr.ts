@@ -622,6 +622,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>Exercices de &amp;balance :</translation>
     </message>
     <message>
+        <source>T&amp;hermometer exercises:</source>
+        <translation>Exercices de t&amp;hermomètre :</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier caliper exercises:</source>
+        <translation>Exercices de &amp;pied à coulisse :</translation>
+    </message>
+    <message>
         <source>Make Worksheet</source>
         <translation>Créer une fiche d’exercices</translation>
     </message>
