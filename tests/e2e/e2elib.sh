@@ -173,10 +173,16 @@ e2e_window_rectangle()
 # its middle lies over it.
 e2e_check_about_over_main_window()
 {
-    local about=$1 order main_at about_at
-    order=$(e2e_stacking_order)
-    main_at=$(grep -nx "$MAIN_WINDOW" <<<"$order" | cut -d: -f1)
-    about_at=$(grep -nx "$about" <<<"$order" | cut -d: -f1)
+    local about=$1 order main_at about_at try
+    # The window manager restacks a newly mapped window in its own time: the
+    # order is read again for up to three seconds until it has settled.
+    for ((try = 0; try < 30; ++try)); do
+        order=$(e2e_stacking_order)
+        main_at=$(grep -nx "$MAIN_WINDOW" <<<"$order" | cut -d: -f1)
+        about_at=$(grep -nx "$about" <<<"$order" | cut -d: -f1)
+        [ -n "$main_at" ] && [ -n "$about_at" ] && ((about_at > main_at)) && break
+        sleep 0.1
+    done
     [ -n "$main_at" ] && [ -n "$about_at" ] || e2e_fail "the window manager does not list both windows: $(tr '\n' ' ' <<<"$order")"
     ((about_at > main_at)) || e2e_fail "the About window stacks below the main window: $(tr '\n' ' ' <<<"$order")"
     local mx my mw mh ax ay aw ah
