@@ -1,3 +1,5 @@
+#include "drawnatscale.h"
+
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "controls/timage.h"
@@ -13,16 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// The picture drawn at whole `scale` as the image draws its sharp copy.
-QImage drawnAtScale(const std::function<void(TCanvas&)>& paint, const TCanvas& screen, int scale)
-{
-    TBitmap bitmap(screen.Width() * scale, screen.Height() * scale);
-    TCanvas canvas(bitmap, scale);
-    canvas.TakeSettings(screen);
-    paint(canvas);
-    return bitmap.image();
-}
 
 // A page's picture, how it is drawn and the hidden button that redraws it.
 struct PagePicture {

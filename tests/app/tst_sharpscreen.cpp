@@ -1,3 +1,5 @@
+#include "drawnatscale.h"
+
 #include "app/tscalec.h"
 #include "balance/balancepage.h"
 #include "controls/timage.h"
@@ -12,17 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// What the picture shows on a screen of `scale` device pixels per pixel when
-// drawn at the same scale as `image` would draw it.
-QImage drawnAtScale(const std::function<void(TCanvas&)>& paint, const TCanvas& screen, int scale)
-{
-    TBitmap bitmap(screen.Width() * scale, screen.Height() * scale);
-    TCanvas canvas(bitmap, scale);
-    canvas.TakeSettings(screen);
-    paint(canvas);
-    return bitmap.image();
-}
 
 // Every pixel of `image` as a scale x scale block: the picture pixel-doubled.
 QImage blocksOf(const QImage& image, int scale)
