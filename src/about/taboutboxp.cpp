@@ -133,6 +133,12 @@ void Taboutboxp::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         fitLabels();
         FormActivate();
+        // A window manager may still stack the main window, mapped just
+        // before, over this one: it is raised again once both are up.
+        QTimer::singleShot(100, this, [this] {
+            if (isVisible())
+                raise();
+        });
     }
 }
 
