@@ -9,7 +9,8 @@
 #
 # BENCH_LAUNCHES (default 5) sets the launches of each program,
 # BENCH_REPETITIONS (default 5) the repetitions of each benchmark in one
-# launch. BENCH_BEFORE names a build folder of earlier code (built with its
+# launch, BENCH_MIN_TIME (seconds, Google Benchmark's default 0.5 when unset)
+# the least time each repetition runs for. BENCH_BEFORE names a build folder of earlier code (built with its
 # benchmarks): its programs then run in the same launches, each right after
 # this build's, and Copy for Print is timed end to end for both builds. The
 # start-up benchmark needs an X server for its xcb rows: without DISPLAY it
@@ -21,6 +22,7 @@ build=${1:-build}
 case $build in /*) ;; *) build=$root/$build ;; esac
 launches=${BENCH_LAUNCHES:-5}
 repetitions=${BENCH_REPETITIONS:-5}
+min_time=${BENCH_MIN_TIME:-}
 before=${BENCH_BEFORE:-}
 
 "$root/scripts/build.sh" "${build#"$root"/}" -DPONDARIL_BENCHMARKS=ON >/dev/null
@@ -39,6 +41,7 @@ echo
 lscpu | sed -n 's/^\(Model name\|CPU(s)\|Thread(s) per core\|Hypervisor vendor\|L2 cache\):\s*/- \1: /p'
 echo "- Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo '?'), $(c++ --version | head -1)"
 echo "- load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
+echo "- $launches launches of $repetitions repetitions each${min_time:+, each repetition at least $min_time s}"
 echo
 
 # run_bench NAME LAUNCH PROGRAM [ARGS...]: one launch of a benchmark program,
@@ -50,7 +53,7 @@ run_bench()
     # Repetitions of the program's benchmarks run interleaved in random order,
     # so that a change in the machine's load weighs on a ratio's both sides.
     "$program" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true \
+        --benchmark_report_aggregates_only=true ${min_time:+--benchmark_min_time="$min_time"} \
         --benchmark_out="$results/$name.$launch.json" --benchmark_out_format=json "$@" >/dev/null
 }
 

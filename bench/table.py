@@ -219,15 +219,17 @@ QUIZ_TARGETS = {"BM_MoodleBank": 1.5}
 
 
 def quiz_table(folder):
-    times = medians(folder / "quiz.json", "cpu_time")
-    floor = times[QUIZ_FLOOR][0]
-    print("### Quiz bank of 100 exercises (median CPU time)\n")
-    print("| benchmark | median | × its PNGs | target |")
+    runs = launches(folder, "quiz", "real_time")
+    if not runs:
+        return
+    print(f"### Quiz bank of 100 exercises (wall time, encoded on all cores, {len(runs)} launches: median (range))\n")
+    print("| benchmark | time | × its PNGs | target |")
     print("|---|---|---|---|")
-    for run, (seconds, _) in times.items():
+    for run in runs[0]:
         target = QUIZ_TARGETS.get(run)
-        ratio = seconds / floor
-        print(f"| `{run}` | {duration(seconds)} | {ratio:.2f} | {verdict(ratio, target) if target else ''} |")
+        values = ratios_of(runs, run, lambda times: times.get(QUIZ_FLOOR, (None,))[0])
+        judged = verdict(spread(values)[0], target) if target and values else ""
+        print(f"| `{run}` | {time_cell(per_launch(runs, run))} | {ratio_cell(values)} | {judged} |")
     print()
 
 
@@ -346,23 +348,34 @@ def memory_table(folder):
 
 
 def worksheet_table(folder):
-    """The sheet against its pictures' floor, and the command line against the program's start-up."""
-    runs = medians(folder / "worksheet.json", "real_time")
-    startup = medians(folder / "startup.json", "real_time")
-    first_paint = next((seconds for run, (seconds, _) in startup.items()
-                        if run.startswith("StartupToFirstPaint/xcb/pondaril/")), None)
-    floor = runs["BM_PicturesAndZlib"][0]
-    print("### Worksheets (median wall time)\n")
-    print("| benchmark | median | compared with | ratio | target |")
+    """The sheet against its pictures' floor, and the command line against the program's start-up, launch by launch."""
+    runs = launches(folder, "worksheet", "real_time")
+    if not runs:
+        return
+    startup = launches(folder, "startup", "real_time")
+
+    def first_paint(launch):
+        times = startup[launch] if launch < len(startup) else {}
+        return next((seconds for run, (seconds, _) in times.items()
+                     if run.startswith("StartupToFirstPaint/xcb/pondaril/")), None)
+
+    def command(times):
+        return next((seconds for run, (seconds, _) in times.items() if run.startswith("BM_WorksheetCommand")), None)
+
+    floor = "BM_PicturesAndZlib"
+    pdf = ratios_of(runs, "BM_WorksheetPdf", lambda times: times.get(floor, (None,))[0])
+    by_start = [command(times) / first_paint(i) for i, times in enumerate(runs) if command(times) and first_paint(i)]
+    print(f"### Worksheets (wall time, {len(runs)} launches: median (range))\n")
+    print("| benchmark | time | compared with | ratio | target |")
     print("|---|---|---|---|---|")
-    print(f"| `BM_PicturesAndZlib` (24 pictures at scale 4, zlib) | {duration(floor)} | | | |")
-    pdf = runs["BM_WorksheetPdf"][0]
-    print(f"| `BM_WorksheetPdf` (24 with the key) | {duration(pdf)} | `BM_PicturesAndZlib` |"
-          f" {pdf / floor:.2f} | {verdict(pdf / floor, 1.5)} |")
-    command = next(seconds for run, (seconds, _) in runs.items() if run.startswith("BM_WorksheetCommand"))
-    if first_paint:
-        print(f"| `BM_WorksheetCommand` (12, whole process) | {duration(command)} | start-up to first paint, xcb |"
-              f" {command / first_paint:.2f} | {verdict(command / first_paint, 2)} |")
+    print(f"| `{floor}` (24 pictures at scale 4, zlib) | {time_cell(per_launch(runs, floor))} | | | |")
+    if pdf:
+        print(f"| `BM_WorksheetPdf` (24 with the key) | {time_cell(per_launch(runs, 'BM_WorksheetPdf'))} |"
+              f" `{floor}` | {ratio_cell(pdf)} | {verdict(spread(pdf)[0], 1.5)} |")
+    commands = [command(times) for times in runs if command(times)]
+    if commands:
+        print(f"| `BM_WorksheetCommand` (12, whole process) | {time_cell(commands)} | start-up to first paint, xcb |"
+              f" {ratio_cell(by_start)} | {verdict(spread(by_start)[0], 2) if by_start else ''} |")
     print()
 
 
