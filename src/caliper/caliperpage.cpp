@@ -100,6 +100,7 @@ void CaliperPage::fitCaptions()
     clearOf(ui->lclb, ui->lccb);
     clearOf(ui->ppmlb, ui->ppmsb);
     clearOf(ui->zerolb, ui->zerosb);
+    moveClearOf(ui->jawscb, ui->Fontbt);
 }
 
 void CaliperPage::redraw()

@@ -119,6 +119,12 @@ void ThermometerPage::fitCaptions()
     fitToWidestValue(ui->lowlb, tr(lowestCaption), ui->lowsb);
     fitToWidestValue(ui->highlb, tr(highestCaption), ui->lowsb->minimum() + narrowestSpan, highestMarkTop);
     fitToText({ui->divlb, ui->numlb, ui->scalelb, ui->liquidlb, ui->crb, ui->frb, ui->brb, ui->showlcb});
+    clearOf(ui->heightlb, ui->heightsb);
+    clearOf(ui->lowlb, ui->lowsb);
+    clearOf(ui->highlb, ui->highsb);
+    moveClearOf(ui->divlb, ui->divcb);
+    moveClearOf(ui->numlb, ui->numcb);
+    moveClearOf(ui->liquidlb, ui->liquidcb);
 }
 
 void ThermometerPage::redraw()

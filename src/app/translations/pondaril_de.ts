@@ -1190,11 +1190,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>This bar is 4 inches long when printed at actual size</source>
-        <translation>Dieser Balken ist 4 Zoll lang, wenn in Originalgröße gedruckt</translation>
+        <translation>In Originalgröße gedruckt ist dieser Balken 4 Zoll lang</translation>
     </message>
     <message>
         <source>This bar is 10 cm long when printed at actual size</source>
-        <translation>Dieser Balken ist 10 cm lang, wenn in Originalgröße gedruckt</translation>
+        <translation>In Originalgröße gedruckt ist dieser Balken 10 cm lang</translation>
     </message>
     <message>
         <source>an A4 page</source>

@@ -982,7 +982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Vernier Caliper</source>
-        <translation>&amp;Calibre</translation>
+        <translation>Ca&amp;libre</translation>
     </message>
     <message>
         <source>Make Worksheet</source>
@@ -1040,7 +1040,7 @@ Do you want to replace it?</source>
     <name>ThermometerPage</name>
     <message>
         <source>Thermometer Height: 300</source>
-        <translation>Altura del termómetro: 300</translation>
+        <translation>Altura: 300</translation>
     </message>
     <message>
         <source>Lowest Mark: -10</source>
@@ -1104,7 +1104,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Thermometer Height: </source>
-        <translation>Altura del termómetro: </translation>
+        <translation>Altura: </translation>
     </message>
     <message>
         <source>Lowest Mark: </source>

@@ -1040,7 +1040,7 @@ Voulez-vous le remplacer ?</translation>
     <name>ThermometerPage</name>
     <message>
         <source>Thermometer Height: 300</source>
-        <translation>Hauteur du thermomètre : 300</translation>
+        <translation>Hauteur : 300</translation>
     </message>
     <message>
         <source>Lowest Mark: -10</source>
@@ -1072,7 +1072,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation>Les deux</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Liquid</source>
@@ -1104,7 +1104,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Thermometer Height: </source>
-        <translation>Hauteur du thermomètre : </translation>
+        <translation>Hauteur : </translation>
     </message>
     <message>
         <source>Lowest Mark: </source>
