@@ -4,8 +4,8 @@
 #include "worksheet/worksheet.h"
 
 #include <QCommandLineOption>
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <array>
@@ -51,7 +51,8 @@ void addQtOptions(QCommandLineParser& parser)
 QString helpText(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();
-    return text.replace(0, text.indexOf(u'\n'), QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
+    return text.replace(0, text.indexOf(u'\n'),
+                        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
 }
 
 // The exercises of each instrument when the command line names none.
@@ -109,7 +110,8 @@ const OutputFormat* formatNamed(const SetVerb& verb, const QString& name)
 class SetOptions {
 public:
     SetOptions(QCommandLineParser& parser, const SetVerb& verb)
-        : m_format(QStringLiteral("format"), QCoreApplication::translate("CommandLine", "The file's format: %1.").arg(formatNames(verb)),
+        : m_format(QStringLiteral("format"),
+                   QCoreApplication::translate("CommandLine", "The file's format: %1.").arg(formatNames(verb)),
                    formatNames(verb, QStringLiteral("|")))
     {
         for (int i = 0; i < instrumentCount; ++i)
@@ -143,7 +145,8 @@ public:
         if (parser.isSet(m_paper)) {
             const QString paper = parser.value(m_paper).toLower();
             if (paper != QStringLiteral("a4") && paper != QStringLiteral("letter"))
-                return QCoreApplication::translate("CommandLine", "--paper: \"%1\" is not a4 or letter").arg(parser.value(m_paper));
+                return QCoreApplication::translate("CommandLine", "--paper: \"%1\" is not a4 or letter")
+                    .arg(parser.value(m_paper));
             settings.paper = paper == QStringLiteral("a4") ? Paper::A4 : Paper::Letter;
         } else {
             settings.paper = localePaper();
@@ -193,7 +196,8 @@ private:
     {
         const QString suffixes = suffixList(verb);
         if (!parser.isSet(m_output) || parser.value(m_output).isEmpty())
-            return QCoreApplication::translate("CommandLine", "no file to write: give -o %1").arg(suffixList(verb, QStringLiteral("FILE")));
+            return QCoreApplication::translate("CommandLine", "no file to write: give -o %1")
+                .arg(suffixList(verb, QStringLiteral("FILE")));
         line.outputPath = parser.value(m_output);
         if (hasNamedFormats(verb) && parser.isSet(m_format)) {
             line.format = formatNamed(verb, parser.value(m_format));
@@ -207,7 +211,8 @@ private:
         if (hasNamedFormats(verb))
             return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2: give --format %3")
                 .arg(line.outputPath, suffixes, formatNames(verb));
-        return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2").arg(line.outputPath, suffixes);
+        return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2")
+            .arg(line.outputPath, suffixes);
     }
 
     // ".pdf or .odt", or with `prefix` "FILE.pdf or FILE.odt".
@@ -220,30 +225,42 @@ private:
     }
 
     const std::array<QCommandLineOption, instrumentCount> m_counts{
-        QCommandLineOption(QStringLiteral("ruler"), QCoreApplication::translate("CommandLine", "Exercises of the ruler (0 to 30)."),
+        QCommandLineOption(QStringLiteral("ruler"),
+                           QCoreApplication::translate("CommandLine", "Exercises of the ruler (0 to 30)."),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("cylinder"),
-                           QCoreApplication::translate("CommandLine", "Exercises of the graduated cylinder (0 to 30)."), QStringLiteral("N")),
-        QCommandLineOption(QStringLiteral("balance"),
-                           QCoreApplication::translate("CommandLine", "Exercises of the triple beam balance (0 to 30)."), QStringLiteral("N")),
-        QCommandLineOption(QStringLiteral("thermometer"), QCoreApplication::translate("CommandLine", "Exercises of the thermometer (0 to 30)."),
+                           QCoreApplication::translate("CommandLine", "Exercises of the graduated cylinder (0 to 30)."),
+                           QStringLiteral("N")),
+        QCommandLineOption(
+            QStringLiteral("balance"),
+            QCoreApplication::translate("CommandLine", "Exercises of the triple beam balance (0 to 30)."),
+            QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("thermometer"),
+                           QCoreApplication::translate("CommandLine", "Exercises of the thermometer (0 to 30)."),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("caliper"),
-                           QCoreApplication::translate("CommandLine", "Exercises of the vernier caliper (0 to 30)."), QStringLiteral("N")),
+                           QCoreApplication::translate("CommandLine", "Exercises of the vernier caliper (0 to 30)."),
+                           QStringLiteral("N")),
     };
-    const QCommandLineOption m_seed{QStringLiteral("seed"),
-                                    QCoreApplication::translate("CommandLine", "The set's number (0 to 4294967295): the same number makes the "
-                                                   "same set. A new one when not given."),
-                                    QStringLiteral("S")};
-    const QCommandLineOption m_paper{QStringLiteral("paper"),
-                                     QCoreApplication::translate("CommandLine", "a4 or letter; the locale's paper when not given."),
-                                     QStringLiteral("a4|letter")};
-    const QCommandLineOption m_title{QStringLiteral("title"),
-                                     QCoreApplication::translate("CommandLine", "The sheet's title, as plain text (\"Reading Instruments\")."),
-                                     QStringLiteral("TEXT")};
-    const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"), QCoreApplication::translate("CommandLine", "Leaves out the Name line.")};
+    const QCommandLineOption m_seed{
+        QStringLiteral("seed"),
+        QCoreApplication::translate("CommandLine",
+                                    "The set's number (0 to 4294967295): the same number makes the "
+                                    "same set. A new one when not given."),
+        QStringLiteral("S")};
+    const QCommandLineOption m_paper{
+        QStringLiteral("paper"),
+        QCoreApplication::translate("CommandLine", "a4 or letter; the locale's paper when not given."),
+        QStringLiteral("a4|letter")};
+    const QCommandLineOption m_title{
+        QStringLiteral("title"),
+        QCoreApplication::translate("CommandLine", "The sheet's title, as plain text (\"Reading Instruments\")."),
+        QStringLiteral("TEXT")};
+    const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"),
+                                          QCoreApplication::translate("CommandLine", "Leaves out the Name line.")};
     const QCommandLineOption m_output{{QStringLiteral("o"), QStringLiteral("output")},
-                                      QCoreApplication::translate("CommandLine", "The file to write."), QStringLiteral("FILE")};
+                                      QCoreApplication::translate("CommandLine", "The file to write."),
+                                      QStringLiteral("FILE")};
     const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
                                     QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
     // Only for a verb whose formats have names.
@@ -286,7 +303,8 @@ CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                          .arg(parser.positionalArguments().constFirst()));
     if (const QString problem = options.read(parser, verb, line); !problem.isEmpty())
         return refuse(problem);
     line.action = CommandLine::Action::MakeSet;
@@ -308,13 +326,15 @@ const std::vector<SetVerb>& setVerbs()
 {
     static const std::vector<SetVerb> verbs{
         {QStringLiteral("worksheet"),
-         QT_TRANSLATE_NOOP("CommandLine", "Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
-                        "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
+                           "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
          {{QStringLiteral(".pdf"), saveWorksheetPdf, {}}, {QStringLiteral(".odt"), saveWorksheetOdt, {}}}},
         {QStringLiteral("quiz"),
-         QT_TRANSLATE_NOOP("CommandLine", "Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"
-                        "picture and its answer, and prints the file's path. Needs no display. The format is\n"
-                        "--format's, or the file's ending: .xml a Moodle XML bank, .zip a QTI 2.1 package."),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"
+                           "picture and its answer, and prints the file's path. Needs no display. The format is\n"
+                           "--format's, or the file's ending: .xml a Moodle XML bank, .zip a QTI 2.1 package."),
          {{QStringLiteral(".xml"), saveMoodleQuiz, QStringLiteral("moodle")},
           {QStringLiteral(".zip"), saveQtiQuiz, QStringLiteral("qti")}}},
     };
@@ -334,11 +354,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-style, -display), as X programs' are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
-        "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
-        "vernier caliper,\n"
-        "ready to copy to the clipboard and paste into a worksheet.\n"
-        "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine",
+                                    "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
+                                    "vernier caliper,\n"
+                                    "ready to copy to the clipboard and paste into a worksheet.\n"
+                                    "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

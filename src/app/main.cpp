@@ -63,8 +63,9 @@ int makeSet(char* programPath, const CommandLine& line)
     const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
     const QString reason = line.format->write(line.settings, line.outputPath);
     if (!reason.isEmpty()) {
-        print(stderr, QCoreApplication::translate("CommandLine", "pondaril %1: cannot write \"%2\": %3\n")
-                          .arg(line.verb->name, path, reason));
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "pondaril %1: cannot write \"%2\": %3\n")
+                  .arg(line.verb->name, path, reason));
         return 1;
     }
     print(stdout, path + u'\n');

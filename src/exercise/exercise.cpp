@@ -129,9 +129,12 @@ void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
 
 QString rulerAltText(const RulerInputs& in)
 {
-    const QString kind = in.metric ? QCoreApplication::translate("Exercise", "metric") : QCoreApplication::translate("Exercise", "inch");
-    return QCoreApplication::translate("Exercise", "A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
-                          "of %5, and a marker at the point to read.")
+    const QString kind = in.metric ? QCoreApplication::translate("Exercise", "metric")
+                                   : QCoreApplication::translate("Exercise", "inch");
+    return QCoreApplication::translate(
+               "Exercise",
+               "A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
+               "of %5, and a marker at the point to read.")
         .arg(kind)
         .arg(in.grids)
         .arg(in.minorGrids)
@@ -141,9 +144,12 @@ QString rulerAltText(const RulerInputs& in)
 
 QString cylinderAltText(const CylinderInputs& in)
 {
-    const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder") : QCoreApplication::translate("Exercise", "burette");
-    return QCoreApplication::translate("Exercise", "A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
-                          "in steps of %5, and the liquid's curved surface to read.")
+    const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder")
+                                   : QCoreApplication::translate("Exercise", "burette");
+    return QCoreApplication::translate(
+               "Exercise",
+               "A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
+               "in steps of %5, and the liquid's curved surface to read.")
         .arg(kind)
         .arg(in.G)
         .arg(in.m)
@@ -159,8 +165,10 @@ QString degreesText(int tenths)
 QString thermometerAltText(const ThermometerInputs& in)
 {
     const QString unit = in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
-    QString text = QCoreApplication::translate("Exercise", "A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
-                                  "numbered every %5 %3")
+    QString text = QCoreApplication::translate(
+                       "Exercise",
+                       "A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
+                       "numbered every %5 %3")
                        .arg(in.lowest)
                        .arg(in.highest)
                        .arg(unit, degreesText(in.marking.divisionTenths))
@@ -172,17 +180,22 @@ QString thermometerAltText(const ThermometerInputs& in)
 
 QString caliperAltText(const CaliperInputs& in)
 {
-    const QString leastCount = in.divisions == 10 ? QCoreApplication::translate("Exercise", "0.1 mm: 10 divisions over 9 mm")
-                                                  : QCoreApplication::translate("Exercise", "0.05 mm: 20 divisions over 19 mm");
-    return QCoreApplication::translate("Exercise", "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
-                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
+    const QString leastCount = in.divisions == 10
+        ? QCoreApplication::translate("Exercise", "0.1 mm: 10 divisions over 9 mm")
+        : QCoreApplication::translate("Exercise", "0.05 mm: 20 divisions over 19 mm");
+    return QCoreApplication::translate(
+               "Exercise",
+               "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+               "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
         .arg(leastCount);
 }
 
 QString balanceAltText()
 {
-    return QCoreApplication::translate("Exercise", "A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
-                          "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
+    return QCoreApplication::translate(
+        "Exercise",
+        "A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
+        "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
 }
 
 } // namespace
@@ -308,7 +321,8 @@ QString questionText(const Exercise& exercise)
         // the answer is the length, what the scales show less the error.
         QString operator()(const CaliperInputs&) const
         {
-            const QString question = QCoreApplication::translate("Exercise", "What length does the vernier caliper show?");
+            const QString question
+                = QCoreApplication::translate("Exercise", "What length does the vernier caliper show?");
             if (!key.zeroError)
                 return question;
             const QLocale locale;
@@ -320,8 +334,9 @@ QString questionText(const Exercise& exercise)
         const AnswerKey& key;
     };
     const AnswerKey key = exercise.key();
-    const QString answer = key.unit.isEmpty() ? QCoreApplication::translate("Exercise", " Give your answer in the numbers of its scale.")
-                                              : QCoreApplication::translate("Exercise", " Give your answer in %1.").arg(key.unit);
+    const QString answer = key.unit.isEmpty()
+        ? QCoreApplication::translate("Exercise", " Give your answer in the numbers of its scale.")
+        : QCoreApplication::translate("Exercise", " Give your answer in %1.").arg(key.unit);
     return std::visit(Visitor{key}, exercise.inputs) + answer;
 }
 

@@ -194,8 +194,9 @@ void writePageLayout(QXmlStreamWriter& xml, const PageLayout& page)
 void writePageOfPages(QXmlStreamWriter& xml)
 {
     const QString pattern = QCoreApplication::translate("Worksheet", "Page %1 of %2");
-    const std::pair<qsizetype, QString> fields[] = {{pattern.indexOf(QStringLiteral("%1")), QStringLiteral("page-number")},
-                                                    {pattern.indexOf(QStringLiteral("%2")), QStringLiteral("page-count")}};
+    const std::pair<qsizetype, QString> fields[]
+        = {{pattern.indexOf(QStringLiteral("%1")), QStringLiteral("page-number")},
+           {pattern.indexOf(QStringLiteral("%2")), QStringLiteral("page-count")}};
     const bool inOrder = fields[0].first <= fields[1].first;
     const auto& first = fields[inOrder ? 0 : 1];
     const auto& second = fields[inOrder ? 1 : 0];

@@ -97,8 +97,9 @@ double calibrationBarMm(Paper paper)
 
 QString calibrationBarLabel(Paper paper)
 {
-    return paper == Paper::Letter ? QCoreApplication::translate("Worksheet", "This bar is 4 inches long when printed at actual size")
-                                  : QCoreApplication::translate("Worksheet", "This bar is 10 cm long when printed at actual size");
+    return paper == Paper::Letter
+        ? QCoreApplication::translate("Worksheet", "This bar is 4 inches long when printed at actual size")
+        : QCoreApplication::translate("Worksheet", "This bar is 10 cm long when printed at actual size");
 }
 
 QString printedLengthText(double mm, bool metric)
@@ -117,7 +118,8 @@ QString worksheetProblem(const WorksheetSettings& settings)
     if (width <= page)
         return {};
     const bool metric = std::get<RulerInputs>(base.inputs).metric;
-    const QString paper = settings.paper == Paper::A4 ? QCoreApplication::translate("Worksheet", "an A4 page") : QCoreApplication::translate("Worksheet", "a Letter page");
+    const QString paper = settings.paper == Paper::A4 ? QCoreApplication::translate("Worksheet", "an A4 page")
+                                                      : QCoreApplication::translate("Worksheet", "a Letter page");
     const QString fix = metric ? QCoreApplication::translate("Worksheet", "use more minor grids or a shorter ruler")
                                : QCoreApplication::translate("Worksheet", "use fewer grids or a shorter ruler");
     return QCoreApplication::translate("Worksheet", "The ruler is %1 long at true scale; %2 holds %3: %4")
@@ -288,7 +290,8 @@ QString answerLine(const AnswerKey& key)
     if (key.zeroError) {
         const QLocale locale;
         const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
-        line += QCoreApplication::translate("Worksheet", " (zero error %1%2%3)").arg(sign, key.number(*key.zeroError, locale), unit);
+        line += QCoreApplication::translate("Worksheet", " (zero error %1%2%3)")
+                    .arg(sign, key.number(*key.zeroError, locale), unit);
     }
     return line;
 }

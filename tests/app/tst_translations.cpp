@@ -88,21 +88,25 @@ const Sheet sheets[] = {
      QStringLiteral("Respuesta: ________ °C"), QStringLiteral("Serie 2026"), QStringLiteral("Página %1 de %2"),
      QStringLiteral("Esta barra mide 10 cm si se imprime a tamaño real"), QStringLiteral("(aceptar de "),
      QStringLiteral("Uso: pondaril [opciones]"), QStringLiteral("Uso: pondaril worksheet [opciones] -o FILE.pdf"),
-     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"),
-     QStringLiteral("Altura: 300"), QStringLiteral("Error de cero: 0"), QStringLiteral("T&ermómetro"),
-     QStringLiteral("El termómetro indica 32.4 °C")},
+     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"), QStringLiteral("Altura: 300"),
+     QStringLiteral("Error de cero: 0"), QStringLiteral("T&ermómetro"), QStringLiteral("El termómetro indica 32.4 °C")},
 };
 
-const Sheet englishSheet{QStringLiteral("C"), QStringLiteral("Pick an instrument by its tab"),
+const Sheet englishSheet{QStringLiteral("C"),
+                         QStringLiteral("Pick an instrument by its tab"),
                          QStringLiteral("What temperature does the thermometer show? Give your answer in °C."),
-                         QStringLiteral("Answer: ________ °C"), QStringLiteral("Set 2026"),
+                         QStringLiteral("Answer: ________ °C"),
+                         QStringLiteral("Set 2026"),
                          QStringLiteral("Page %1 of %2"),
-                         QStringLiteral("This bar is 10 cm long when printed at actual size"), QStringLiteral("(accept "),
+                         QStringLiteral("This bar is 10 cm long when printed at actual size"),
+                         QStringLiteral("(accept "),
                          QStringLiteral("Usage: pondaril [options]"),
                          QStringLiteral("Usage: pondaril worksheet [options] -o FILE.pdf"),
                          QStringLiteral("pondaril worksheet: --ruler: \"31\" is not a count from 0 to 30\n"),
-                         QStringLiteral("Thermometer Height: 300"), QStringLiteral("Zero Error: 0"),
-                         QStringLiteral("T&hermometer"), QStringLiteral("Thermometer reads 32.4 °C")};
+                         QStringLiteral("Thermometer Height: 300"),
+                         QStringLiteral("Zero Error: 0"),
+                         QStringLiteral("T&hermometer"),
+                         QStringLiteral("Thermometer reads 32.4 °C")};
 
 // The language PONDARIL_TEST_LOCALE names: a translator once installed stays
 // for the run, so each language runs in a process of its own.
@@ -248,8 +252,8 @@ QPair<int, int> listItems(const QString& markdown)
 {
     const QStringList lines = markdown.split(u'\n');
     const auto count = [&](const QString& start) {
-        return static_cast<int>(std::count_if(lines.cbegin(), lines.cend(),
-                                              [&](const QString& line) { return line.startsWith(start); }));
+        return static_cast<int>(
+            std::count_if(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.startsWith(start); }));
     };
     return {count(QStringLiteral("- **")), count(QStringLiteral("  - "))};
 }
@@ -276,7 +280,6 @@ void TestTranslations::helpSpeaksTheLanguage()
     // The whole section, to its last item.
     QVERIFY(text.contains(QStringLiteral("~/.config/QtProject.conf")));
 }
-
 
 void TestTranslations::translatedHelpKeepsTheItems_data()
 {
@@ -332,8 +335,8 @@ void TestTranslations::commandLineSpeaksTheLanguage()
     const Sheet& expected = sheetUnderTest();
     const CommandLine help = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("--help")});
     QVERIFY2(help.output.startsWith(expected.usage + u'\n'), qPrintable(help.output));
-    const CommandLine verbHelp =
-        parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--help")});
+    const CommandLine verbHelp
+        = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--help")});
     QVERIFY2(verbHelp.output.startsWith(expected.verbUsage), qPrintable(verbHelp.output));
     const CommandLine wrong = parseCommandLine(
         {QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--ruler"), QStringLiteral("31")});
@@ -345,7 +348,8 @@ void TestTranslations::newPagesSpeakTheLanguage()
 {
     const Sheet& expected = sheetUnderTest();
     TScalec window;
-    QCOMPARE(window.thermometerPage->findChild<QLabel*>(QStringLiteral("heightlb"))->text(), expected.thermometerHeight);
+    QCOMPARE(window.thermometerPage->findChild<QLabel*>(QStringLiteral("heightlb"))->text(),
+             expected.thermometerHeight);
     QCOMPARE(window.caliperPage->findChild<QLabel*>(QStringLiteral("zerolb"))->text(), expected.zeroError);
     QCOMPARE(window.TabbedNotebook1->tabText(3), expected.thermometerTab);
     window.TabbedNotebook1->setCurrentIndex(3);
