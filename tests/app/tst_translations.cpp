@@ -8,6 +8,8 @@
 #include "worksheet/quizfile.h"
 #include "worksheet/worksheet.h"
 
+#include "../worksheet/zipentries.h"
+
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -158,10 +160,12 @@ private slots:
     void translatedHelpKeepsTheItems();
     void worksheetSpeaksTheLanguage();
     void quizSpeaksTheLanguage();
+    void editableSheetSpeaksTheLanguage();
     void commandLineSpeaksTheLanguage();
     void newPagesSpeakTheLanguage();
     void everyMenuKeepsDistinctLetters();
     void pagesKeepLettersOfTheBar();
+    void quizDialogKeepsDistinctLetters();
 };
 
 void TestTranslations::initTestCase()
@@ -330,6 +334,32 @@ void TestTranslations::quizSpeaksTheLanguage()
     QVERIFY(xml.contains(QStringLiteral("<tolerance>")));
 }
 
+// The ODT: its question, answer line and key in the text, the set and the
+// page's fields in the footer.
+void TestTranslations::editableSheetSpeaksTheLanguage()
+{
+    const Sheet& expected = sheetUnderTest();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.odt"));
+    QCOMPARE(saveWorksheetOdt(thermometerSet(), path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString content;
+    QString styles;
+    for (const ZipEntry& entry : zipEntries(file.readAll())) {
+        if (entry.name == QLatin1String("content.xml"))
+            content = QString::fromUtf8(entry.bytes);
+        if (entry.name == QLatin1String("styles.xml"))
+            styles = QString::fromUtf8(entry.bytes);
+    }
+    for (const QString& text : {expected.question, expected.answerLine, expected.calibration, expected.keyLine})
+        QVERIFY2(content.contains(text), qPrintable(text));
+    QVERIFY(styles.contains(expected.footer));
+    const QString pageOf = expected.lastPage.arg(QStringLiteral("<text:page-number>1</text:page-number>"),
+                                                 QStringLiteral("<text:page-count>1</text:page-count>"));
+    QVERIFY2(styles.contains(pageOf), qPrintable(pageOf));
+}
+
 void TestTranslations::commandLineSpeaksTheLanguage()
 {
     const Sheet& expected = sheetUnderTest();
@@ -393,6 +423,23 @@ void TestTranslations::pagesKeepLettersOfTheBar()
                      qPrintable(window.TabbedNotebook1->tabText(page) + QStringLiteral(": ") + button->text()));
         }
     }
+}
+
+// With the quiz and ODT buttons the window adds, the dialog's captions and
+// buttons still each have a letter of their own.
+void TestTranslations::quizDialogKeepsDistinctLetters()
+{
+    TScalec window;
+    QVERIFY(window.quizButtons());
+    const WorksheetDialog* dialog = window.worksheetDialog();
+    QList<QKeySequence> found;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        found.append(QKeySequence::mnemonic(label->text()));
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        found.append(QKeySequence::mnemonic(button->text()));
+    found.removeAll(QKeySequence());
+    QVERIFY(found.size() >= 12);
+    QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
 }
 
 QTEST_MAIN(TestTranslations)
