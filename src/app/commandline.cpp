@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <array>
@@ -50,7 +51,8 @@ void addQtOptions(QCommandLineParser& parser)
 QString helpText(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();
-    return text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(programName));
+    return text.replace(0, text.indexOf(u'\n'),
+                        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
 }
 
 // The exercises of each instrument when the command line names none.
@@ -81,8 +83,14 @@ bool hasNamedFormats(const SetVerb& verb)
     return !verb.formats.empty() && !verb.formats.front().name.isEmpty();
 }
 
+// Between the last two of the choices a message names.
+QString orSeparator()
+{
+    return QCoreApplication::translate("CommandLine", " or ");
+}
+
 // "moodle or qti": the names --format takes.
-QString formatNames(const SetVerb& verb, const QString& separator = QStringLiteral(" or "))
+QString formatNames(const SetVerb& verb, const QString& separator = orSeparator())
 {
     QStringList names;
     for (const OutputFormat& format : verb.formats)
@@ -102,7 +110,8 @@ const OutputFormat* formatNamed(const SetVerb& verb, const QString& name)
 class SetOptions {
 public:
     SetOptions(QCommandLineParser& parser, const SetVerb& verb)
-        : m_format(QStringLiteral("format"), QStringLiteral("The file's format: %1.").arg(formatNames(verb)),
+        : m_format(QStringLiteral("format"),
+                   QCoreApplication::translate("CommandLine", "The file's format: %1.").arg(formatNames(verb)),
                    formatNames(verb, QStringLiteral("|")))
     {
         for (int i = 0; i < instrumentCount; ++i)
@@ -126,7 +135,7 @@ public:
         if (parser.isSet(m_seed)) {
             const auto seed = boundedNumber(parser.value(m_seed), 0, std::numeric_limits<std::uint32_t>::max());
             if (!seed)
-                return QStringLiteral("--seed: \"%1\" is not a whole number from 0 to %2")
+                return QCoreApplication::translate("CommandLine", "--seed: \"%1\" is not a whole number from 0 to %2")
                     .arg(parser.value(m_seed))
                     .arg(std::numeric_limits<std::uint32_t>::max());
             settings.request.seed = static_cast<std::uint32_t>(*seed);
@@ -136,7 +145,8 @@ public:
         if (parser.isSet(m_paper)) {
             const QString paper = parser.value(m_paper).toLower();
             if (paper != QStringLiteral("a4") && paper != QStringLiteral("letter"))
-                return QStringLiteral("--paper: \"%1\" is not a4 or letter").arg(parser.value(m_paper));
+                return QCoreApplication::translate("CommandLine", "--paper: \"%1\" is not a4 or letter")
+                    .arg(parser.value(m_paper));
             settings.paper = paper == QStringLiteral("a4") ? Paper::A4 : Paper::Letter;
         } else {
             settings.paper = localePaper();
@@ -160,7 +170,7 @@ private:
             anyCount = true;
             const auto count = boundedNumber(parser.value(m_counts[i]), 0, maxExercisesPerInstrument);
             if (!count)
-                return QStringLiteral("--%1: \"%2\" is not a count from 0 to %3")
+                return QCoreApplication::translate("CommandLine", "--%1: \"%2\" is not a count from 0 to %3")
                     .arg(m_counts[i].names().constFirst(), parser.value(m_counts[i]))
                     .arg(maxExercisesPerInstrument);
             request.counts[i] = static_cast<int>(*count);
@@ -168,17 +178,17 @@ private:
         if (!anyCount)
             request.counts.fill(defaultCount);
         if (request.counts == std::array<int, instrumentCount>{})
-            return QStringLiteral("no exercises: every count is 0");
+            return QCoreApplication::translate("CommandLine", "no exercises: every count is 0");
         return {};
     }
 
     static QString titleProblem(const QString& title)
     {
         if (title.size() > maxTitleLength)
-            return QStringLiteral("--title: longer than %1 characters").arg(maxTitleLength);
+            return QCoreApplication::translate("CommandLine", "--title: longer than %1 characters").arg(maxTitleLength);
         for (const QChar c : title)
             if (c.category() == QChar::Other_Control)
-                return QStringLiteral("--title: holds a control character");
+                return QCoreApplication::translate("CommandLine", "--title: holds a control character");
         return {};
     }
 
@@ -186,21 +196,23 @@ private:
     {
         const QString suffixes = suffixList(verb);
         if (!parser.isSet(m_output) || parser.value(m_output).isEmpty())
-            return QStringLiteral("no file to write: give -o %1").arg(suffixList(verb, QStringLiteral("FILE")));
+            return QCoreApplication::translate("CommandLine", "no file to write: give -o %1")
+                .arg(suffixList(verb, QStringLiteral("FILE")));
         line.outputPath = parser.value(m_output);
         if (hasNamedFormats(verb) && parser.isSet(m_format)) {
             line.format = formatNamed(verb, parser.value(m_format));
             return line.format ? QString()
-                               : QStringLiteral("--format: \"%1\" is not %2")
+                               : QCoreApplication::translate("CommandLine", "--format: \"%1\" is not %2")
                                      .arg(parser.value(m_format), formatNames(verb));
         }
         line.format = outputFormat(verb, line.outputPath);
         if (line.format)
             return {};
         if (hasNamedFormats(verb))
-            return QStringLiteral("-o: \"%1\" does not end in %2: give --format %3")
+            return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2: give --format %3")
                 .arg(line.outputPath, suffixes, formatNames(verb));
-        return QStringLiteral("-o: \"%1\" does not end in %2").arg(line.outputPath, suffixes);
+        return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2")
+            .arg(line.outputPath, suffixes);
     }
 
     // ".pdf or .odt", or with `prefix` "FILE.pdf or FILE.odt".
@@ -209,36 +221,48 @@ private:
         QStringList suffixes;
         for (const OutputFormat& format : verb.formats)
             suffixes << prefix + format.suffix;
-        return suffixes.join(QStringLiteral(" or "));
+        return suffixes.join(orSeparator());
     }
 
     const std::array<QCommandLineOption, instrumentCount> m_counts{
-        QCommandLineOption(QStringLiteral("ruler"), QStringLiteral("Exercises of the ruler (0 to 30)."),
+        QCommandLineOption(QStringLiteral("ruler"),
+                           QCoreApplication::translate("CommandLine", "Exercises of the ruler (0 to 30)."),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("cylinder"),
-                           QStringLiteral("Exercises of the graduated cylinder (0 to 30)."), QStringLiteral("N")),
-        QCommandLineOption(QStringLiteral("balance"),
-                           QStringLiteral("Exercises of the triple beam balance (0 to 30)."), QStringLiteral("N")),
-        QCommandLineOption(QStringLiteral("thermometer"), QStringLiteral("Exercises of the thermometer (0 to 30)."),
+                           QCoreApplication::translate("CommandLine", "Exercises of the graduated cylinder (0 to 30)."),
+                           QStringLiteral("N")),
+        QCommandLineOption(
+            QStringLiteral("balance"),
+            QCoreApplication::translate("CommandLine", "Exercises of the triple beam balance (0 to 30)."),
+            QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("thermometer"),
+                           QCoreApplication::translate("CommandLine", "Exercises of the thermometer (0 to 30)."),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("caliper"),
-                           QStringLiteral("Exercises of the vernier caliper (0 to 30)."), QStringLiteral("N")),
+                           QCoreApplication::translate("CommandLine", "Exercises of the vernier caliper (0 to 30)."),
+                           QStringLiteral("N")),
     };
-    const QCommandLineOption m_seed{QStringLiteral("seed"),
-                                    QStringLiteral("The set's number (0 to 4294967295): the same number makes the "
-                                                   "same set. A new one when not given."),
-                                    QStringLiteral("S")};
-    const QCommandLineOption m_paper{QStringLiteral("paper"),
-                                     QStringLiteral("a4 or letter; the locale's paper when not given."),
-                                     QStringLiteral("a4|letter")};
-    const QCommandLineOption m_title{QStringLiteral("title"),
-                                     QStringLiteral("The sheet's title, as plain text (\"Reading Instruments\")."),
-                                     QStringLiteral("TEXT")};
-    const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"), QStringLiteral("Leaves out the Name line.")};
+    const QCommandLineOption m_seed{
+        QStringLiteral("seed"),
+        QCoreApplication::translate("CommandLine",
+                                    "The set's number (0 to 4294967295): the same number makes the "
+                                    "same set. A new one when not given."),
+        QStringLiteral("S")};
+    const QCommandLineOption m_paper{
+        QStringLiteral("paper"),
+        QCoreApplication::translate("CommandLine", "a4 or letter; the locale's paper when not given."),
+        QStringLiteral("a4|letter")};
+    const QCommandLineOption m_title{
+        QStringLiteral("title"),
+        QCoreApplication::translate("CommandLine", "The sheet's title, as plain text (\"Reading Instruments\")."),
+        QStringLiteral("TEXT")};
+    const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"),
+                                          QCoreApplication::translate("CommandLine", "Leaves out the Name line.")};
     const QCommandLineOption m_output{{QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("The file to write."), QStringLiteral("FILE")};
+                                      QCoreApplication::translate("CommandLine", "The file to write."),
+                                      QStringLiteral("FILE")};
     const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Shows this help and exits.")};
+                                    QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
     // Only for a verb whose formats have names.
     const QCommandLineOption m_format;
 };
@@ -252,7 +276,7 @@ QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
     const QString format =
         hasNamedFormats(verb) ? QStringLiteral("[--format %1] ").arg(formatNames(verb, QStringLiteral("|"))) : QString();
     return text.replace(0, text.indexOf(u'\n'),
-                        QStringLiteral("Usage: %1 %2 [options] %3-o %4")
+                        QCoreApplication::translate("CommandLine", "Usage: %1 %2 [options] %3-o %4")
                             .arg(programName, verb.name, format, suffixes.join(QStringLiteral("|"))));
 }
 
@@ -260,7 +284,7 @@ QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
 CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(verb.description);
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", verb.description));
     const SetOptions options(parser, verb);
     CommandLine line;
     const QString prefix = QStringLiteral("%1 %2: ").arg(programName, verb.name);
@@ -279,7 +303,8 @@ CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                          .arg(parser.positionalArguments().constFirst()));
     if (const QString problem = options.read(parser, verb, line); !problem.isEmpty())
         return refuse(problem);
     line.action = CommandLine::Action::MakeSet;
@@ -301,13 +326,15 @@ const std::vector<SetVerb>& setVerbs()
 {
     static const std::vector<SetVerb> verbs{
         {QStringLiteral("worksheet"),
-         QStringLiteral("Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
-                        "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
+                           "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
          {{QStringLiteral(".pdf"), saveWorksheetPdf, {}}, {QStringLiteral(".odt"), saveWorksheetOdt, {}}}},
         {QStringLiteral("quiz"),
-         QStringLiteral("Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"
-                        "picture and its answer, and prints the file's path. Needs no display. The format is\n"
-                        "--format's, or the file's ending: .xml a Moodle XML bank, .zip a QTI 2.1 package."),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"
+                           "picture and its answer, and prints the file's path. Needs no display. The format is\n"
+                           "--format's, or the file's ending: .xml a Moodle XML bank, .zip a QTI 2.1 package."),
          {{QStringLiteral(".xml"), saveMoodleQuiz, QStringLiteral("moodle")},
           {QStringLiteral(".zip"), saveQtiQuiz, QStringLiteral("qti")}}},
     };
@@ -327,15 +354,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-style, -display), as X programs' are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
-        "vernier caliper,\n"
-        "ready to copy to the clipboard and paste into a worksheet.\n"
-        "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine",
+                                    "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
+                                    "vernier caliper,\n"
+                                    "ready to copy to the clipboard and paste into a worksheet.\n"
+                                    "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+                                     QCoreApplication::translate("CommandLine", "Shows the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
@@ -359,7 +387,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     line.platform = parser.value(QStringLiteral("platform"));
     line.display = parser.value(QStringLiteral("display"));
     if (!parser.positionalArguments().isEmpty())
-        line.errors = QStringLiteral("%1: ignoring the arguments after the options: %2\n")
+        line.errors = QCoreApplication::translate("CommandLine", "%1: ignoring the arguments after the options: %2\n")
                           .arg(programName, parser.positionalArguments().join(u' '));
     return line;
 }

@@ -52,8 +52,9 @@ struct OutputFormat {
 // (the counts, --seed, --paper, --title, --no-name-line, -o).
 struct SetVerb {
     QString name;
-    // The help's description of what the verb makes.
-    QString description;
+    // The help's description of what the verb makes, in English: shown in the
+    // program's language.
+    const char* description;
     std::vector<OutputFormat> formats;
 };
 

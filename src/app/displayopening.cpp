@@ -3,6 +3,7 @@
 #include "commandline.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 
@@ -80,21 +81,26 @@ QString missingDisplayMessage(const CommandLine& line)
 {
     const bool named = !line.platform.isEmpty() || !line.display.isEmpty() || !environment("QT_QPA_PLATFORM").isEmpty()
                        || !environment("DISPLAY").isEmpty() || !environment("WAYLAND_DISPLAY").isEmpty();
-    return named ? QString() : QStringLiteral("pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)");
+    return named ? QString()
+                 : QCoreApplication::translate(
+                     "CommandLine", "pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)");
 }
 
 QString unopenedDisplayMessage(const CommandLine& line)
 {
     const QString platform = chosenPlatform(line);
     if (platform.startsWith(QStringLiteral("wayland")))
-        return QStringLiteral("pondaril: cannot open the display %1")
-            .arg(environment("WAYLAND_DISPLAY").isEmpty() ? QStringLiteral("wayland-0") : environment("WAYLAND_DISPLAY"));
+        return QCoreApplication::translate("CommandLine", "pondaril: cannot open the display %1")
+            .arg(environment("WAYLAND_DISPLAY").isEmpty() ? QStringLiteral("wayland-0")
+                                                          : environment("WAYLAND_DISPLAY"));
     if (!platform.isEmpty() && platform != QStringLiteral("xcb"))
-        return QStringLiteral("pondaril: cannot start the Qt platform \"%1\"").arg(platform);
+        return QCoreApplication::translate("CommandLine", "pondaril: cannot start the Qt platform \"%1\"")
+            .arg(platform);
     const QString x11 = x11DisplayName(line);
     if (x11.isEmpty() && !environment("WAYLAND_DISPLAY").isEmpty())
-        return QStringLiteral("pondaril: cannot open the display %1").arg(environment("WAYLAND_DISPLAY"));
-    return QStringLiteral("pondaril: cannot open the display %1").arg(x11);
+        return QCoreApplication::translate("CommandLine", "pondaril: cannot open the display %1")
+            .arg(environment("WAYLAND_DISPLAY"));
+    return QCoreApplication::translate("CommandLine", "pondaril: cannot open the display %1").arg(x11);
 }
 
 DisplayOpening::DisplayOpening(QString failure)
@@ -122,6 +128,7 @@ void DisplayOpening::finish()
 
 void endOnLostDisplay(const CommandLine& line)
 {
-    lostDisplay = QStringLiteral("pondaril: lost the connection to the display %1").arg(x11DisplayName(line));
+    lostDisplay = QCoreApplication::translate("CommandLine", "pondaril: lost the connection to the display %1")
+                      .arg(x11DisplayName(line));
     beforeWatch = qInstallMessageHandler(endOnBrokenConnection);
 }

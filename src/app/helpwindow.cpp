@@ -6,12 +6,19 @@
 
 namespace {
 
-// The README's section "Using it", taken from it at build time.
+const QString englishHelp = QStringLiteral(":/help/using.md");
+
+// The README's section "Using it", taken from it at build time, in the
+// language of the translation installed: each names the file of its own.
 QString helpMarkdown()
 {
-    QFile file(QStringLiteral(":/help/using.md"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    //: The help text's file in this language: :/help/using_LANGUAGE.md
+    QFile file(HelpWindow::tr(":/help/using.md"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        file.setFileName(englishHelp);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+    }
     return QString::fromUtf8(file.readAll());
 }
 

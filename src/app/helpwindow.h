@@ -5,7 +5,7 @@
 class QTextBrowser;
 
 // The help window: the ways of using the program, the README's section on
-// them (in English). It is not modal, so the main window can be tried out
+// them, in the program's language where it is translated. It is not modal, so the main window can be tried out
 // beside it.
 class HelpWindow : public QDialog {
     Q_OBJECT

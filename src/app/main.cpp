@@ -27,6 +27,28 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// What the command line asks, and what to say of a display that is missing or
+// does not open, read in the user's language. The application object that
+// reads them lives only for that: the one that runs the program needs a
+// display, or is the verb's own.
+struct CommandLineReading {
+    CommandLine line;
+    QString missingDisplay;
+    QString unopenedDisplay;
+};
+
+CommandLineReading readCommandLine(int argc, char* argv[])
+{
+    int count = 1;
+    QCoreApplication reading(count, argv);
+    installTranslations(QLocale());
+    CommandLineReading result;
+    result.line = parseCommandLine(argumentList(argc, argv));
+    result.missingDisplay = missingDisplayMessage(result.line);
+    result.unopenedDisplay = unopenedDisplayMessage(result.line);
+    return result;
+}
+
 // Writes the file a verb asks for, with no window and no display: Qt's
 // offscreen platform is chosen before the application object exists.
 int makeSet(char* programPath, const CommandLine& line)
@@ -36,11 +58,14 @@ int makeSet(char* programPath, const CommandLine& line)
     int argc = 1;
     char* argv[] = {programPath, nullptr};
     QGuiApplication app(argc, argv);
+    installTranslations(QLocale());
     registerFontSubstitutions();
     const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
     const QString reason = line.format->write(line.settings, line.outputPath);
     if (!reason.isEmpty()) {
-        print(stderr, QStringLiteral("pondaril %1: cannot write \"%2\": %3\n").arg(line.verb->name, path, reason));
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "pondaril %1: cannot write \"%2\": %3\n")
+                  .arg(line.verb->name, path, reason));
         return 1;
     }
     print(stdout, path + u'\n');
@@ -52,7 +77,8 @@ int makeSet(char* programPath, const CommandLine& line)
 int main(int argc, char* argv[])
 {
     keepLargeBlocksMapped();
-    const CommandLine line = parseCommandLine(argumentList(argc, argv));
+    const CommandLineReading reading = readCommandLine(argc, argv);
+    const CommandLine& line = reading.line;
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -67,18 +93,18 @@ int main(int argc, char* argv[])
         print(stderr, line.errors);
         break;
     }
-    if (const QString missing = missingDisplayMessage(line); !missing.isEmpty()) {
-        print(stderr, missing + u'\n');
+    if (!reading.missingDisplay.isEmpty()) {
+        print(stderr, reading.missingDisplay + u'\n');
         return 1;
     }
 
-    DisplayOpening opening(unopenedDisplayMessage(line));
+    DisplayOpening opening(reading.unopenedDisplay);
     QApplication app(argc, argv);
     opening.finish();
+    installTranslations(QLocale());
     endOnLostDisplay(line);
 
     prepareApplication();
-    installTranslations(QLocale());
     if (const QString missing = missingFontsMessage(); !missing.isEmpty())
         print(stderr, missing + u'\n');
     Program program;

@@ -46,7 +46,7 @@ QString missingFontsMessage()
     // Monospace); only a font that resolves to one installed has a family.
     if (!QFontInfo(QFont()).family().isEmpty())
         return {};
-    return QStringLiteral("pondaril: no usable fonts; install fonts-liberation2");
+    return QCoreApplication::translate("CommandLine", "pondaril: no usable fonts; install fonts-liberation2");
 }
 
 void keepLargeBlocksMapped()

@@ -8,8 +8,15 @@
 
 namespace {
 
-const QString moodleFilter = QStringLiteral("Moodle XML question bank (*.xml)");
-const QString qtiFilter = QStringLiteral("QTI 2.1 package (*.zip)");
+QString moodleFilter()
+{
+    return QuizButtons::tr("Moodle XML question bank (*.xml)");
+}
+
+QString qtiFilter()
+{
+    return QuizButtons::tr("QTI 2.1 package (*.zip)");
+}
 
 // A save dialog in the program's own look, so that tests and users see the same one.
 QFileDialog* saveFileDialog(QWidget* parent, const QString& title, const QString& name, const QStringList& filters)
@@ -30,16 +37,16 @@ QString suffixWithoutDot(QuizFileFormat format)
 
 QuizFileFormat quizFormatOf(const QString& filter)
 {
-    return filter == qtiFilter ? QuizFileFormat::QtiPackage : QuizFileFormat::MoodleXml;
+    return filter == qtiFilter() ? QuizFileFormat::QtiPackage : QuizFileFormat::MoodleXml;
 }
 
 } // namespace
 
 QuizButtons::QuizButtons(WorksheetDialog* dialog) : QObject(dialog), m_dialog(dialog)
 {
-    saveOdtButton = dialog->addFileButton(QStringLiteral("Save &ODT..."));
+    saveOdtButton = dialog->addFileButton(tr("Save &ODT..."));
     saveOdtButton->setObjectName(QStringLiteral("saveOdtButton"));
-    saveQuizButton = dialog->addFileButton(QStringLiteral("Save &Quiz..."));
+    saveQuizButton = dialog->addFileButton(tr("Save &Quiz..."));
     saveQuizButton->setObjectName(QStringLiteral("saveQuizButton"));
     connect(saveOdtButton, &QPushButton::clicked, this, &QuizButtons::saveOdtClick);
     connect(saveQuizButton, &QPushButton::clicked, this, &QuizButtons::saveQuizClick);
@@ -48,8 +55,8 @@ QuizButtons::QuizButtons(WorksheetDialog* dialog) : QObject(dialog), m_dialog(di
 QFileDialog* QuizButtons::odtDialog()
 {
     if (!m_odtDialog) {
-        m_odtDialog = saveFileDialog(m_dialog, QStringLiteral("Save ODT"), QStringLiteral("worksheet.odt"),
-                                     {QStringLiteral("OpenDocument text (*.odt)")});
+        m_odtDialog = saveFileDialog(m_dialog, tr("Save ODT"), QStringLiteral("worksheet.odt"),
+                                     {tr("OpenDocument text (*.odt)")});
         m_odtDialog->setObjectName(QStringLiteral("SaveOdtDialog"));
         m_odtDialog->setDefaultSuffix(suffixWithoutDot(QuizFileFormat::OpenDocument));
     }
@@ -59,8 +66,8 @@ QFileDialog* QuizButtons::odtDialog()
 QFileDialog* QuizButtons::quizDialog()
 {
     if (!m_quizDialog) {
-        m_quizDialog = saveFileDialog(m_dialog, QStringLiteral("Save Quiz"), QStringLiteral("quiz.xml"),
-                                      {moodleFilter, qtiFilter});
+        m_quizDialog = saveFileDialog(m_dialog, tr("Save Quiz"), QStringLiteral("quiz.xml"),
+                                      {moodleFilter(), qtiFilter()});
         m_quizDialog->setObjectName(QStringLiteral("SaveQuizDialog"));
         m_quizDialog->setDefaultSuffix(suffixWithoutDot(QuizFileFormat::MoodleXml));
         // The file's ending follows the type chosen.
@@ -90,9 +97,8 @@ bool QuizButtons::save(const QString& path, QuizFileFormat format)
     const QString reason = saveQuizFile(path, format, m_dialog->settings());
     if (reason.isEmpty())
         return true;
-    const QString what =
-        format == QuizFileFormat::OpenDocument ? QStringLiteral("the worksheet") : QStringLiteral("the quiz");
-    m_dialog->showError(
-        QStringLiteral("Cannot save %1 as \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    const QString message = format == QuizFileFormat::OpenDocument ? tr("Cannot save the worksheet as \"%1\":\n%2")
+                                                                   : tr("Cannot save the quiz as \"%1\":\n%2");
+    m_dialog->showError(message.arg(QDir::toNativeSeparators(path), reason));
     return false;
 }

@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,12 +19,21 @@ bool install(const QLocale& locale, const QString& name, const QString& folder)
     return false;
 }
 
+// Where the program's own translations install, beside the program's folder
+// as the installation lays them out.
+QString installedFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PONDARIL_TRANSLATIONS_FROM_PROGRAM));
+}
+
 } // namespace
 
 bool installTranslations(const QLocale& locale)
 {
-    // The program's own translations are built into it; English is the source.
-    if (!install(locale, QStringLiteral("pondaril"), QStringLiteral(":/i18n")))
+    // The installed translations first; those built into the program where
+    // there are none, as when it runs from its build tree. English is the source.
+    if (!install(locale, QStringLiteral("pondaril"), installedFolder())
+        && !install(locale, QStringLiteral("pondaril"), QStringLiteral(":/i18n")))
         return false;
     install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;

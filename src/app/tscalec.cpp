@@ -161,7 +161,7 @@ void TScalec::buildMenus()
     SavePicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MakeWorksheet1 = File1->addAction(tr("Make &Worksheet..."), this, &TScalec::MakeWorksheet1Click);
     MakeWorksheet1->setObjectName(QStringLiteral("MakeWorksheet1"));
-    ExportQuiz1 = File1->addAction(QStringLiteral("Export &Quiz..."), this, &TScalec::ExportQuiz1Click);
+    ExportQuiz1 = File1->addAction(tr("Export &Quiz..."), this, &TScalec::ExportQuiz1Click);
     ExportQuiz1->setObjectName(QStringLiteral("ExportQuiz1"));
     File1->addSeparator()->setObjectName(QStringLiteral("N3"));
     TrueScale1 = File1->addAction(tr("&True-Scale Ruler"));
@@ -677,14 +677,14 @@ void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButt
 
 void TScalec::MakeWorksheet1Click()
 {
-    openWorksheetDialog(QStringLiteral("Make Worksheet"), worksheetDialog()->savePdfButton);
+    openWorksheetDialog(tr("Make Worksheet"), worksheetDialog()->savePdfButton);
 }
 
 // The worksheet's settings make the quiz's set, so the quiz is saved from
 // the same dialog.
 void TScalec::ExportQuiz1Click()
 {
-    openWorksheetDialog(QStringLiteral("Export Quiz"), quizButtons()->saveQuizButton);
+    openWorksheetDialog(tr("Export Quiz"), quizButtons()->saveQuizButton);
 }
 
 void TScalec::NewRandom1Click()

@@ -69,7 +69,7 @@ void WorksheetDialog::buildControls()
         counts[i]->setRange(0, maxExercisesPerInstrument);
         form->addRow(tr(countLabels[i]), counts[i]);
     }
-    title = new QLineEdit(QStringLiteral("Reading Instruments"), this);
+    title = new QLineEdit(WorksheetSettings().title, this);
     title->setObjectName(QStringLiteral("title"));
     title->setMaxLength(maxTitleLength);
     form->addRow(tr("&Title:"), title);

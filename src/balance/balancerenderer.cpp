@@ -155,7 +155,7 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule)
 {
     AnswerKey key;
     if (!inputs.showRiders) {
-        key.absent = QStringLiteral("No riders shown");
+        key.absent = QCoreApplication::translate("Reading", "No riders shown");
         return key;
     }
     constexpr double division = 0.1; // grams between two graduations of the bottom beam

@@ -17,8 +17,8 @@
 
 namespace {
 // The captions of the settings, each followed by its value.
-constexpr char pixelsCaption[] = "Pixels per mm: ";
-constexpr char zeroErrorCaption[] = "Zero Error: ";
+constexpr char pixelsCaption[] = QT_TRANSLATE_NOOP("CaliperPage", "Pixels per mm: ");
+constexpr char zeroErrorCaption[] = QT_TRANSLATE_NOOP("CaliperPage", "Zero Error: ");
 
 // The list's items in order: vernier divisions of each least count.
 constexpr int divisionsOfItem[] = {10, 20};
@@ -93,13 +93,14 @@ void CaliperPage::connectHandlers()
 
 void CaliperPage::fitCaptions()
 {
-    fitToWidestValue(ui->ppmlb, pixelsCaption, ui->ppmsb);
-    fitToWidestValue(ui->zerolb, zeroErrorCaption, ui->zerosb);
+    fitToWidestValue(ui->ppmlb, tr(pixelsCaption), ui->ppmsb);
+    fitToWidestValue(ui->zerolb, tr(zeroErrorCaption), ui->zerosb);
     fitToText({ui->readlb, ui->lclb, ui->jawscb});
     clearOf(ui->readlb, ui->readsb);
     clearOf(ui->lclb, ui->lccb);
     clearOf(ui->ppmlb, ui->ppmsb);
     clearOf(ui->zerolb, ui->zerosb);
+    moveClearOf(ui->jawscb, ui->Fontbt);
 }
 
 void CaliperPage::redraw()
@@ -133,7 +134,7 @@ void CaliperPage::lccbChange(int index)
 
 void CaliperPage::ppmsbChange()
 {
-    showValue(ui->ppmlb, pixelsCaption, ui->ppmsb->value());
+    showValue(ui->ppmlb, tr(pixelsCaption), ui->ppmsb->value());
     redraw();
 }
 
@@ -141,7 +142,7 @@ void CaliperPage::ppmsbChange()
 // the length in first, with its own redraw.
 void CaliperPage::zerosbChange()
 {
-    showValue(ui->zerolb, zeroErrorCaption, ui->zerosb->value());
+    showValue(ui->zerolb, tr(zeroErrorCaption), ui->zerosb->value());
     fitReadingRange();
     redraw();
 }

@@ -1,11 +1,13 @@
 #include "caliperreading.h"
 
+#include <QCoreApplication>
+
 AnswerKey caliperKey(const CaliperInputs& in, ReadingRule)
 {
     const CaliperScale scale(in);
     const double leastCount = 1.0 / in.divisions;
     AnswerKey key;
-    key.subject = QStringLiteral("Caliper reads");
+    key.subject = QCoreApplication::translate("Reading", "Caliper reads");
     key.unit = QStringLiteral("mm");
     key.step = leastCount;
     key.decimals = stepDecimals(leastCount);
@@ -16,7 +18,7 @@ AnswerKey caliperKey(const CaliperInputs& in, ReadingRule)
     key.high = (length + 1) * leastCount;
     if (in.zeroError != 0) {
         key.zeroError = in.zeroError * leastCount;
-        key.measured = QStringLiteral("length");
+        key.measured = QCoreApplication::translate("Reading", "length");
     }
     return key;
 }

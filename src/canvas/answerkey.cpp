@@ -85,7 +85,7 @@ QString AnswerKey::readsText(const QLocale& locale) const
         return subject + QLatin1Char(' ');
     const QString withUnit = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
     const QString sign = *zeroError > 0 ? locale.positiveSign() : QString();
-    return QStringLiteral("%1 %2%3, zero error %4%5%3, %6 ")
+    return QCoreApplication::translate("AnswerKey", "%1 %2%3, zero error %4%5%3, %6 ")
         .arg(subject, number(value + *zeroError, locale), withUnit, sign, number(*zeroError, locale), measured);
 }
 
@@ -98,7 +98,7 @@ QString AnswerKey::fullText(const QLocale& locale) const
 {
     if (!readable())
         return absent;
-    return QStringLiteral("%1%2 (accept %3 to %4)")
+    return QCoreApplication::translate("AnswerKey", "%1%2 (accept %3 to %4)")
         .arg(readsText(locale), statedAnswer(locale), number(low, locale), number(high, locale));
 }
 

@@ -112,6 +112,14 @@ void clearOf(const QWidget* control, QWidget* neighbour)
     neighbour->setGeometry(place);
 }
 
+void moveClearOf(const QWidget* control, QWidget* neighbour)
+{
+    constexpr int gap = 6;
+    if (control->geometry().right() < neighbour->x())
+        return;
+    neighbour->move(control->geometry().right() + 1 + gap, neighbour->y());
+}
+
 void fitOnFontChange(QWidget* page, std::function<void()> fit)
 {
     fit();

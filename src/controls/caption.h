@@ -26,6 +26,11 @@ void fitToWidestValue(QLabel* label, const QString& prefix, const QScrollBar* ba
 // no longer runs into it; what lies further right stays clear.
 void clearOf(const QWidget* control, QWidget* neighbour);
 
+// Moves `neighbour` right, keeping its size, until `control` no longer runs
+// into it, with a small gap: for a neighbour that cannot narrow, as a list or
+// a button whose own text would be cut.
+void moveClearOf(const QWidget* control, QWidget* neighbour);
+
 // Runs `fit` now and again whenever `page`'s font changes, as it does when the
 // page joins its window and takes the window's font.
 void fitOnFontChange(QWidget* page, std::function<void()> fit);

@@ -3,6 +3,7 @@
 #include "controls/framing.h"
 #include "export/picturecopier.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -128,9 +129,12 @@ void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
 
 QString rulerAltText(const RulerInputs& in)
 {
-    const QString kind = in.metric ? QStringLiteral("metric") : QStringLiteral("inch");
-    return QStringLiteral("A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
-                          "of %5, and a marker at the point to read.")
+    const QString kind = in.metric ? QCoreApplication::translate("Exercise", "metric")
+                                   : QCoreApplication::translate("Exercise", "inch");
+    return QCoreApplication::translate(
+               "Exercise",
+               "A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
+               "of %5, and a marker at the point to read.")
         .arg(kind)
         .arg(in.grids)
         .arg(in.minorGrids)
@@ -140,9 +144,12 @@ QString rulerAltText(const RulerInputs& in)
 
 QString cylinderAltText(const CylinderInputs& in)
 {
-    const QString kind = in.B == 0 ? QStringLiteral("graduated cylinder") : QStringLiteral("burette");
-    return QStringLiteral("A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
-                          "in steps of %5, and the liquid's curved surface to read.")
+    const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder")
+                                   : QCoreApplication::translate("Exercise", "burette");
+    return QCoreApplication::translate(
+               "Exercise",
+               "A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
+               "in steps of %5, and the liquid's curved surface to read.")
         .arg(kind)
         .arg(in.G)
         .arg(in.m)
@@ -158,30 +165,37 @@ QString degreesText(int tenths)
 QString thermometerAltText(const ThermometerInputs& in)
 {
     const QString unit = in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
-    QString text = QStringLiteral("A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
-                                  "numbered every %5 %3")
+    QString text = QCoreApplication::translate(
+                       "Exercise",
+                       "A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
+                       "numbered every %5 %3")
                        .arg(in.lowest)
                        .arg(in.highest)
                        .arg(unit, degreesText(in.marking.divisionTenths))
                        .arg(in.marking.numberedEvery);
     if (in.scale == ThermometerScale::Both)
-        text += QStringLiteral(", a Fahrenheit scale beside it");
-    return text + QStringLiteral(", and the top of its liquid column to read.");
+        text += QCoreApplication::translate("Exercise", ", a Fahrenheit scale beside it");
+    return text + QCoreApplication::translate("Exercise", ", and the top of its liquid column to read.");
 }
 
 QString caliperAltText(const CaliperInputs& in)
 {
-    const QString leastCount = in.divisions == 10 ? QStringLiteral("0.1 mm: 10 divisions over 9 mm")
-                                                  : QStringLiteral("0.05 mm: 20 divisions over 19 mm");
-    return QStringLiteral("The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
-                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
+    const QString leastCount = in.divisions == 10
+        ? QCoreApplication::translate("Exercise", "0.1 mm: 10 divisions over 9 mm")
+        : QCoreApplication::translate("Exercise", "0.05 mm: 20 divisions over 19 mm");
+    return QCoreApplication::translate(
+               "Exercise",
+               "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+               "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
         .arg(leastCount);
 }
 
 QString balanceAltText()
 {
-    return QStringLiteral("A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
-                          "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
+    return QCoreApplication::translate(
+        "Exercise",
+        "A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
+        "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
 }
 
 } // namespace
@@ -270,15 +284,15 @@ QString instrumentName(Instrument instrument)
 {
     switch (instrument) {
     case Instrument::Ruler:
-        return QStringLiteral("Ruler");
+        return QCoreApplication::translate("Exercise", "Ruler");
     case Instrument::Cylinder:
-        return QStringLiteral("Cylinder");
+        return QCoreApplication::translate("Exercise", "Cylinder");
     case Instrument::Balance:
-        return QStringLiteral("Balance");
+        return QCoreApplication::translate("Exercise", "Balance");
     case Instrument::Thermometer:
-        return QStringLiteral("Thermometer");
+        return QCoreApplication::translate("Exercise", "Thermometer");
     case Instrument::Caliper:
-        return QStringLiteral("Caliper");
+        return QCoreApplication::translate("Exercise", "Caliper");
     }
     return {};
 }
@@ -288,39 +302,41 @@ QString questionText(const Exercise& exercise)
     struct Visitor {
         QString operator()(const RulerInputs&) const
         {
-            return QStringLiteral("What length does the ruler show at the marker?");
+            return QCoreApplication::translate("Exercise", "What length does the ruler show at the marker?");
         }
         QString operator()(const CylinderInputs& in) const
         {
-            return in.B == 0 ? QStringLiteral("What volume does the graduated cylinder show?")
-                             : QStringLiteral("What volume does the burette show?");
+            return in.B == 0 ? QCoreApplication::translate("Exercise", "What volume does the graduated cylinder show?")
+                             : QCoreApplication::translate("Exercise", "What volume does the burette show?");
         }
         QString operator()(const BalanceInputs&) const
         {
-            return QStringLiteral("What mass does the triple beam balance show?");
+            return QCoreApplication::translate("Exercise", "What mass does the triple beam balance show?");
         }
         QString operator()(const ThermometerInputs&) const
         {
-            return QStringLiteral("What temperature does the thermometer show?");
+            return QCoreApplication::translate("Exercise", "What temperature does the thermometer show?");
         }
         // The picture cannot show a zero error: the question states it, and
         // the answer is the length, what the scales show less the error.
         QString operator()(const CaliperInputs&) const
         {
-            const QString question = QStringLiteral("What length does the vernier caliper show?");
+            const QString question
+                = QCoreApplication::translate("Exercise", "What length does the vernier caliper show?");
             if (!key.zeroError)
                 return question;
             const QLocale locale;
             const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
-            return QStringLiteral("With its jaws closed, this caliper reads %1%2 %3. ")
+            return QCoreApplication::translate("Exercise", "With its jaws closed, this caliper reads %1%2 %3. ")
                        .arg(sign, key.number(*key.zeroError, locale), key.unit)
                 + question;
         }
         const AnswerKey& key;
     };
     const AnswerKey key = exercise.key();
-    const QString answer = key.unit.isEmpty() ? QStringLiteral(" Give your answer in the numbers of its scale.")
-                                              : QStringLiteral(" Give your answer in %1.").arg(key.unit);
+    const QString answer = key.unit.isEmpty()
+        ? QCoreApplication::translate("Exercise", " Give your answer in the numbers of its scale.")
+        : QCoreApplication::translate("Exercise", " Give your answer in %1.").arg(key.unit);
     return std::visit(Visitor{key}, exercise.inputs) + answer;
 }
 

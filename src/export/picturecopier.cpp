@@ -50,7 +50,7 @@ bool PictureCopier::copyText(const QString& text)
 bool PictureCopier::reported(bool copied)
 {
     if (!copied)
-        showError(cannotOpenClipboard);
+        showError(QCoreApplication::translate("PictureCopier", cannotOpenClipboardText));
     return copied;
 }
 

@@ -81,7 +81,9 @@ private:
     ClipboardSink* m_clipboard;
 };
 
-// The message of a copy the clipboard refused.
-inline const QString cannotOpenClipboard = QStringLiteral("Cannot open clipboard");
+// The message of a copy the clipboard refused, in English; shown in the
+// program's language.
+inline constexpr char cannotOpenClipboardText[] = QT_TRANSLATE_NOOP("PictureCopier", "Cannot open clipboard");
+inline const QString cannotOpenClipboard = QString::fromLatin1(cannotOpenClipboardText);
 // The message of a picture that could not be drawn for want of memory.
 inline const QString notEnoughMemory = QStringLiteral("Not enough memory to draw the picture");

@@ -14,9 +14,9 @@
 #include <algorithm>
 
 namespace {
-constexpr char heightCaption[] = "Thermometer Height: ";
-constexpr char lowestCaption[] = "Lowest Mark: ";
-constexpr char highestCaption[] = "Highest Mark: ";
+constexpr char heightCaption[] = QT_TRANSLATE_NOOP("ThermometerPage", "Thermometer Height: ");
+constexpr char lowestCaption[] = QT_TRANSLATE_NOOP("ThermometerPage", "Lowest Mark: ");
+constexpr char highestCaption[] = QT_TRANSLATE_NOOP("ThermometerPage", "Highest Mark: ");
 
 // The scale bars' own limits; the span between the marks narrows them further.
 constexpr int highestMarkTop = 150;
@@ -115,10 +115,16 @@ void ThermometerPage::connectHandlers()
 
 void ThermometerPage::fitCaptions()
 {
-    fitToWidestValue(ui->heightlb, heightCaption, ui->heightsb);
-    fitToWidestValue(ui->lowlb, lowestCaption, ui->lowsb);
-    fitToWidestValue(ui->highlb, highestCaption, ui->lowsb->minimum() + narrowestSpan, highestMarkTop);
+    fitToWidestValue(ui->heightlb, tr(heightCaption), ui->heightsb);
+    fitToWidestValue(ui->lowlb, tr(lowestCaption), ui->lowsb);
+    fitToWidestValue(ui->highlb, tr(highestCaption), ui->lowsb->minimum() + narrowestSpan, highestMarkTop);
     fitToText({ui->divlb, ui->numlb, ui->scalelb, ui->liquidlb, ui->crb, ui->frb, ui->brb, ui->showlcb});
+    clearOf(ui->heightlb, ui->heightsb);
+    clearOf(ui->lowlb, ui->lowsb);
+    clearOf(ui->highlb, ui->highsb);
+    moveClearOf(ui->divlb, ui->divcb);
+    moveClearOf(ui->numlb, ui->numcb);
+    moveClearOf(ui->liquidlb, ui->liquidcb);
 }
 
 void ThermometerPage::redraw()
@@ -153,7 +159,7 @@ void ThermometerPage::offerNumberings()
 void ThermometerPage::heightsbChange()
 {
     const int height = ui->heightsb->value();
-    showValue(ui->heightlb, heightCaption, height);
+    showValue(ui->heightlb, tr(heightCaption), height);
     limitHighestMark();
     ui->levelsb->setMaximum(height);
     offerDivisions();
@@ -162,7 +168,7 @@ void ThermometerPage::heightsbChange()
 
 void ThermometerPage::lowsbChange()
 {
-    showValue(ui->lowlb, lowestCaption, ui->lowsb->value());
+    showValue(ui->lowlb, tr(lowestCaption), ui->lowsb->value());
     limitHighestMark();
     offerDivisions();
     redraw();
@@ -170,7 +176,7 @@ void ThermometerPage::lowsbChange()
 
 void ThermometerPage::highsbChange()
 {
-    showValue(ui->highlb, highestCaption, ui->highsb->value());
+    showValue(ui->highlb, tr(highestCaption), ui->highsb->value());
     offerDivisions();
     redraw();
 }

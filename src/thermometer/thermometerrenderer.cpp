@@ -1,5 +1,6 @@
 #include "thermometerrenderer.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -288,12 +289,12 @@ QString thermometerReading(const ThermometerInputs& in, ReadingRule rule)
 // accepted range also spans what one row of the picture is worth.
 AnswerKey thermometerKey(const ThermometerInputs& in, ReadingRule rule)
 {
-    const QString subject = QStringLiteral("Thermometer reads");
+    const QString subject = QCoreApplication::translate("Reading", "Thermometer reads");
     if (!in.showLiquid) {
         AnswerKey key;
         key.subject = subject;
         key.unit = unitOf(in);
-        key.absent = QStringLiteral("No liquid shown");
+        key.absent = QCoreApplication::translate("Reading", "No liquid shown");
         return key;
     }
     const ThermometerGraduation graduation = thermometerGraduation(in);

@@ -5,6 +5,7 @@
 #include "xmldocument.h"
 #include "ziparchive.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 
 namespace {
@@ -188,6 +189,24 @@ void writePageLayout(QXmlStreamWriter& xml, const PageLayout& page)
     xml.writeEndElement();
 }
 
+// "Page 1 of 2" with the word processor's fields for the page's number and
+// the pages' count, in the order the sheet's language puts them.
+void writePageOfPages(QXmlStreamWriter& xml)
+{
+    const QString pattern = QCoreApplication::translate("Worksheet", "Page %1 of %2");
+    const std::pair<qsizetype, QString> fields[]
+        = {{pattern.indexOf(QStringLiteral("%1")), QStringLiteral("page-number")},
+           {pattern.indexOf(QStringLiteral("%2")), QStringLiteral("page-count")}};
+    const bool inOrder = fields[0].first <= fields[1].first;
+    const auto& first = fields[inOrder ? 0 : 1];
+    const auto& second = fields[inOrder ? 1 : 0];
+    xml.writeCharacters(pattern.left(first.first));
+    xml.writeTextElement(textNs, first.second, QStringLiteral("1"));
+    xml.writeCharacters(pattern.mid(first.first + 2, second.first - first.first - 2));
+    xml.writeTextElement(textNs, second.second, QStringLiteral("1"));
+    xml.writeCharacters(pattern.mid(second.first + 2));
+}
+
 // Every page's footer: the title, the set's seed, the page's number of all.
 void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
 {
@@ -200,12 +219,9 @@ void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
     xml.writeCharacters(sheet.title);
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
-    xml.writeCharacters(QStringLiteral("Set ") + QString::number(sheet.request.seed));
+    xml.writeCharacters(QCoreApplication::translate("Worksheet", "Set %1").arg(sheet.request.seed));
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
-    xml.writeCharacters(QStringLiteral("Page "));
-    xml.writeTextElement(textNs, QStringLiteral("page-number"), QStringLiteral("1"));
-    xml.writeCharacters(QStringLiteral(" of "));
-    xml.writeTextElement(textNs, QStringLiteral("page-count"), QStringLiteral("1"));
+    writePageOfPages(xml);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -278,11 +294,11 @@ void writeNameLine(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeStartElement(textNs, QStringLiteral("p"));
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Name_20_Line"));
     if (sheet.nameLine)
-        xml.writeCharacters(QStringLiteral("Name: ______________________________"));
+        xml.writeCharacters(QCoreApplication::translate("Worksheet", "Name: ______________________________"));
     if (sheet.nameLine && sheet.dateLine)
         xml.writeEmptyElement(textNs, QStringLiteral("tab"));
     if (sheet.dateLine)
-        xml.writeCharacters(QStringLiteral("Date: ______________"));
+        xml.writeCharacters(QCoreApplication::translate("Worksheet", "Date: ______________"));
     xml.writeEndElement();
 }
 
@@ -331,7 +347,7 @@ QString numbered(int index, const QString& text)
 
 QString answerLine(const QString& unit)
 {
-    return QStringLiteral("Answer: ________") + (unit.isEmpty() ? QString() : u' ' + unit);
+    return QCoreApplication::translate("Worksheet", "Answer: ________") + (unit.isEmpty() ? QString() : u' ' + unit);
 }
 
 void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& questions)
@@ -345,7 +361,7 @@ void writeExercises(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& ques
 
 void writeKey(QXmlStreamWriter& xml, const std::vector<QuizQuestion>& questions)
 {
-    writeHeading(xml, QStringLiteral("KeyTitle"), QStringLiteral("Answer Key"));
+    writeHeading(xml, QStringLiteral("KeyTitle"), QCoreApplication::translate("Worksheet", "Answer Key"));
     for (int i = 0; i < static_cast<int>(questions.size()); ++i)
         writeParagraph(xml, QStringLiteral("Key"), numbered(i, questions[i].keyText));
 }

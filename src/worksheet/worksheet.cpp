@@ -2,6 +2,7 @@
 
 #include "export/picturecopier.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -96,8 +97,9 @@ double calibrationBarMm(Paper paper)
 
 QString calibrationBarLabel(Paper paper)
 {
-    return paper == Paper::Letter ? QStringLiteral("This bar is 4 inches long when printed at actual size")
-                                  : QStringLiteral("This bar is 10 cm long when printed at actual size");
+    return paper == Paper::Letter
+        ? QCoreApplication::translate("Worksheet", "This bar is 4 inches long when printed at actual size")
+        : QCoreApplication::translate("Worksheet", "This bar is 10 cm long when printed at actual size");
 }
 
 QString printedLengthText(double mm, bool metric)
@@ -116,10 +118,11 @@ QString worksheetProblem(const WorksheetSettings& settings)
     if (width <= page)
         return {};
     const bool metric = std::get<RulerInputs>(base.inputs).metric;
-    const QString paper = settings.paper == Paper::A4 ? QStringLiteral("an A4 page") : QStringLiteral("a Letter page");
-    const QString fix = metric ? QStringLiteral("use more minor grids or a shorter ruler")
-                               : QStringLiteral("use fewer grids or a shorter ruler");
-    return QStringLiteral("The ruler is %1 long at true scale; %2 holds %3: %4")
+    const QString paper = settings.paper == Paper::A4 ? QCoreApplication::translate("Worksheet", "an A4 page")
+                                                      : QCoreApplication::translate("Worksheet", "a Letter page");
+    const QString fix = metric ? QCoreApplication::translate("Worksheet", "use more minor grids or a shorter ruler")
+                               : QCoreApplication::translate("Worksheet", "use fewer grids or a shorter ruler");
+    return QCoreApplication::translate("Worksheet", "The ruler is %1 long at true scale; %2 holds %3: %4")
         .arg(printedLengthText(width, metric), paper, printedLengthText(page, metric), fix);
 }
 
@@ -216,7 +219,7 @@ void Worksheet::paintPage(QPainter& painter, int page) const
         const Millimetres mm(painter);
         painter.setFont(textFont(14, true));
         painter.drawText(mm.rect(sideMargin, topMargin, pageSizeMm().width() - 2 * sideMargin, keyHeadingHeight),
-                         Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Answer Key"));
+                         Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Worksheet", "Answer Key"));
     }
     for (const Cell& cell : m_pages[page].cells)
         paintCell(painter, cell);
@@ -246,9 +249,9 @@ void Worksheet::paintHeader(QPainter& painter) const
     if (m_settings.nameLine || m_settings.dateLine) {
         QStringList fields;
         if (m_settings.nameLine)
-            fields << QStringLiteral("Name: ______________________________");
+            fields << QCoreApplication::translate("Worksheet", "Name: ______________________________");
         if (m_settings.dateLine)
-            fields << QStringLiteral("Date: ______________");
+            fields << QCoreApplication::translate("Worksheet", "Date: ______________");
         painter.drawText(mm.rect(sideMargin, y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop,
                          fields.join(QStringLiteral("      ")));
         y += lineHeight;
@@ -271,9 +274,9 @@ void Worksheet::paintFooter(QPainter& painter, int page) const
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(m_settings.title, Qt::ElideRight, third));
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("Set %1").arg(m_settings.request.seed));
+                     QCoreApplication::translate("Worksheet", "Set %1").arg(m_settings.request.seed));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()));
+                     QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(page + 1).arg(pageCount()));
 }
 
 namespace {
@@ -283,11 +286,12 @@ namespace {
 QString answerLine(const AnswerKey& key)
 {
     const QString unit = key.unit.isEmpty() ? QString() : u' ' + key.unit;
-    QString line = QStringLiteral("Answer: ________") + unit;
+    QString line = QCoreApplication::translate("Worksheet", "Answer: ________") + unit;
     if (key.zeroError) {
         const QLocale locale;
         const QString sign = *key.zeroError > 0 ? locale.positiveSign() : QString();
-        line += QStringLiteral(" (zero error %1%2%3)").arg(sign, key.number(*key.zeroError, locale), unit);
+        line += QCoreApplication::translate("Worksheet", " (zero error %1%2%3)")
+                    .arg(sign, key.number(*key.zeroError, locale), unit);
     }
     return line;
 }
@@ -360,7 +364,7 @@ QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
         writer.setCreator(QStringLiteral("Pondaril"));
         if (!sheet.paint(writer)) {
             file.cancelWriting();
-            return QStringLiteral("The PDF could not be written");
+            return QCoreApplication::translate("Worksheet", "The PDF could not be written");
         }
     }
     if (!file.commit())

@@ -2,6 +2,7 @@
 
 #include "exercise/exercise.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -19,8 +20,8 @@ inline Paper localePaper(const QLocale& locale = QLocale())
 
 // Everything a worksheet, its key and the files made from the same set depend on.
 struct WorksheetSettings {
-    // Plain text, printed as it stands.
-    QString title = QStringLiteral("Reading Instruments");
+    // Plain text, printed as it stands; at first in the program's language.
+    QString title = QCoreApplication::translate("WorksheetSettings", "Reading Instruments");
     // One line under the title; none when empty.
     QString instructions;
     bool nameLine = true;

@@ -1,6 +1,14 @@
+#include "app/commandline.h"
+#include "app/helpwindow.h"
 #include "app/translations.h"
 #include "app/tscalec.h"
 #include "app/worksheetdialog.h"
+#include "caliper/caliperpage.h"
+#include "thermometer/thermometerpage.h"
+#include "worksheet/quizfile.h"
+#include "worksheet/worksheet.h"
+
+#include "../worksheet/zipentries.h"
 
 #include <QtTest>
 
@@ -9,8 +17,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 
 namespace {
 
@@ -36,6 +47,69 @@ const Language languages[] = {
      QStringLiteral("Ruler Length"), QStringLiteral("Cancel")},
 };
 
+// What the rest of the program says in each language: the help, the sheet
+// and its key, the quiz banks, the command line and the newer pages.
+struct Sheet {
+    QString locale;
+    QString help;
+    QString question;
+    QString answerLine;
+    QString footer;
+    QString lastPage;
+    QString calibration;
+    QString keyLine;
+    QString usage;
+    QString verbUsage;
+    QString countError;
+    QString thermometerHeight;
+    QString zeroError;
+    QString thermometerTab;
+    QString reading;
+};
+
+const Sheet sheets[] = {
+    {QStringLiteral("de_DE"), QStringLiteral("Ein Messgerät wählen Sie"),
+     QStringLiteral("Welche Temperatur zeigt das Thermometer? Gib die Antwort in °C an."),
+     QStringLiteral("Antwort: ________ °C"), QStringLiteral("Satz 2026"), QStringLiteral("Seite %1 von %2"),
+     QStringLiteral("In Originalgröße gedruckt ist dieser Balken 10 cm lang"), QStringLiteral("(gelten lassen: "),
+     QStringLiteral("Aufruf: pondaril [Optionen]"), QStringLiteral("Aufruf: pondaril worksheet [Optionen] -o FILE.pdf"),
+     QStringLiteral("pondaril worksheet: --ruler: „31“ ist keine Anzahl von 0 bis 30\n"),
+     QStringLiteral("Thermometerhöhe: 300"), QStringLiteral("Nullpunktfehler: 0"), QStringLiteral("&Thermometer"),
+     QStringLiteral("Das Thermometer zeigt 32.4 °C")},
+    {QStringLiteral("fr_FR"), QStringLiteral("Choisissez un instrument"),
+     QStringLiteral("Quelle température le thermomètre indique-t-il ? Donne ta réponse en °C."),
+     QStringLiteral("Réponse : ________ °C"), QStringLiteral("Série 2026"), QStringLiteral("Page %1 sur %2"),
+     QStringLiteral("Cette barre mesure 10 cm une fois imprimée à taille réelle"), QStringLiteral("(accepter de "),
+     QStringLiteral("Utilisation : pondaril [options]"),
+     QStringLiteral("Utilisation : pondaril worksheet [options] -o FILE.pdf"),
+     QStringLiteral("pondaril worksheet: --ruler : « 31 » n’est pas un nombre de 0 à 30\n"),
+     QStringLiteral("Hauteur : 300"), QStringLiteral("Erreur de zéro : 0"), QStringLiteral("&Thermomètre"),
+     QStringLiteral("Le thermomètre indique 32.4 °C")},
+    {QStringLiteral("es_ES"), QStringLiteral("Elija un instrumento"),
+     QStringLiteral("¿Qué temperatura indica el termómetro? Da tu respuesta en °C."),
+     QStringLiteral("Respuesta: ________ °C"), QStringLiteral("Serie 2026"), QStringLiteral("Página %1 de %2"),
+     QStringLiteral("Esta barra mide 10 cm si se imprime a tamaño real"), QStringLiteral("(aceptar de "),
+     QStringLiteral("Uso: pondaril [opciones]"), QStringLiteral("Uso: pondaril worksheet [opciones] -o FILE.pdf"),
+     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"), QStringLiteral("Altura: 300"),
+     QStringLiteral("Error de cero: 0"), QStringLiteral("T&ermómetro"), QStringLiteral("El termómetro indica 32.4 °C")},
+};
+
+const Sheet englishSheet{QStringLiteral("C"),
+                         QStringLiteral("Pick an instrument by its tab"),
+                         QStringLiteral("What temperature does the thermometer show? Give your answer in °C."),
+                         QStringLiteral("Answer: ________ °C"),
+                         QStringLiteral("Set 2026"),
+                         QStringLiteral("Page %1 of %2"),
+                         QStringLiteral("This bar is 10 cm long when printed at actual size"),
+                         QStringLiteral("(accept "),
+                         QStringLiteral("Usage: pondaril [options]"),
+                         QStringLiteral("Usage: pondaril worksheet [options] -o FILE.pdf"),
+                         QStringLiteral("pondaril worksheet: --ruler: \"31\" is not a count from 0 to 30\n"),
+                         QStringLiteral("Thermometer Height: 300"),
+                         QStringLiteral("Zero Error: 0"),
+                         QStringLiteral("T&hermometer"),
+                         QStringLiteral("Thermometer reads 32.4 °C")};
+
 // The language PONDARIL_TEST_LOCALE names: a translator once installed stays
 // for the run, so each language runs in a process of its own.
 const Language& languageUnderTest()
@@ -45,6 +119,25 @@ const Language& languageUnderTest()
         if (language.locale == wanted)
             return language;
     qFatal("no expected texts for the locale %s", qPrintable(wanted));
+}
+
+const Sheet& sheetUnderTest()
+{
+    for (const Sheet& sheet : sheets)
+        if (sheet.locale == languageUnderTest().locale)
+            return sheet;
+    return englishSheet;
+}
+
+// Four thermometer exercises of a set that is the same in every language.
+WorksheetSettings thermometerSet()
+{
+    WorksheetSettings settings;
+    for (int i = 0; i < instrumentCount; ++i)
+        settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    settings.request.counts[static_cast<int>(Instrument::Thermometer)] = 4;
+    settings.request.seed = 2026;
+    return settings;
 }
 
 bool isEnglish(const Language& language)
@@ -62,6 +155,17 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void mnemonicsStayDistinct();
     void worksheetDialogMnemonicsStayDistinct();
+    void helpSpeaksTheLanguage();
+    void translatedHelpKeepsTheItems_data();
+    void translatedHelpKeepsTheItems();
+    void worksheetSpeaksTheLanguage();
+    void quizSpeaksTheLanguage();
+    void editableSheetSpeaksTheLanguage();
+    void commandLineSpeaksTheLanguage();
+    void newPagesSpeakTheLanguage();
+    void everyMenuKeepsDistinctLetters();
+    void pagesKeepLettersOfTheBar();
+    void quizDialogKeepsDistinctLetters();
 };
 
 void TestTranslations::initTestCase()
@@ -136,6 +240,205 @@ void TestTranslations::worksheetDialogMnemonicsStayDistinct()
         if (!QKeySequence::mnemonic(button->text()).isEmpty())
             found.append(QKeySequence::mnemonic(button->text()));
     QVERIFY(found.size() >= 10);
+    QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
+}
+
+namespace {
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// How many items the help's list has at each of its two levels.
+QPair<int, int> listItems(const QString& markdown)
+{
+    const QStringList lines = markdown.split(u'\n');
+    const auto count = [&](const QString& start) {
+        return static_cast<int>(
+            std::count_if(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.startsWith(start); }));
+    };
+    return {count(QStringLiteral("- **")), count(QStringLiteral("  - "))};
+}
+
+} // namespace
+
+// F1 shows the help in the program's language, or in English.
+void TestTranslations::helpSpeaksTheLanguage()
+{
+    TScalec window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* help = window.findChild<HelpWindow*>();
+    QVERIFY(help);
+    const QString text = help->text()->toPlainText();
+    QVERIFY2(text.contains(sheetUnderTest().help), qPrintable(text.left(120)));
+    if (isEnglish(languageUnderTest())) {
+        QTextBrowser english;
+        english.setMarkdown(resourceText(QStringLiteral(":/help/using.md")));
+        QCOMPARE(text, english.toPlainText());
+    }
+    QCOMPARE(text.contains(englishSheet.help), isEnglish(languageUnderTest()));
+    // The whole section, to its last item.
+    QVERIFY(text.contains(QStringLiteral("~/.config/QtProject.conf")));
+}
+
+void TestTranslations::translatedHelpKeepsTheItems_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QStringLiteral(":/help/using_%1.md").arg(QLatin1String(language));
+}
+
+// Each translation of the help says what the English says, item for item.
+void TestTranslations::translatedHelpKeepsTheItems()
+{
+    QFETCH(QString, path);
+    const QPair<int, int> english = listItems(resourceText(QStringLiteral(":/help/using.md")));
+    QVERIFY(english.first > 20);
+    QCOMPARE(listItems(resourceText(path)), english);
+}
+
+// The sheet as the real painter writes it, read back from the PDF.
+void TestTranslations::worksheetSpeaksTheLanguage()
+{
+    const Sheet& expected = sheetUnderTest();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(saveWorksheetPdf(thermometerSet(), path), QString());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString& line : {expected.answerLine, expected.footer, expected.calibration, expected.keyLine})
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text.left(600)));
+    const int pages = Worksheet(thermometerSet()).pageCount();
+    QVERIFY(pages > 1);
+    QVERIFY(text.contains(expected.lastPage.arg(pages).arg(pages)));
+}
+
+// The Moodle bank's question, name and key come from the same texts.
+void TestTranslations::quizSpeaksTheLanguage()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("quiz.xml"));
+    QCOMPARE(saveQuizFile(path, QuizFileFormat::MoodleXml, thermometerSet()), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    QVERIFY(xml.contains(sheetUnderTest().question.toHtmlEscaped()));
+    QVERIFY(xml.contains(QCoreApplication::translate("Exercise", "Thermometer") + QStringLiteral(" 01")));
+    // The platform's numbers keep their point in every language.
+    QVERIFY(xml.contains(QStringLiteral("<tolerance>")));
+}
+
+// The ODT: its question, answer line and key in the text, the set and the
+// page's fields in the footer.
+void TestTranslations::editableSheetSpeaksTheLanguage()
+{
+    const Sheet& expected = sheetUnderTest();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.odt"));
+    QCOMPARE(saveWorksheetOdt(thermometerSet(), path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString content;
+    QString styles;
+    for (const ZipEntry& entry : zipEntries(file.readAll())) {
+        if (entry.name == QLatin1String("content.xml"))
+            content = QString::fromUtf8(entry.bytes);
+        if (entry.name == QLatin1String("styles.xml"))
+            styles = QString::fromUtf8(entry.bytes);
+    }
+    for (const QString& text : {expected.question, expected.answerLine, expected.calibration, expected.keyLine})
+        QVERIFY2(content.contains(text), qPrintable(text));
+    QVERIFY(styles.contains(expected.footer));
+    const QString pageOf = expected.lastPage.arg(QStringLiteral("<text:page-number>1</text:page-number>"),
+                                                 QStringLiteral("<text:page-count>1</text:page-count>"));
+    QVERIFY2(styles.contains(pageOf), qPrintable(pageOf));
+}
+
+void TestTranslations::commandLineSpeaksTheLanguage()
+{
+    const Sheet& expected = sheetUnderTest();
+    const CommandLine help = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("--help")});
+    QVERIFY2(help.output.startsWith(expected.usage + u'\n'), qPrintable(help.output));
+    const CommandLine verbHelp
+        = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--help")});
+    QVERIFY2(verbHelp.output.startsWith(expected.verbUsage), qPrintable(verbHelp.output));
+    const CommandLine wrong = parseCommandLine(
+        {QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--ruler"), QStringLiteral("31")});
+    QCOMPARE(wrong.errors, expected.countError);
+}
+
+// The thermometer's and caliper's captions, tab and reading.
+void TestTranslations::newPagesSpeakTheLanguage()
+{
+    const Sheet& expected = sheetUnderTest();
+    TScalec window;
+    QCOMPARE(window.thermometerPage->findChild<QLabel*>(QStringLiteral("heightlb"))->text(),
+             expected.thermometerHeight);
+    QCOMPARE(window.caliperPage->findChild<QLabel*>(QStringLiteral("zerolb"))->text(), expected.zeroError);
+    QCOMPARE(window.TabbedNotebook1->tabText(3), expected.thermometerTab);
+    window.TabbedNotebook1->setCurrentIndex(3);
+    QCOMPARE(window.readinglb->text(), expected.reading);
+}
+
+// Every menu of the window, the picture's own included, gives each of its
+// items a letter of its own.
+void TestTranslations::everyMenuKeepsDistinctLetters()
+{
+    TScalec window;
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    QVERIFY(menus.size() >= 4);
+    for (const QMenu* menu : menus) {
+        QSet<QKeySequence> seen;
+        for (const QAction* action : menu->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            if (action->isSeparator() || letter.isEmpty())
+                continue;
+            QVERIFY2(!seen.contains(letter), qPrintable(menu->title() + QStringLiteral(": ") + action->text()));
+            seen.insert(letter);
+        }
+    }
+}
+
+// Alt and a letter reaches one thing only: on each page, no button of the page
+// takes the letter of a menu or of a tab.
+void TestTranslations::pagesKeepLettersOfTheBar()
+{
+    TScalec window;
+    QList<QKeySequence> bar;
+    for (const QAction* action : window.menuBar()->actions())
+        bar.append(QKeySequence::mnemonic(action->text()));
+    for (int page = 0; page < window.TabbedNotebook1->count(); ++page)
+        bar.append(QKeySequence::mnemonic(window.TabbedNotebook1->tabText(page)));
+    bar.removeAll(QKeySequence());
+    for (int page = 0; page < window.TabbedNotebook1->count(); ++page) {
+        for (const QAbstractButton* button : window.TabbedNotebook1->widget(page)->findChildren<QAbstractButton*>()) {
+            const QKeySequence letter = QKeySequence::mnemonic(button->text());
+            QVERIFY2(letter.isEmpty() || !bar.contains(letter),
+                     qPrintable(window.TabbedNotebook1->tabText(page) + QStringLiteral(": ") + button->text()));
+        }
+    }
+}
+
+// With the quiz and ODT buttons the window adds, the dialog's captions and
+// buttons still each have a letter of their own.
+void TestTranslations::quizDialogKeepsDistinctLetters()
+{
+    TScalec window;
+    QVERIFY(window.quizButtons());
+    const WorksheetDialog* dialog = window.worksheetDialog();
+    QList<QKeySequence> found;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        found.append(QKeySequence::mnemonic(label->text()));
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        found.append(QKeySequence::mnemonic(button->text()));
+    found.removeAll(QKeySequence());
+    QVERIFY(found.size() >= 12);
     QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
 }
 

@@ -5,6 +5,7 @@
 #   installcheck.sh desktop WORK          the desktop entry is valid and names what is installed
 #   installcheck.sh metainfo WORK VERSION the AppStream metainfo is valid and names the release
 #   installcheck.sh version WORK VERSION  the installed program answers --version on its own
+#   installcheck.sh translations WORK     the installed program speaks the translations installed with it
 #   installcheck.sh package BUILD WORK VERSION
 #                                         scripts/package.sh packs exactly the installed files
 #   installcheck.sh lintian WORK          lintian finds no error in the package
@@ -67,6 +68,29 @@ version()
     echo "PASS: the installed program answers $answer"
 }
 
+# The first line of the help of the program at $1 under the locale $2.
+usage_line() { env -i LANG="$2" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} "$1" --help | head -n 1; }
+
+translations()
+{
+    local usr=$1/stage/usr language
+    for language in de fr es; do
+        [ -f "$usr/share/pondaril/translations/pondaril_$language.qm" ] || fail "no pondaril_$language.qm installed"
+    done
+    [ "$(usage_line "$usr/bin/pondaril" de_DE.UTF-8)" = "Aufruf: pondaril [Optionen]" ] \
+        || fail "the installed program does not speak German"
+    # The program reads the installed files, not only those built into it: a
+    # copy whose German file is the French one speaks French under a German locale.
+    local copy=$1/translations-copy
+    rm -rf "$copy" && mkdir -p "$copy/bin" "$copy/share/pondaril"
+    cp "$usr/bin/pondaril" "$copy/bin/" && cp -r "$usr/share/pondaril/translations" "$copy/share/pondaril/"
+    cp "$copy/share/pondaril/translations/pondaril_fr.qm" "$copy/share/pondaril/translations/pondaril_de.qm"
+    [ "$(usage_line "$copy/bin/pondaril" de_DE.UTF-8)" = "Utilisation : pondaril [options]" ] \
+        || fail "the installed program does not load its translations from $usr/share/pondaril/translations"
+    [ "$(usage_line "$usr/bin/pondaril" C)" = "Usage: pondaril [options]" ] || fail "the installed program's English changed"
+    echo "PASS: the installed program loads German, French and Spanish from share/pondaril/translations"
+}
+
 control_field() { dpkg-deb -f "$1" "$2"; }
 
 package()
@@ -108,7 +132,7 @@ lintian_check()
 
 check=$1; shift
 case $check in
-    stage | desktop | metainfo | version | package) "$check" "$@" ;;
+    stage | desktop | metainfo | version | translations | package) "$check" "$@" ;;
     lintian) lintian_check "$@" ;;
     *) fail "no check named $check" ;;
 esac

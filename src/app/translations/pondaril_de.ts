@@ -7,6 +7,14 @@
         <source>%1 (accept %2 to %3)</source>
         <translation>%1 (gelten lassen: %2 bis %3)</translation>
     </message>
+    <message>
+        <source>%1 %2%3, zero error %4%5%3, %6 </source>
+        <translation>%1 %2%3, Nullpunktfehler %4%5%3, %6 </translation>
+    </message>
+    <message>
+        <source>%1%2 (accept %3 to %4)</source>
+        <translation>%1%2 (gelten lassen: %3 bis %4)</translation>
+    </message>
 </context>
 <context>
     <name>BalancePage</name>
@@ -49,6 +57,244 @@
     <message>
         <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
         <translation>Balken beziffert von 0 bis 500 g in Schritten von 100 g, von 0 bis 100 g in Schritten von 10 g und von 0 bis 10 g in Schritten von 1 g</translation>
+    </message>
+</context>
+<context>
+    <name>CaliperPage</name>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Least Count: </source>
+        <translation>Ablesegenauigkeit: </translation>
+    </message>
+    <message>
+        <source>0.1 mm (10 divisions over 9 mm)</source>
+        <translation>0.1 mm (10 Teilstriche auf 9 mm)</translation>
+    </message>
+    <message>
+        <source>0.05 mm (20 divisions over 19 mm)</source>
+        <translation>0.05 mm (20 Teilstriche auf 19 mm)</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: 20</source>
+        <translation>Pixel pro mm: 20</translation>
+    </message>
+    <message>
+        <source>Zero Error: 0</source>
+        <translation>Nullpunktfehler: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Show Jaws</source>
+        <translation>Messschenkel zeigen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: </source>
+        <translation>Pixel pro mm: </translation>
+    </message>
+    <message>
+        <source>Zero Error: </source>
+        <translation>Nullpunktfehler: </translation>
+    </message>
+    <message>
+        <source>Least Count</source>
+        <translation>Ablesegenauigkeit</translation>
+    </message>
+    <message>
+        <source>Pixels per mm</source>
+        <translation>Pixel pro mm</translation>
+    </message>
+    <message>
+        <source>Zero Error</source>
+        <translation>Nullpunktfehler</translation>
+    </message>
+    <message>
+        <source>Vernier Caliper</source>
+        <translation>Messschieber mit Nonius</translation>
+    </message>
+    <message>
+        <source>Picture Across</source>
+        <translation>Bild waagerecht</translation>
+    </message>
+    <message>
+        <source>Picture Down</source>
+        <translation>Bild senkrecht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>The file&apos;s format: %1.</source>
+        <translation>Das Format der Datei: %1.</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>--seed: „%1“ ist keine ganze Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>--paper: &quot;%1&quot; is not a4 or letter</source>
+        <translation>--paper: „%1“ ist weder a4 noch letter</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a count from 0 to %3</source>
+        <translation>--%1: „%2“ ist keine Anzahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>no exercises: every count is 0</source>
+        <translation>keine Aufgaben: jede Anzahl ist 0</translation>
+    </message>
+    <message>
+        <source>--title: longer than %1 characters</source>
+        <translation>--title: länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>--title: holds a control character</source>
+        <translation>--title: enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>no file to write: give -o %1</source>
+        <translation>keine Datei zum Schreiben: -o %1 angeben</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; is not %2</source>
+        <translation>--format: „%1“ ist nicht %2</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2: give --format %3</source>
+        <translation>-o: „%1“ endet nicht auf %2: --format %3 angeben</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2</source>
+        <translation>-o: „%1“ endet nicht auf %2</translation>
+    </message>
+    <message>
+        <source>Exercises of the ruler (0 to 30).</source>
+        <translation>Aufgaben zum Lineal (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the graduated cylinder (0 to 30).</source>
+        <translation>Aufgaben zum Messzylinder (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the triple beam balance (0 to 30).</source>
+        <translation>Aufgaben zur Dreibalkenwaage (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the thermometer (0 to 30).</source>
+        <translation>Aufgaben zum Thermometer (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the vernier caliper (0 to 30).</source>
+        <translation>Aufgaben zum Messschieber (0 bis 30).</translation>
+    </message>
+    <message>
+        <source>The set&apos;s number (0 to 4294967295): the same number makes the same set. A new one when not given.</source>
+        <translation>Die Nummer des Satzes (0 bis 4294967295): dieselbe Nummer ergibt denselben Satz. Ohne Angabe eine neue.</translation>
+    </message>
+    <message>
+        <source>a4 or letter; the locale&apos;s paper when not given.</source>
+        <translation>a4 oder letter; ohne Angabe das Papier des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s title, as plain text (&quot;Reading Instruments&quot;).</source>
+        <translation>Der Titel des Blatts, als reiner Text („Messgeräte ablesen“).</translation>
+    </message>
+    <message>
+        <source>Leaves out the Name line.</source>
+        <translation>Lässt die Zeile für den Namen weg.</translation>
+    </message>
+    <message>
+        <source>The file to write.</source>
+        <translation>Die zu schreibende Datei.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options] %3-o %4</source>
+        <translation>Aufruf: %1 %2 [Optionen] %3-o %4</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Makes a worksheet of reading exercises from the pages&apos; start-up settings, with its answer
+key, and prints the file&apos;s path. Needs no display. Without a count, 4 of each instrument.</source>
+        <translation>Erstellt ein Arbeitsblatt mit Ableseaufgaben aus den Starteinstellungen der Seiten, mit seinen
+Lösungen, und gibt den Pfad der Datei aus. Braucht keinen Bildschirm. Ohne Anzahl 4 je Messgerät.</translation>
+    </message>
+    <message>
+        <source>Makes a quiz bank of the same exercises as the worksheet verb, each question with its
+picture and its answer, and prints the file&apos;s path. Needs no display. The format is
+--format&apos;s, or the file&apos;s ending: .xml a Moodle XML bank, .zip a QTI 2.1 package.</source>
+        <translation>Erstellt eine Fragensammlung mit denselben Aufgaben wie „worksheet“, jede Frage mit ihrem
+Bild und ihrer Antwort, und gibt den Pfad der Datei aus. Braucht keinen Bildschirm. Das Format
+bestimmt --format oder die Endung der Datei: .xml eine Moodle-XML-Sammlung, .zip ein QTI-2.1-Paket.</translation>
+    </message>
+    <message>
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
+vernier caliper,
+ready to copy to the clipboard and paste into a worksheet.
+Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
+        <translation>Zeichnet ein Lineal, einen Messzylinder oder eine Bürette, eine Dreibalkenwaage und einen
+Messschieber,
+bereit zum Kopieren in die Zwischenablage und zum Einfügen in ein Arbeitsblatt.
+Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirken.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>%1: ignoring the arguments after the options: %2
+</source>
+        <translation>%1: die Argumente nach den Optionen werden übergangen: %2
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>pondaril: kein Bildschirm verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot open the display %1</source>
+        <translation>pondaril: der Bildschirm %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot start the Qt platform &quot;%1&quot;</source>
+        <translation>pondaril: die Qt-Plattform „%1“ kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>pondaril: lost the connection to the display %1</source>
+        <translation>pondaril: die Verbindung zum Bildschirm %1 ist verloren</translation>
+    </message>
+    <message>
+        <source>pondaril %1: cannot write &quot;%2&quot;: %3
+</source>
+        <translation>pondaril %1: „%2“ kann nicht geschrieben werden: %3
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no usable fonts; install fonts-liberation2</source>
+        <translation>pondaril: keine brauchbaren Schriften; fonts-liberation2 installieren</translation>
     </message>
 </context>
 <context>
@@ -195,10 +441,176 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>metric</source>
+        <translation>metrisch</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>in Zoll</translation>
+    </message>
+    <message>
+        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>Ein Lineal (%1) mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und einer Markierung an der abzulesenden Stelle.</translation>
+    </message>
+    <message>
+        <source>graduated cylinder</source>
+        <translation>Ein Messzylinder</translation>
+    </message>
+    <message>
+        <source>burette</source>
+        <translation>Eine Bürette</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 mit einer Flüssigkeit, mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und dem Meniskus der Flüssigkeit zum Ablesen.</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
+        <translation>Ein Flüssigkeitsthermometer mit einer Skala von %1 bis %2 %3 in Teilstrichen von %4 %3, alle %5 %3 nummeriert</translation>
+    </message>
+    <message>
+        <source>, a Fahrenheit scale beside it</source>
+        <translation>, einer Fahrenheit-Skala daneben</translation>
+    </message>
+    <message>
+        <source>, and the top of its liquid column to read.</source>
+        <translation>, und dem oberen Ende der Flüssigkeitssäule zum Ablesen.</translation>
+    </message>
+    <message>
+        <source>0.1 mm: 10 divisions over 9 mm</source>
+        <translation>0.1 mm: 10 Teilstriche auf 9 mm</translation>
+    </message>
+    <message>
+        <source>0.05 mm: 20 divisions over 19 mm</source>
+        <translation>0.05 mm: 20 Teilstriche auf 19 mm</translation>
+    </message>
+    <message>
+        <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
+        <translation>Die Skalen eines Messschiebers, vergrößert: eine Hauptskala in Millimetern, in Zentimetern nummeriert, und darunter ein Nonius, von 0 bis 10 nummeriert, mit einer Ablesegenauigkeit von %1.</translation>
+    </message>
+    <message>
+        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
+        <translation>Eine Dreibalkenwaage: ein Balken von 0 bis 500 g in Schritten von 100 g geteilt, einer von 0 bis 100 g in Schritten von 10 g und einer von 0 bis 10 g in Schritten von 0.01 g, mit einem Laufgewicht auf jedem.</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Caliper</source>
+        <translation>Messschieber</translation>
+    </message>
+    <message>
+        <source>What length does the ruler show at the marker?</source>
+        <translation>Welche Länge zeigt das Lineal an der Markierung?</translation>
+    </message>
+    <message>
+        <source>What volume does the graduated cylinder show?</source>
+        <translation>Welches Volumen zeigt der Messzylinder?</translation>
+    </message>
+    <message>
+        <source>What volume does the burette show?</source>
+        <translation>Welches Volumen zeigt die Bürette?</translation>
+    </message>
+    <message>
+        <source>What mass does the triple beam balance show?</source>
+        <translation>Welche Masse zeigt die Dreibalkenwaage?</translation>
+    </message>
+    <message>
+        <source>What temperature does the thermometer show?</source>
+        <translation>Welche Temperatur zeigt das Thermometer?</translation>
+    </message>
+    <message>
+        <source>What length does the vernier caliper show?</source>
+        <translation>Welche Länge zeigt der Messschieber?</translation>
+    </message>
+    <message>
+        <source>With its jaws closed, this caliper reads %1%2 %3. </source>
+        <translation>Mit geschlossenen Messschenkeln zeigt dieser Messschieber %1%2 %3. </translation>
+    </message>
+    <message>
+        <source> Give your answer in the numbers of its scale.</source>
+        <translation> Gib die Antwort in den Zahlen seiner Skala an.</translation>
+    </message>
+    <message>
+        <source> Give your answer in %1.</source>
+        <translation> Gib die Antwort in %1 an.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pondaril Help</source>
         <translation>Pondaril-Hilfe</translation>
+    </message>
+    <message>
+        <source>:/help/using.md</source>
+        <extracomment>The help text&apos;s file in this language: :/help/using_LANGUAGE.md</extracomment>
+        <translation>:/help/using_de.md</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCopier</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>QuizButtons</name>
+    <message>
+        <source>Moodle XML question bank (*.xml)</source>
+        <translation>Moodle-XML-Fragensammlung (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 package (*.zip)</source>
+        <translation>QTI-2.1-Paket (*.zip)</translation>
+    </message>
+    <message>
+        <source>Save &amp;ODT...</source>
+        <translation>&amp;ODT speichern...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz...</source>
+        <translation>&amp;Quiz speichern...</translation>
+    </message>
+    <message>
+        <source>Save ODT</source>
+        <translation>ODT speichern</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>OpenDocument-Text (*.odt)</translation>
+    </message>
+    <message>
+        <source>Save Quiz</source>
+        <translation>Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>Das Arbeitsblatt kann nicht als „%1“ gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the quiz as &quot;%1&quot;:
+%2</source>
+        <translation>Das Quiz kann nicht als „%1“ gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -222,6 +634,22 @@
     <message>
         <source>Marker reads</source>
         <translation>Die Markierung zeigt</translation>
+    </message>
+    <message>
+        <source>No riders shown</source>
+        <translation>Keine Laufgewichte gezeigt</translation>
+    </message>
+    <message>
+        <source>Caliper reads</source>
+        <translation>Der Messschieber zeigt</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Thermometer reads</source>
+        <translation>Das Thermometer zeigt</translation>
     </message>
 </context>
 <context>
@@ -461,10 +889,6 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
         <source>Pondaril &amp;Help</source>
         <translation>Pondaril-&amp;Hilfe</translation>
     </message>
@@ -544,6 +968,30 @@ Do you want to replace it?</source>
         <translation>%1 ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Export &amp;Quiz...</source>
+        <translation>&amp;Quiz exportieren...</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>T&amp;hermometer</source>
+        <translation>&amp;Thermometer</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier Caliper</source>
+        <translation>Mess&amp;schieber</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>Export Quiz</source>
+        <translation>Quiz exportieren</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -589,6 +1037,113 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ThermometerPage</name>
+    <message>
+        <source>Thermometer Height: 300</source>
+        <translation>Thermometerhöhe: 300</translation>
+    </message>
+    <message>
+        <source>Lowest Mark: -10</source>
+        <translation>Unterster Strich: -10</translation>
+    </message>
+    <message>
+        <source>Highest Mark: 110</source>
+        <translation>Oberster Strich: 110</translation>
+    </message>
+    <message>
+        <source>Degrees per Division: </source>
+        <translation>Grad je Teilstrich: </translation>
+    </message>
+    <message>
+        <source>Numbered Every: </source>
+        <translation>Nummeriert alle: </translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Red (alcohol)</source>
+        <translation>Rot (Alkohol)</translation>
+    </message>
+    <message>
+        <source>Blue (alcohol)</source>
+        <translation>Blau (Alkohol)</translation>
+    </message>
+    <message>
+        <source>Silver (mercury)</source>
+        <translation>Silber (Quecksilber)</translation>
+    </message>
+    <message>
+        <source>Show Liquid</source>
+        <translation>Flüssigkeit zeigen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Thermometer Height: </source>
+        <translation>Thermometerhöhe: </translation>
+    </message>
+    <message>
+        <source>Lowest Mark: </source>
+        <translation>Unterster Strich: </translation>
+    </message>
+    <message>
+        <source>Highest Mark: </source>
+        <translation>Oberster Strich: </translation>
+    </message>
+    <message>
+        <source>Liquid Level</source>
+        <translation>Flüssigkeitsstand</translation>
+    </message>
+    <message>
+        <source>Thermometer Height</source>
+        <translation>Thermometerhöhe</translation>
+    </message>
+    <message>
+        <source>Lowest Mark</source>
+        <translation>Unterster Strich</translation>
+    </message>
+    <message>
+        <source>Highest Mark</source>
+        <translation>Oberster Strich</translation>
+    </message>
+    <message>
+        <source>Degrees per Division</source>
+        <translation>Grad je Teilstrich</translation>
+    </message>
+    <message>
+        <source>Numbered Every</source>
+        <translation>Nummeriert alle</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermometer</translation>
+    </message>
+</context>
+<context>
     <name>Tlicensefrm</name>
     <message>
         <source>License Agreement</source>
@@ -605,6 +1160,69 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Scroll the Agreement</source>
         <translation>Vereinbarung blättern</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Satz %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Name: ______________________________</translation>
+    </message>
+    <message>
+        <source>Date: ______________</source>
+        <translation>Datum: ______________</translation>
+    </message>
+    <message>
+        <source>Answer: ________</source>
+        <translation>Antwort: ________</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>This bar is 4 inches long when printed at actual size</source>
+        <translation>In Originalgröße gedruckt ist dieser Balken 4 Zoll lang</translation>
+    </message>
+    <message>
+        <source>This bar is 10 cm long when printed at actual size</source>
+        <translation>In Originalgröße gedruckt ist dieser Balken 10 cm lang</translation>
+    </message>
+    <message>
+        <source>an A4 page</source>
+        <translation>eine A4-Seite</translation>
+    </message>
+    <message>
+        <source>a Letter page</source>
+        <translation>eine Letter-Seite</translation>
+    </message>
+    <message>
+        <source>use more minor grids or a shorter ruler</source>
+        <translation>mehr Unterteilungen oder ein kürzeres Lineal wählen</translation>
+    </message>
+    <message>
+        <source>use fewer grids or a shorter ruler</source>
+        <translation>weniger Teilstriche oder ein kürzeres Lineal wählen</translation>
+    </message>
+    <message>
+        <source>The ruler is %1 long at true scale; %2 holds %3: %4</source>
+        <translation>Das Lineal ist maßstabsgetreu %1 lang; %2 fasst %3: %4</translation>
+    </message>
+    <message>
+        <source> (zero error %1%2%3)</source>
+        <translation> (Nullpunktfehler %1%2%3)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written</source>
+        <translation>Das PDF konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1320,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>Das Arbeitsblatt kann nicht nach „%1“ gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetSettings</name>
+    <message>
+        <source>Reading Instruments</source>
+        <translation>Messgeräte ablesen</translation>
     </message>
 </context>
 </TS>

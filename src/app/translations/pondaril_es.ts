@@ -7,6 +7,14 @@
         <source>%1 (accept %2 to %3)</source>
         <translation>%1 (aceptar de %2 a %3)</translation>
     </message>
+    <message>
+        <source>%1 %2%3, zero error %4%5%3, %6 </source>
+        <translation>%1 %2%3, error de cero %4%5%3, %6 </translation>
+    </message>
+    <message>
+        <source>%1%2 (accept %3 to %4)</source>
+        <translation>%1%2 (aceptar de %3 a %4)</translation>
+    </message>
 </context>
 <context>
     <name>BalancePage</name>
@@ -49,6 +57,244 @@
     <message>
         <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
         <translation>Brazos graduados de 0 a 500 g de 100 en 100 g, de 0 a 100 g de 10 en 10 g y de 0 a 10 g de 1 en 1 g</translation>
+    </message>
+</context>
+<context>
+    <name>CaliperPage</name>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Least Count: </source>
+        <translation>Apreciación: </translation>
+    </message>
+    <message>
+        <source>0.1 mm (10 divisions over 9 mm)</source>
+        <translation>0.1 mm (10 divisiones en 9 mm)</translation>
+    </message>
+    <message>
+        <source>0.05 mm (20 divisions over 19 mm)</source>
+        <translation>0.05 mm (20 divisiones en 19 mm)</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: 20</source>
+        <translation>Píxeles por mm: 20</translation>
+    </message>
+    <message>
+        <source>Zero Error: 0</source>
+        <translation>Error de cero: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Show Jaws</source>
+        <translation>Mostrar las mandíbulas</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: </source>
+        <translation>Píxeles por mm: </translation>
+    </message>
+    <message>
+        <source>Zero Error: </source>
+        <translation>Error de cero: </translation>
+    </message>
+    <message>
+        <source>Least Count</source>
+        <translation>Apreciación</translation>
+    </message>
+    <message>
+        <source>Pixels per mm</source>
+        <translation>Píxeles por mm</translation>
+    </message>
+    <message>
+        <source>Zero Error</source>
+        <translation>Error de cero</translation>
+    </message>
+    <message>
+        <source>Vernier Caliper</source>
+        <translation>Calibre con nonio</translation>
+    </message>
+    <message>
+        <source>Picture Across</source>
+        <translation>Imagen en horizontal</translation>
+    </message>
+    <message>
+        <source>Picture Down</source>
+        <translation>Imagen en vertical</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>The file&apos;s format: %1.</source>
+        <translation>El formato del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>--seed: «%1» no es un número entero de 0 a %2</translation>
+    </message>
+    <message>
+        <source>--paper: &quot;%1&quot; is not a4 or letter</source>
+        <translation>--paper: «%1» no es a4 ni letter</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a count from 0 to %3</source>
+        <translation>--%1: «%2» no es una cantidad de 0 a %3</translation>
+    </message>
+    <message>
+        <source>no exercises: every count is 0</source>
+        <translation>ningún ejercicio: todas las cantidades son 0</translation>
+    </message>
+    <message>
+        <source>--title: longer than %1 characters</source>
+        <translation>--title: más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>--title: holds a control character</source>
+        <translation>--title: contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>no file to write: give -o %1</source>
+        <translation>ningún archivo que escribir: indique -o %1</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; is not %2</source>
+        <translation>--format: «%1» no es %2</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2: give --format %3</source>
+        <translation>-o: «%1» no termina en %2: indique --format %3</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2</source>
+        <translation>-o: «%1» no termina en %2</translation>
+    </message>
+    <message>
+        <source>Exercises of the ruler (0 to 30).</source>
+        <translation>Ejercicios de regla (0 a 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the graduated cylinder (0 to 30).</source>
+        <translation>Ejercicios de probeta graduada (0 a 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the triple beam balance (0 to 30).</source>
+        <translation>Ejercicios de balanza de triple brazo (0 a 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the thermometer (0 to 30).</source>
+        <translation>Ejercicios de termómetro (0 a 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the vernier caliper (0 to 30).</source>
+        <translation>Ejercicios de calibre (0 a 30).</translation>
+    </message>
+    <message>
+        <source>The set&apos;s number (0 to 4294967295): the same number makes the same set. A new one when not given.</source>
+        <translation>El número de la serie (0 a 4294967295): el mismo número da la misma serie. Uno nuevo si no se indica.</translation>
+    </message>
+    <message>
+        <source>a4 or letter; the locale&apos;s paper when not given.</source>
+        <translation>a4 o letter; si no se indica, el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s title, as plain text (&quot;Reading Instruments&quot;).</source>
+        <translation>El título de la hoja, como texto sin formato («Lectura de instrumentos»).</translation>
+    </message>
+    <message>
+        <source>Leaves out the Name line.</source>
+        <translation>Omite la línea para el nombre.</translation>
+    </message>
+    <message>
+        <source>The file to write.</source>
+        <translation>El archivo que se escribe.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options] %3-o %4</source>
+        <translation>Uso: %1 %2 [opciones] %3-o %4</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Makes a worksheet of reading exercises from the pages&apos; start-up settings, with its answer
+key, and prints the file&apos;s path. Needs no display. Without a count, 4 of each instrument.</source>
+        <translation>Crea una hoja de ejercicios de lectura a partir de los ajustes iniciales de las páginas, con sus
+soluciones, y muestra la ruta del archivo. No necesita pantalla. Sin cantidad, 4 de cada instrumento.</translation>
+    </message>
+    <message>
+        <source>Makes a quiz bank of the same exercises as the worksheet verb, each question with its
+picture and its answer, and prints the file&apos;s path. Needs no display. The format is
+--format&apos;s, or the file&apos;s ending: .xml a Moodle XML bank, .zip a QTI 2.1 package.</source>
+        <translation>Crea un banco de preguntas con los mismos ejercicios que «worksheet», cada pregunta con su
+imagen y su respuesta, y muestra la ruta del archivo. No necesita pantalla. El formato es el
+de --format, o la extensión del archivo: .xml un banco Moodle XML, .zip un paquete QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
+vernier caliper,
+ready to copy to the clipboard and paste into a worksheet.
+Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
+        <translation>Dibuja una regla, una probeta graduada o una bureta, una balanza de triple brazo y un
+calibre,
+listos para copiar al portapapeles y pegar en una hoja de trabajo.
+También funcionan las opciones propias de Qt (-platform, -display, -style, -reverse y otras).</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>%1: ignoring the arguments after the options: %2
+</source>
+        <translation>%1: se ignoran los argumentos tras las opciones: %2
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>pondaril: no hay pantalla disponible (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot open the display %1</source>
+        <translation>pondaril: no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot start the Qt platform &quot;%1&quot;</source>
+        <translation>pondaril: no se puede iniciar la plataforma Qt «%1»</translation>
+    </message>
+    <message>
+        <source>pondaril: lost the connection to the display %1</source>
+        <translation>pondaril: se perdió la conexión con la pantalla %1</translation>
+    </message>
+    <message>
+        <source>pondaril %1: cannot write &quot;%2&quot;: %3
+</source>
+        <translation>pondaril %1: no se puede escribir «%2»: %3
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no usable fonts; install fonts-liberation2</source>
+        <translation>pondaril: no hay fuentes utilizables; instale fonts-liberation2</translation>
     </message>
 </context>
 <context>
@@ -195,10 +441,176 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>metric</source>
+        <translation>métrica</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>en pulgadas</translation>
+    </message>
+    <message>
+        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>Una regla %1 con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y una marca en el punto que se debe leer.</translation>
+    </message>
+    <message>
+        <source>graduated cylinder</source>
+        <translation>Una probeta graduada</translation>
+    </message>
+    <message>
+        <source>burette</source>
+        <translation>Una bureta</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 con un líquido, con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y el menisco del líquido para leer.</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
+        <translation>Un termómetro de líquido con una escala de %1 a %2 %3 en divisiones de %4 %3, numerada cada %5 %3</translation>
+    </message>
+    <message>
+        <source>, a Fahrenheit scale beside it</source>
+        <translation>, una escala Fahrenheit al lado</translation>
+    </message>
+    <message>
+        <source>, and the top of its liquid column to read.</source>
+        <translation>, y el extremo superior de su columna de líquido para leer.</translation>
+    </message>
+    <message>
+        <source>0.1 mm: 10 divisions over 9 mm</source>
+        <translation>0.1 mm: 10 divisiones en 9 mm</translation>
+    </message>
+    <message>
+        <source>0.05 mm: 20 divisions over 19 mm</source>
+        <translation>0.05 mm: 20 divisiones en 19 mm</translation>
+    </message>
+    <message>
+        <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
+        <translation>Las escalas de un calibre, ampliadas: una escala principal en milímetros numerada en centímetros y, debajo, un nonio numerado de 0 a 10 con una apreciación de %1.</translation>
+    </message>
+    <message>
+        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
+        <translation>Una balanza de triple brazo: un brazo graduado de 0 a 500 g en pasos de 100 g, otro de 0 a 100 g en pasos de 10 g y otro de 0 a 10 g en pasos de 0.01 g, con un jinetillo en cada uno.</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Probeta</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Termómetro</translation>
+    </message>
+    <message>
+        <source>Caliper</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>What length does the ruler show at the marker?</source>
+        <translation>¿Qué longitud indica la regla en la marca?</translation>
+    </message>
+    <message>
+        <source>What volume does the graduated cylinder show?</source>
+        <translation>¿Qué volumen indica la probeta graduada?</translation>
+    </message>
+    <message>
+        <source>What volume does the burette show?</source>
+        <translation>¿Qué volumen indica la bureta?</translation>
+    </message>
+    <message>
+        <source>What mass does the triple beam balance show?</source>
+        <translation>¿Qué masa indica la balanza de triple brazo?</translation>
+    </message>
+    <message>
+        <source>What temperature does the thermometer show?</source>
+        <translation>¿Qué temperatura indica el termómetro?</translation>
+    </message>
+    <message>
+        <source>What length does the vernier caliper show?</source>
+        <translation>¿Qué longitud indica el calibre?</translation>
+    </message>
+    <message>
+        <source>With its jaws closed, this caliper reads %1%2 %3. </source>
+        <translation>Con las mandíbulas cerradas, este calibre indica %1%2 %3. </translation>
+    </message>
+    <message>
+        <source> Give your answer in the numbers of its scale.</source>
+        <translation> Da tu respuesta en los números de su escala.</translation>
+    </message>
+    <message>
+        <source> Give your answer in %1.</source>
+        <translation> Da tu respuesta en %1.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pondaril Help</source>
         <translation>Ayuda de Pondaril</translation>
+    </message>
+    <message>
+        <source>:/help/using.md</source>
+        <extracomment>The help text&apos;s file in this language: :/help/using_LANGUAGE.md</extracomment>
+        <translation>:/help/using_es.md</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCopier</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>No se puede abrir el portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>QuizButtons</name>
+    <message>
+        <source>Moodle XML question bank (*.xml)</source>
+        <translation>Banco de preguntas Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 package (*.zip)</source>
+        <translation>Paquete QTI 2.1 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Save &amp;ODT...</source>
+        <translation>Guardar O&amp;DT...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz...</source>
+        <translation>Guardar cuestionari&amp;o...</translation>
+    </message>
+    <message>
+        <source>Save ODT</source>
+        <translation>Guardar ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Texto OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>Save Quiz</source>
+        <translation>Guardar cuestionario</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>No se puede guardar la hoja de trabajo como «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the quiz as &quot;%1&quot;:
+%2</source>
+        <translation>No se puede guardar el cuestionario como «%1»:
+%2</translation>
     </message>
 </context>
 <context>
@@ -222,6 +634,22 @@
     <message>
         <source>Marker reads</source>
         <translation>La marca indica</translation>
+    </message>
+    <message>
+        <source>No riders shown</source>
+        <translation>No se muestran jinetillos</translation>
+    </message>
+    <message>
+        <source>Caliper reads</source>
+        <translation>El calibre indica</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>Thermometer reads</source>
+        <translation>El termómetro indica</translation>
     </message>
 </context>
 <context>
@@ -461,10 +889,6 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
         <source>Pondaril &amp;Help</source>
         <translation>A&amp;yuda de Pondaril</translation>
     </message>
@@ -544,6 +968,30 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Export &amp;Quiz...</source>
+        <translation>E&amp;xportar cuestionario...</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>T&amp;hermometer</source>
+        <translation>T&amp;ermómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier Caliper</source>
+        <translation>Ca&amp;libre</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Crear hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>Export Quiz</source>
+        <translation>Exportar cuestionario</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -589,6 +1037,113 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ThermometerPage</name>
+    <message>
+        <source>Thermometer Height: 300</source>
+        <translation>Altura: 300</translation>
+    </message>
+    <message>
+        <source>Lowest Mark: -10</source>
+        <translation>Marca inferior: -10</translation>
+    </message>
+    <message>
+        <source>Highest Mark: 110</source>
+        <translation>Marca superior: 110</translation>
+    </message>
+    <message>
+        <source>Degrees per Division: </source>
+        <translation>Grados por división: </translation>
+    </message>
+    <message>
+        <source>Numbered Every: </source>
+        <translation>Numerado cada: </translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Red (alcohol)</source>
+        <translation>Rojo (alcohol)</translation>
+    </message>
+    <message>
+        <source>Blue (alcohol)</source>
+        <translation>Azul (alcohol)</translation>
+    </message>
+    <message>
+        <source>Silver (mercury)</source>
+        <translation>Plata (mercurio)</translation>
+    </message>
+    <message>
+        <source>Show Liquid</source>
+        <translation>Mostrar el líquido</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Thermometer Height: </source>
+        <translation>Altura: </translation>
+    </message>
+    <message>
+        <source>Lowest Mark: </source>
+        <translation>Marca inferior: </translation>
+    </message>
+    <message>
+        <source>Highest Mark: </source>
+        <translation>Marca superior: </translation>
+    </message>
+    <message>
+        <source>Liquid Level</source>
+        <translation>Nivel del líquido</translation>
+    </message>
+    <message>
+        <source>Thermometer Height</source>
+        <translation>Altura del termómetro</translation>
+    </message>
+    <message>
+        <source>Lowest Mark</source>
+        <translation>Marca inferior</translation>
+    </message>
+    <message>
+        <source>Highest Mark</source>
+        <translation>Marca superior</translation>
+    </message>
+    <message>
+        <source>Degrees per Division</source>
+        <translation>Grados por división</translation>
+    </message>
+    <message>
+        <source>Numbered Every</source>
+        <translation>Numerado cada</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Termómetro</translation>
+    </message>
+</context>
+<context>
     <name>Tlicensefrm</name>
     <message>
         <source>License Agreement</source>
@@ -605,6 +1160,69 @@ Do you want to replace it?</source>
     <message>
         <source>Scroll the Agreement</source>
         <translation>Desplazar el contrato</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Nombre: ______________________________</translation>
+    </message>
+    <message>
+        <source>Date: ______________</source>
+        <translation>Fecha: ______________</translation>
+    </message>
+    <message>
+        <source>Answer: ________</source>
+        <translation>Respuesta: ________</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>This bar is 4 inches long when printed at actual size</source>
+        <translation>Esta barra mide 4 pulgadas si se imprime a tamaño real</translation>
+    </message>
+    <message>
+        <source>This bar is 10 cm long when printed at actual size</source>
+        <translation>Esta barra mide 10 cm si se imprime a tamaño real</translation>
+    </message>
+    <message>
+        <source>an A4 page</source>
+        <translation>una página A4</translation>
+    </message>
+    <message>
+        <source>a Letter page</source>
+        <translation>una página Letter</translation>
+    </message>
+    <message>
+        <source>use more minor grids or a shorter ruler</source>
+        <translation>use más subdivisiones o una regla más corta</translation>
+    </message>
+    <message>
+        <source>use fewer grids or a shorter ruler</source>
+        <translation>use menos divisiones o una regla más corta</translation>
+    </message>
+    <message>
+        <source>The ruler is %1 long at true scale; %2 holds %3: %4</source>
+        <translation>La regla mide %1 a escala real; %2 admite %3: %4</translation>
+    </message>
+    <message>
+        <source> (zero error %1%2%3)</source>
+        <translation> (error de cero %1%2%3)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written</source>
+        <translation>No se pudo escribir el PDF</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1320,13 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>No se puede imprimir la hoja en «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetSettings</name>
+    <message>
+        <source>Reading Instruments</source>
+        <translation>Lectura de instrumentos</translation>
     </message>
 </context>
 </TS>

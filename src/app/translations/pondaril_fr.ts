@@ -7,6 +7,14 @@
         <source>%1 (accept %2 to %3)</source>
         <translation>%1 (accepter de %2 à %3)</translation>
     </message>
+    <message>
+        <source>%1 %2%3, zero error %4%5%3, %6 </source>
+        <translation>%1 %2%3, erreur de zéro %4%5%3, %6 </translation>
+    </message>
+    <message>
+        <source>%1%2 (accept %3 to %4)</source>
+        <translation>%1%2 (accepter de %3 à %4)</translation>
+    </message>
 </context>
 <context>
     <name>BalancePage</name>
@@ -49,6 +57,244 @@
     <message>
         <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
         <translation>Fléaux gradués de 0 à 500 g par 100 g, de 0 à 100 g par 10 g et de 0 à 10 g par 1 g</translation>
+    </message>
+</context>
+<context>
+    <name>CaliperPage</name>
+    <message>
+        <source>Reading</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Least Count: </source>
+        <translation>Précision : </translation>
+    </message>
+    <message>
+        <source>0.1 mm (10 divisions over 9 mm)</source>
+        <translation>0.1 mm (10 divisions sur 9 mm)</translation>
+    </message>
+    <message>
+        <source>0.05 mm (20 divisions over 19 mm)</source>
+        <translation>0.05 mm (20 divisions sur 19 mm)</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: 20</source>
+        <translation>Pixels par mm : 20</translation>
+    </message>
+    <message>
+        <source>Zero Error: 0</source>
+        <translation>Erreur de zéro : 0</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Show Jaws</source>
+        <translation>Voir les becs</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Pixels per mm: </source>
+        <translation>Pixels par mm : </translation>
+    </message>
+    <message>
+        <source>Zero Error: </source>
+        <translation>Erreur de zéro : </translation>
+    </message>
+    <message>
+        <source>Least Count</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Pixels per mm</source>
+        <translation>Pixels par mm</translation>
+    </message>
+    <message>
+        <source>Zero Error</source>
+        <translation>Erreur de zéro</translation>
+    </message>
+    <message>
+        <source>Vernier Caliper</source>
+        <translation>Pied à coulisse à vernier</translation>
+    </message>
+    <message>
+        <source>Picture Across</source>
+        <translation>Image horizontalement</translation>
+    </message>
+    <message>
+        <source>Picture Down</source>
+        <translation>Image verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>The file&apos;s format: %1.</source>
+        <translation>Le format du fichier : %1.</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation>--seed : « %1 » n’est pas un nombre entier de 0 à %2</translation>
+    </message>
+    <message>
+        <source>--paper: &quot;%1&quot; is not a4 or letter</source>
+        <translation>--paper : « %1 » n’est ni a4 ni letter</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a count from 0 to %3</source>
+        <translation>--%1 : « %2 » n’est pas un nombre de 0 à %3</translation>
+    </message>
+    <message>
+        <source>no exercises: every count is 0</source>
+        <translation>aucun exercice : chaque nombre vaut 0</translation>
+    </message>
+    <message>
+        <source>--title: longer than %1 characters</source>
+        <translation>--title : plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>--title: holds a control character</source>
+        <translation>--title : contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>no file to write: give -o %1</source>
+        <translation>aucun fichier à écrire : indiquer -o %1</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; is not %2</source>
+        <translation>--format : « %1 » n’est pas %2</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2: give --format %3</source>
+        <translation>-o : « %1 » ne se termine pas par %2 : indiquer --format %3</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; does not end in %2</source>
+        <translation>-o : « %1 » ne se termine pas par %2</translation>
+    </message>
+    <message>
+        <source>Exercises of the ruler (0 to 30).</source>
+        <translation>Exercices de règle (0 à 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the graduated cylinder (0 to 30).</source>
+        <translation>Exercices d’éprouvette graduée (0 à 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the triple beam balance (0 to 30).</source>
+        <translation>Exercices de balance à trois fléaux (0 à 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the thermometer (0 to 30).</source>
+        <translation>Exercices de thermomètre (0 à 30).</translation>
+    </message>
+    <message>
+        <source>Exercises of the vernier caliper (0 to 30).</source>
+        <translation>Exercices de pied à coulisse (0 à 30).</translation>
+    </message>
+    <message>
+        <source>The set&apos;s number (0 to 4294967295): the same number makes the same set. A new one when not given.</source>
+        <translation>Le numéro de la série (0 à 4294967295) : le même numéro donne la même série. Un nouveau s’il n’est pas indiqué.</translation>
+    </message>
+    <message>
+        <source>a4 or letter; the locale&apos;s paper when not given.</source>
+        <translation>a4 ou letter ; sans indication, le papier des paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s title, as plain text (&quot;Reading Instruments&quot;).</source>
+        <translation>Le titre de la fiche, en texte brut (« Lecture d’instruments »).</translation>
+    </message>
+    <message>
+        <source>Leaves out the Name line.</source>
+        <translation>Omet la ligne du nom.</translation>
+    </message>
+    <message>
+        <source>The file to write.</source>
+        <translation>Le fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 %2 [options] %3-o %4</source>
+        <translation>Utilisation : %1 %2 [options] %3-o %4</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>Makes a worksheet of reading exercises from the pages&apos; start-up settings, with its answer
+key, and prints the file&apos;s path. Needs no display. Without a count, 4 of each instrument.</source>
+        <translation>Crée une fiche d’exercices de lecture à partir des réglages de départ des pages, avec son corrigé,
+et affiche le chemin du fichier. Aucun écran n’est nécessaire. Sans nombre, 4 par instrument.</translation>
+    </message>
+    <message>
+        <source>Makes a quiz bank of the same exercises as the worksheet verb, each question with its
+picture and its answer, and prints the file&apos;s path. Needs no display. The format is
+--format&apos;s, or the file&apos;s ending: .xml a Moodle XML bank, .zip a QTI 2.1 package.</source>
+        <translation>Crée une banque de questions avec les mêmes exercices que « worksheet », chaque question avec
+son image et sa réponse, et affiche le chemin du fichier. Aucun écran n’est nécessaire. Le format
+est celui de --format, ou l’extension du fichier : .xml une banque Moodle XML, .zip un paquet QTI 2.1.</translation>
+    </message>
+    <message>
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
+vernier caliper,
+ready to copy to the clipboard and paste into a worksheet.
+Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
+        <translation>Dessine une règle, une éprouvette graduée ou une burette, une balance à trois fléaux et un
+pied à coulisse,
+prêts à copier dans le presse-papiers et à coller dans une fiche d’exercices.
+Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) fonctionnent aussi.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>%1: ignoring the arguments after the options: %2
+</source>
+        <translation>%1 : arguments après les options ignorés : %2
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no display available (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>pondaril : aucun écran disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot open the display %1</source>
+        <translation>pondaril : impossible d’ouvrir l’écran %1</translation>
+    </message>
+    <message>
+        <source>pondaril: cannot start the Qt platform &quot;%1&quot;</source>
+        <translation>pondaril : impossible de démarrer la plateforme Qt « %1 »</translation>
+    </message>
+    <message>
+        <source>pondaril: lost the connection to the display %1</source>
+        <translation>pondaril : connexion à l’écran %1 perdue</translation>
+    </message>
+    <message>
+        <source>pondaril %1: cannot write &quot;%2&quot;: %3
+</source>
+        <translation>pondaril %1 : impossible d’écrire « %2 » : %3
+</translation>
+    </message>
+    <message>
+        <source>pondaril: no usable fonts; install fonts-liberation2</source>
+        <translation>pondaril : aucune police utilisable ; installer fonts-liberation2</translation>
     </message>
 </context>
 <context>
@@ -195,10 +441,176 @@
     </message>
 </context>
 <context>
+    <name>Exercise</name>
+    <message>
+        <source>metric</source>
+        <translation>métrique</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>en pouces</translation>
+    </message>
+    <message>
+        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>Une règle %1 de %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et un repère au point à lire.</translation>
+    </message>
+    <message>
+        <source>graduated cylinder</source>
+        <translation>Une éprouvette graduée</translation>
+    </message>
+    <message>
+        <source>burette</source>
+        <translation>Une burette</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 contenant un liquide, avec %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et le ménisque du liquide à lire.</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
+        <translation>Un thermomètre à liquide avec une échelle de %1 à %2 %3 en divisions de %4 %3, numérotée tous les %5 %3</translation>
+    </message>
+    <message>
+        <source>, a Fahrenheit scale beside it</source>
+        <translation>, une échelle Fahrenheit à côté</translation>
+    </message>
+    <message>
+        <source>, and the top of its liquid column to read.</source>
+        <translation>, et le haut de sa colonne de liquide à lire.</translation>
+    </message>
+    <message>
+        <source>0.1 mm: 10 divisions over 9 mm</source>
+        <translation>0.1 mm : 10 divisions sur 9 mm</translation>
+    </message>
+    <message>
+        <source>0.05 mm: 20 divisions over 19 mm</source>
+        <translation>0.05 mm : 20 divisions sur 19 mm</translation>
+    </message>
+    <message>
+        <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
+        <translation>Les échelles d’un pied à coulisse, agrandies : une règle principale en millimètres numérotée en centimètres, et en dessous un vernier numéroté de 0 à 10 d’une précision de %1.</translation>
+    </message>
+    <message>
+        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
+        <translation>Une balance à trois fléaux : un fléau gradué de 0 à 500 g par pas de 100 g, un de 0 à 100 g par pas de 10 g et un de 0 à 10 g par pas de 0.01 g, avec un curseur sur chacun.</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Éprouvette</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermomètre</translation>
+    </message>
+    <message>
+        <source>Caliper</source>
+        <translation>Pied à coulisse</translation>
+    </message>
+    <message>
+        <source>What length does the ruler show at the marker?</source>
+        <translation>Quelle longueur la règle indique-t-elle au repère ?</translation>
+    </message>
+    <message>
+        <source>What volume does the graduated cylinder show?</source>
+        <translation>Quel volume l’éprouvette graduée indique-t-elle ?</translation>
+    </message>
+    <message>
+        <source>What volume does the burette show?</source>
+        <translation>Quel volume la burette indique-t-elle ?</translation>
+    </message>
+    <message>
+        <source>What mass does the triple beam balance show?</source>
+        <translation>Quelle masse la balance à trois fléaux indique-t-elle ?</translation>
+    </message>
+    <message>
+        <source>What temperature does the thermometer show?</source>
+        <translation>Quelle température le thermomètre indique-t-il ?</translation>
+    </message>
+    <message>
+        <source>What length does the vernier caliper show?</source>
+        <translation>Quelle longueur le pied à coulisse indique-t-il ?</translation>
+    </message>
+    <message>
+        <source>With its jaws closed, this caliper reads %1%2 %3. </source>
+        <translation>Becs fermés, ce pied à coulisse indique %1%2 %3. </translation>
+    </message>
+    <message>
+        <source> Give your answer in the numbers of its scale.</source>
+        <translation> Donne ta réponse dans les nombres de son échelle.</translation>
+    </message>
+    <message>
+        <source> Give your answer in %1.</source>
+        <translation> Donne ta réponse en %1.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pondaril Help</source>
         <translation>Aide de Pondaril</translation>
+    </message>
+    <message>
+        <source>:/help/using.md</source>
+        <extracomment>The help text&apos;s file in this language: :/help/using_LANGUAGE.md</extracomment>
+        <translation>:/help/using_fr.md</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCopier</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Impossible d’ouvrir le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>QuizButtons</name>
+    <message>
+        <source>Moodle XML question bank (*.xml)</source>
+        <translation>Banque de questions Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 package (*.zip)</source>
+        <translation>Paquet QTI 2.1 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Save &amp;ODT...</source>
+        <translation>Enregistrer l’&amp;ODT...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Quiz...</source>
+        <translation>Enregistrer le &amp;quiz...</translation>
+    </message>
+    <message>
+        <source>Save ODT</source>
+        <translation>Enregistrer l’ODT</translation>
+    </message>
+    <message>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>Texte OpenDocument (*.odt)</translation>
+    </message>
+    <message>
+        <source>Save Quiz</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Cannot save the worksheet as &quot;%1&quot;:
+%2</source>
+        <translation>Impossible d’enregistrer la fiche d’exercices sous « %1 » :
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot save the quiz as &quot;%1&quot;:
+%2</source>
+        <translation>Impossible d’enregistrer le quiz sous « %1 » :
+%2</translation>
     </message>
 </context>
 <context>
@@ -222,6 +634,22 @@
     <message>
         <source>Marker reads</source>
         <translation>Le repère indique</translation>
+    </message>
+    <message>
+        <source>No riders shown</source>
+        <translation>Aucun curseur affiché</translation>
+    </message>
+    <message>
+        <source>Caliper reads</source>
+        <translation>Le pied à coulisse indique</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>longueur</translation>
+    </message>
+    <message>
+        <source>Thermometer reads</source>
+        <translation>Le thermomètre indique</translation>
     </message>
 </context>
 <context>
@@ -461,10 +889,6 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
         <source>Pondaril &amp;Help</source>
         <translation>&amp;Aide de Pondaril</translation>
     </message>
@@ -544,6 +968,30 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Export &amp;Quiz...</source>
+        <translation>Exporter un &amp;quiz...</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>T&amp;hermometer</source>
+        <translation>&amp;Thermomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Vernier Caliper</source>
+        <translation>&amp;Pied à coulisse</translation>
+    </message>
+    <message>
+        <source>Make Worksheet</source>
+        <translation>Créer une fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Export Quiz</source>
+        <translation>Exporter un quiz</translation>
+    </message>
 </context>
 <context>
     <name>Taboutboxp</name>
@@ -589,6 +1037,113 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ThermometerPage</name>
+    <message>
+        <source>Thermometer Height: 300</source>
+        <translation>Hauteur : 300</translation>
+    </message>
+    <message>
+        <source>Lowest Mark: -10</source>
+        <translation>Trait le plus bas : -10</translation>
+    </message>
+    <message>
+        <source>Highest Mark: 110</source>
+        <translation>Trait le plus haut : 110</translation>
+    </message>
+    <message>
+        <source>Degrees per Division: </source>
+        <translation>Degrés par division : </translation>
+    </message>
+    <message>
+        <source>Numbered Every: </source>
+        <translation>Numéroté tous les : </translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Red (alcohol)</source>
+        <translation>Rouge (alcool)</translation>
+    </message>
+    <message>
+        <source>Blue (alcohol)</source>
+        <translation>Bleu (alcool)</translation>
+    </message>
+    <message>
+        <source>Silver (mercury)</source>
+        <translation>Argent (mercure)</translation>
+    </message>
+    <message>
+        <source>Show Liquid</source>
+        <translation>Voir le liquide</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Thermometer Height: </source>
+        <translation>Hauteur : </translation>
+    </message>
+    <message>
+        <source>Lowest Mark: </source>
+        <translation>Trait le plus bas : </translation>
+    </message>
+    <message>
+        <source>Highest Mark: </source>
+        <translation>Trait le plus haut : </translation>
+    </message>
+    <message>
+        <source>Liquid Level</source>
+        <translation>Niveau du liquide</translation>
+    </message>
+    <message>
+        <source>Thermometer Height</source>
+        <translation>Hauteur du thermomètre</translation>
+    </message>
+    <message>
+        <source>Lowest Mark</source>
+        <translation>Trait le plus bas</translation>
+    </message>
+    <message>
+        <source>Highest Mark</source>
+        <translation>Trait le plus haut</translation>
+    </message>
+    <message>
+        <source>Degrees per Division</source>
+        <translation>Degrés par division</translation>
+    </message>
+    <message>
+        <source>Numbered Every</source>
+        <translation>Numéroté tous les</translation>
+    </message>
+    <message>
+        <source>Thermometer</source>
+        <translation>Thermomètre</translation>
+    </message>
+</context>
+<context>
     <name>Tlicensefrm</name>
     <message>
         <source>License Agreement</source>
@@ -605,6 +1160,69 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Scroll the Agreement</source>
         <translation>Faire défiler le contrat</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________</source>
+        <translation>Nom : ______________________________</translation>
+    </message>
+    <message>
+        <source>Date: ______________</source>
+        <translation>Date : ______________</translation>
+    </message>
+    <message>
+        <source>Answer: ________</source>
+        <translation>Réponse : ________</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>This bar is 4 inches long when printed at actual size</source>
+        <translation>Cette barre mesure 4 pouces une fois imprimée à taille réelle</translation>
+    </message>
+    <message>
+        <source>This bar is 10 cm long when printed at actual size</source>
+        <translation>Cette barre mesure 10 cm une fois imprimée à taille réelle</translation>
+    </message>
+    <message>
+        <source>an A4 page</source>
+        <translation>une page A4</translation>
+    </message>
+    <message>
+        <source>a Letter page</source>
+        <translation>une page Letter</translation>
+    </message>
+    <message>
+        <source>use more minor grids or a shorter ruler</source>
+        <translation>utiliser plus de subdivisions ou une règle plus courte</translation>
+    </message>
+    <message>
+        <source>use fewer grids or a shorter ruler</source>
+        <translation>utiliser moins de divisions ou une règle plus courte</translation>
+    </message>
+    <message>
+        <source>The ruler is %1 long at true scale; %2 holds %3: %4</source>
+        <translation>La règle mesure %1 à l’échelle réelle ; %2 en contient %3 : %4</translation>
+    </message>
+    <message>
+        <source> (zero error %1%2%3)</source>
+        <translation> (erreur de zéro %1%2%3)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written</source>
+        <translation>Le PDF n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1320,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>Impossible d’imprimer la fiche vers « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetSettings</name>
+    <message>
+        <source>Reading Instruments</source>
+        <translation>Lecture d’instruments</translation>
     </message>
 </context>
 </TS>
