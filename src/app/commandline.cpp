@@ -356,9 +356,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine",
-                                    "Draws a ruler, a graduated cylinder or burette, a triple beam balance and a\n"
-                                    "vernier caliper,\n"
-                                    "ready to copy to the clipboard and paste into a worksheet.\n"
+                                    "Draws a ruler, a graduated cylinder or burette, a triple beam balance, a\n"
+                                    "thermometer and a vernier caliper, ready to copy to the clipboard and paste\n"
+                                    "into a worksheet.\n"
                                     "Qt's own options (-platform, -display, -style, -reverse and others) work too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help and exits."));

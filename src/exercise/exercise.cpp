@@ -129,13 +129,13 @@ void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
 
 QString rulerAltText(const RulerInputs& in)
 {
-    const QString kind = in.metric ? QCoreApplication::translate("Exercise", "metric")
-                                   : QCoreApplication::translate("Exercise", "inch");
+    const QString ruler = in.metric ? QCoreApplication::translate("Exercise", "A metric ruler")
+                                    : QCoreApplication::translate("Exercise", "An inch ruler");
     return QCoreApplication::translate(
                "Exercise",
-               "A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
+               "%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
                "of %5, and a marker at the point to read.")
-        .arg(kind)
+        .arg(ruler)
         .arg(in.grids)
         .arg(in.minorGrids)
         .arg(in.startValue)

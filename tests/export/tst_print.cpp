@@ -371,6 +371,7 @@ void TestPrintCopy::printCopyLeavesScreenPicture()
     }
 }
 
+#ifndef PONDARIL_SANITIZED
 namespace {
 
 // Runs the print copy in a 999-point font in a process of its own, under a
@@ -386,6 +387,7 @@ QString printUnderLimit(const QStringList& arguments, int& exitCode)
 }
 
 } // namespace
+#endif
 
 // A 999-point number font at print scale: the numbers' glyphs are rendered
 // only where they can land on the picture, so the copy is made, numbers and

@@ -251,13 +251,13 @@ Bild und ihrer Antwort, und gibt den Pfad der Datei aus. Braucht keinen Bildschi
 bestimmt --format oder die Endung der Datei: .xml eine Moodle-XML-Sammlung, .zip ein QTI-2.1-Paket.</translation>
     </message>
     <message>
-        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
-vernier caliper,
-ready to copy to the clipboard and paste into a worksheet.
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance, a
+thermometer and a vernier caliper, ready to copy to the clipboard and paste
+into a worksheet.
 Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
-        <translation>Zeichnet ein Lineal, einen Messzylinder oder eine Bürette, eine Dreibalkenwaage und einen
-Messschieber,
-bereit zum Kopieren in die Zwischenablage und zum Einfügen in ein Arbeitsblatt.
+        <translation>Zeichnet ein Lineal, einen Messzylinder oder eine Bürette, eine Dreibalkenwaage, ein
+Thermometer und einen Messschieber, bereit zum Kopieren in die Zwischenablage und
+zum Einfügen in ein Arbeitsblatt.
 Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirken.</translation>
     </message>
     <message>
@@ -443,16 +443,16 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
 <context>
     <name>Exercise</name>
     <message>
-        <source>metric</source>
-        <translation>metrisch</translation>
+        <source>A metric ruler</source>
+        <translation>Ein metrisches Lineal</translation>
     </message>
     <message>
-        <source>inch</source>
-        <translation>in Zoll</translation>
+        <source>An inch ruler</source>
+        <translation>Ein Lineal in Zoll</translation>
     </message>
     <message>
-        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>Ein Lineal (%1) mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und einer Markierung an der abzulesenden Stelle.</translation>
+        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>%1 mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und einer Markierung an der abzulesenden Stelle.</translation>
     </message>
     <message>
         <source>graduated cylinder</source>

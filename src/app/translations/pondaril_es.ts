@@ -251,13 +251,13 @@ imagen y su respuesta, y muestra la ruta del archivo. No necesita pantalla. El f
 de --format, o la extensión del archivo: .xml un banco Moodle XML, .zip un paquete QTI 2.1.</translation>
     </message>
     <message>
-        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
-vernier caliper,
-ready to copy to the clipboard and paste into a worksheet.
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance, a
+thermometer and a vernier caliper, ready to copy to the clipboard and paste
+into a worksheet.
 Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
-        <translation>Dibuja una regla, una probeta graduada o una bureta, una balanza de triple brazo y un
-calibre,
-listos para copiar al portapapeles y pegar en una hoja de trabajo.
+        <translation>Dibuja una regla, una probeta graduada o una bureta, una balanza de triple brazo, un
+termómetro y un calibre, listos para copiar al portapapeles y pegar en una hoja de
+trabajo.
 También funcionan las opciones propias de Qt (-platform, -display, -style, -reverse y otras).</translation>
     </message>
     <message>
@@ -443,16 +443,16 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
 <context>
     <name>Exercise</name>
     <message>
-        <source>metric</source>
-        <translation>métrica</translation>
+        <source>A metric ruler</source>
+        <translation>Una regla métrica</translation>
     </message>
     <message>
-        <source>inch</source>
-        <translation>en pulgadas</translation>
+        <source>An inch ruler</source>
+        <translation>Una regla en pulgadas</translation>
     </message>
     <message>
-        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>Una regla %1 con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y una marca en el punto que se debe leer.</translation>
+        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>%1 con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y una marca en el punto que se debe leer.</translation>
     </message>
     <message>
         <source>graduated cylinder</source>

@@ -251,13 +251,13 @@ son image et sa réponse, et affiche le chemin du fichier. Aucun écran n’est 
 est celui de --format, ou l’extension du fichier : .xml une banque Moodle XML, .zip un paquet QTI 2.1.</translation>
     </message>
     <message>
-        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance and a
-vernier caliper,
-ready to copy to the clipboard and paste into a worksheet.
+        <source>Draws a ruler, a graduated cylinder or burette, a triple beam balance, a
+thermometer and a vernier caliper, ready to copy to the clipboard and paste
+into a worksheet.
 Qt&apos;s own options (-platform, -display, -style, -reverse and others) work too.</source>
-        <translation>Dessine une règle, une éprouvette graduée ou une burette, une balance à trois fléaux et un
-pied à coulisse,
-prêts à copier dans le presse-papiers et à coller dans une fiche d’exercices.
+        <translation>Dessine une règle, une éprouvette graduée ou une burette, une balance à trois fléaux, un
+thermomètre et un pied à coulisse, prêts à copier dans le presse-papiers et à coller
+dans une fiche d’exercices.
 Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) fonctionnent aussi.</translation>
     </message>
     <message>
@@ -443,16 +443,16 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
 <context>
     <name>Exercise</name>
     <message>
-        <source>metric</source>
-        <translation>métrique</translation>
+        <source>A metric ruler</source>
+        <translation>Une règle métrique</translation>
     </message>
     <message>
-        <source>inch</source>
-        <translation>en pouces</translation>
+        <source>An inch ruler</source>
+        <translation>Une règle en pouces</translation>
     </message>
     <message>
-        <source>A %1 ruler with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>Une règle %1 de %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et un repère au point à lire.</translation>
+        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
+        <translation>%1 de %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et un repère au point à lire.</translation>
     </message>
     <message>
         <source>graduated cylinder</source>
