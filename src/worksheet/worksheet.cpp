@@ -1,4 +1,5 @@
 #include "worksheet.h"
+#include "zlibstream.h"
 
 #include "export/picturecopier.h"
 
@@ -8,7 +9,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -366,4 +370,28 @@ QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+// Qt's PDF writer compresses each of its streams, the pictures' pixels among
+// them (some 43 MB for a sheet of twelve), through qCompress() on the thread
+// that paints, which alone took most of the time a sheet takes. This
+// definition, in the program that links this file, takes the place of Qt's
+// (the dynamic linker finds a program's own symbols first): the same format
+// (the input's size in four bytes, big-endian, then a zlib stream at the
+// level asked for), deflated on all cores. A sheet's pictures, read back,
+// are the same pixels; only the deflated bytes between them differ.
+QByteArray qCompress(const uchar* data, qsizetype nbytes, int compressionLevel)
+{
+    if (nbytes == 0)
+        return QByteArray(4, '\0');
+    if (!data || nbytes > std::numeric_limits<quint32>::max())
+        return {};
+    if (compressionLevel < -1 || compressionLevel > 9)
+        compressionLevel = -1;
+    const QByteArray stream = zlibStream(data, nbytes, compressionLevel);
+    if (stream.isEmpty())
+        return {};
+    QByteArray compressed(4, Qt::Uninitialized);
+    qToBigEndian(static_cast<quint32>(nbytes), compressed.data());
+    return compressed + stream;
 }
