@@ -1,18 +1,20 @@
 #include "worksheet.h"
-#include "zlibstream.h"
+#include "pdfpictures.h"
 
 #include "export/picturecopier.h"
 
+#include <QBuffer>
+#include <QFuture>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <QtEndian>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -128,11 +130,19 @@ QString worksheetProblem(const WorksheetSettings& settings)
 }
 
 Worksheet::Worksheet(const WorksheetSettings& settings)
-    : m_settings(settings), m_exercises(makeExercises(settings.request))
+    : Worksheet(settings, [](const std::vector<Exercise>& exercises) {
+          std::vector<QImage> pictures;
+          pictures.reserve(exercises.size());
+          for (const Exercise& exercise : exercises)
+              pictures.push_back(exercisePicture(exercise, printScale));
+          return pictures;
+      })
 {
-    m_pictures.reserve(m_exercises.size());
-    for (const Exercise& exercise : m_exercises)
-        m_pictures.push_back(exercisePicture(exercise, printScale));
+}
+
+Worksheet::Worksheet(const WorksheetSettings& settings, const PictureSource& pictures)
+    : m_settings(settings), m_exercises(makeExercises(settings.request)), m_pictures(pictures(m_exercises))
+{
     layOutExercises();
     m_firstKeyPage = pageCount();
     layOutKey();
@@ -347,51 +357,66 @@ bool Worksheet::paint(QPagedPaintDevice& device) const
     return painter.end();
 }
 
+namespace {
+
+bool paintPdf(const Worksheet& sheet, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setPageSize(pageSize(sheet.settings().paper));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    writer.setTitle(sheet.settings().title);
+    writer.setCreator(QStringLiteral("Pondaril"));
+    return sheet.paint(writer);
+}
+
+} // namespace
+
+bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
+{
+    // Qt's writer would convert every picture's pixels and deflate them on
+    // this thread, one picture after the other: most of a sheet's time.
+    // Each picture's task waits for its blocks, deflated on the global pool,
+    // so the tasks have a pool of their own.
+    QThreadPool packing;
+    std::vector<QFuture<PdfPicture>> deflating;
+    const Worksheet sheet(settings, [&](const std::vector<Exercise>& exercises) {
+        std::vector<QImage> standIns;
+        for (const Exercise& exercise : exercises) {
+            standIns.push_back(pdfStandIn(static_cast<int>(standIns.size())));
+            deflating.push_back(QtConcurrent::run(&packing, pdfPicture, exercisePicture(exercise, printScale)));
+        }
+        return standIns;
+    });
+    QByteArray laidOut;
+    QBuffer buffer(&laidOut);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintPdf(sheet, buffer))
+        return false;
+    std::vector<PdfPicture> pictures;
+    for (QFuture<PdfPicture>& picture : deflating)
+        pictures.push_back(picture.result());
+    const QByteArray pdf = withPictures(laidOut, pictures);
+    if (!pdf.isEmpty())
+        return device.write(pdf) == pdf.size();
+    // A file not laid out as expected: the pictures go through Qt's writer.
+    return paintPdf(Worksheet(settings), device);
+}
+
 QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
 {
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
-    const Worksheet sheet(settings);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageSize(settings.paper));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        writer.setTitle(settings.title);
-        writer.setCreator(QStringLiteral("Pondaril"));
-        if (!sheet.paint(writer)) {
-            file.cancelWriting();
-            return QStringLiteral("The PDF could not be written");
-        }
+    if (!writeWorksheetPdf(settings, file)) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The PDF could not be written");
+        file.cancelWriting();
+        return reason;
     }
     if (!file.commit())
         return file.errorString();
     return {};
-}
-
-// Qt's PDF writer compresses each of its streams, the pictures' pixels among
-// them (some 43 MB for a sheet of twelve), through qCompress() on the thread
-// that paints, which alone took most of the time a sheet takes. This
-// definition, in the program that links this file, takes the place of Qt's
-// (the dynamic linker finds a program's own symbols first): the same format
-// (the input's size in four bytes, big-endian, then a zlib stream at the
-// level asked for), deflated on all cores. A sheet's pictures, read back,
-// are the same pixels; only the deflated bytes between them differ.
-QByteArray qCompress(const uchar* data, qsizetype nbytes, int compressionLevel)
-{
-    if (nbytes == 0)
-        return QByteArray(4, '\0');
-    if (!data || nbytes > std::numeric_limits<quint32>::max())
-        return {};
-    if (compressionLevel < -1 || compressionLevel > 9)
-        compressionLevel = -1;
-    const QByteArray stream = zlibStream(data, nbytes, compressionLevel);
-    if (stream.isEmpty())
-        return {};
-    QByteArray compressed(4, Qt::Uninitialized);
-    qToBigEndian(static_cast<quint32>(nbytes), compressed.data());
-    return compressed + stream;
 }
