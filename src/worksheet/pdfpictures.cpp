@@ -19,10 +19,13 @@ struct PdfObject {
 // The file's table of object offsets ("xref", then "0 N" and N entries of
 // 20 bytes each, the first the head of the free list) and what follows it.
 struct CrossReference {
+    static constexpr qsizetype entryLength = 20;
     qsizetype start = 0;
     int size = 0;
+    qsizetype entries = 0; // where the first entry starts
     std::vector<PdfObject> objects; // in use, in the order of their offsets
     qsizetype trailer = 0;          // where "trailer" starts
+    qsizetype startxref = 0;        // where "startxref" starts
 };
 
 std::optional<qint64> numberAt(const QByteArray& bytes, qsizetype from, qsizetype* end = nullptr)
@@ -39,26 +42,24 @@ std::optional<qint64> numberAt(const QByteArray& bytes, qsizetype from, qsizetyp
 
 std::optional<CrossReference> crossReference(const QByteArray& pdf)
 {
-    const qsizetype mark = pdf.lastIndexOf("startxref\n");
-    if (mark < 0)
-        return std::nullopt;
     CrossReference table;
-    const auto start = numberAt(pdf, mark + 10);
-    if (!start || *start < 0 || *start >= mark || !pdf.sliced(*start).startsWith("xref\n0 "))
+    table.startxref = pdf.lastIndexOf("startxref\n");
+    if (table.startxref < 0)
+        return std::nullopt;
+    const auto start = numberAt(pdf, table.startxref + 10);
+    if (!start || *start >= table.startxref || !QByteArrayView(pdf).sliced(*start).startsWith("xref\n0 "))
         return std::nullopt;
     table.start = *start;
-    qsizetype entries = 0;
-    const auto size = numberAt(pdf, table.start + 7, &entries);
-    if (!size || *size < 1 || entries >= pdf.size() || pdf[entries] != '\n')
+    const auto size = numberAt(pdf, table.start + 7, &table.entries);
+    if (!size || *size < 1 || *size > table.startxref / CrossReference::entryLength || pdf[table.entries] != '\n')
         return std::nullopt;
     table.size = static_cast<int>(*size);
-    ++entries;
-    constexpr qsizetype entryLength = 20;
-    table.trailer = entries + table.size * entryLength;
-    if (table.trailer > mark || !pdf.sliced(table.trailer).startsWith("trailer"))
+    ++table.entries;
+    table.trailer = table.entries + table.size * CrossReference::entryLength;
+    if (table.trailer > table.startxref || !QByteArrayView(pdf).sliced(table.trailer).startsWith("trailer"))
         return std::nullopt;
     for (int number = 1; number < table.size; ++number) {
-        const qsizetype entry = entries + number * entryLength;
+        const qsizetype entry = table.entries + number * CrossReference::entryLength;
         if (pdf[entry + 17] != 'n')
             continue;
         const auto offset = numberAt(pdf, entry);
@@ -180,13 +181,11 @@ QByteArray withPictures(const QByteArray& pdf, const std::vector<PdfPicture>& pi
     }
     const qsizetype start = file.size();
     file += "xref\n0 " + QByteArray::number(table->size) + "\n";
-    constexpr qsizetype entryLength = 20;
-    const qsizetype entries = table->trailer - table->size * entryLength;
+    constexpr qsizetype entryLength = CrossReference::entryLength;
     for (int number = 0; number < table->size; ++number)
-        file += offsets[number] < 0 ? QByteArrayView(pdf).sliced(entries + number * entryLength, entryLength)
+        file += offsets[number] < 0 ? QByteArrayView(pdf).sliced(table->entries + number * entryLength, entryLength)
                                     : QByteArrayView(offsetEntry(offsets[number]));
-    const qsizetype mark = pdf.lastIndexOf("startxref\n");
-    file += QByteArrayView(pdf).sliced(table->trailer, mark - table->trailer);
+    file += QByteArrayView(pdf).sliced(table->trailer, table->startxref - table->trailer);
     file += "startxref\n" + QByteArray::number(start) + "\n%%EOF\n";
     return file;
 }
