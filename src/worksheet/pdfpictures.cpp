@@ -89,7 +89,8 @@ std::optional<StandIn> standInOf(const QByteArray& pdf, const PdfObject& object)
     if (!width || !QByteArrayView(pdf).sliced(at).startsWith("\n/Height 1\n"))
         return std::nullopt;
     const qsizetype length = pdf.indexOf("/Length ", at);
-    const auto lengthObject = length < 0 ? std::nullopt : numberAt(pdf, length + 8, &at);
+    const qsizetype stream = pdf.indexOf(">>\nstream\n", at);
+    const auto lengthObject = length < 0 || length > stream ? std::nullopt : numberAt(pdf, length + 8, &at);
     if (!lengthObject || !QByteArrayView(pdf).sliced(at).startsWith(" 0 R\n"))
         return std::nullopt;
     return StandIn{static_cast<int>(*width) - 1, static_cast<int>(*lengthObject)};
