@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build git # compiler and build tools
     qt6-base-dev qt6-base-dev-tools       # Qt 6 Widgets with moc, uic, rcc (brings the OpenGL headers Qt6Gui's CMake config needs)
     libpng-dev                            # the palette PNG encoder of the copies and worksheets
+    zlib1g-dev                            # deflates the worksheet PDF's pictures on all cores
     libbenchmark-dev                      # Google Benchmark, for bench/
     valgrind                              # bench/run.sh's instruction counts of the start-up
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name

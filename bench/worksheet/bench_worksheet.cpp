@@ -5,7 +5,6 @@
 #include "worksheet/worksheet.h"
 
 #include <QBuffer>
-#include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -32,7 +31,8 @@ WorksheetSettings sheetOf(int each)
     return settings;
 }
 
-// The sheet of 24 with its key, made and written whole into memory.
+// The sheet of 24 with its key, made and written whole into memory as the
+// program writes its files.
 void BM_WorksheetPdf(benchmark::State& state)
 {
     const WorksheetSettings settings = sheetOf(8);
@@ -40,11 +40,10 @@ void BM_WorksheetPdf(benchmark::State& state)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const Worksheet sheet(settings);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(1200);
-        sheet.paint(writer);
+        if (!writeWorksheetPdf(settings, buffer)) {
+            state.SkipWithError("the sheet could not be written");
+            break;
+        }
         benchmark::DoNotOptimize(bytes.data());
     }
 }

@@ -53,6 +53,7 @@ CommandLineReading readCommandLine(int argc, char* argv[])
 // offscreen platform is chosen before the application object exists.
 int makeSet(char* programPath, const CommandLine& line)
 {
+    keepFreedBlocksForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Only the program's name: the verb's own options are not Qt's.
     int argc = 1;

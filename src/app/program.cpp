@@ -55,3 +55,13 @@ void keepLargeBlocksMapped()
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
+
+void keepFreedBlocksForReuse()
+{
+#if defined(__GLIBC__)
+    // The largest size glibc takes from the heap; blocks beyond it still get
+    // mappings of their own.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
+}

@@ -32,3 +32,9 @@ QString missingFontsMessage();
 // largest mix of copies seen. A fixed size keeps every large block in a mapping
 // of its own, handed back when it is freed. Call it first thing in main().
 void keepLargeBlocksMapped();
+// A verb's process ends as soon as its file is written, and its large blocks
+// (each picture at print resolution, the PDF writer's copy of its pixels) come
+// one after the other: taken from the heap and kept there when freed, each
+// one reuses the pages of the one before instead of a new mapping that the
+// kernel clears and faults in page by page. Call it before the verb's work.
+void keepFreedBlocksForReuse();

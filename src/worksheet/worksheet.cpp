@@ -1,13 +1,18 @@
 #include "worksheet.h"
+#include "pdfpictures.h"
 
 #include "export/picturecopier.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFuture>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -127,11 +132,19 @@ QString worksheetProblem(const WorksheetSettings& settings)
 }
 
 Worksheet::Worksheet(const WorksheetSettings& settings)
-    : m_settings(settings), m_exercises(makeExercises(settings.request))
+    : Worksheet(settings, [](const std::vector<Exercise>& exercises) {
+          std::vector<QImage> pictures;
+          pictures.reserve(exercises.size());
+          for (const Exercise& exercise : exercises)
+              pictures.push_back(exercisePicture(exercise, printScale));
+          return pictures;
+      })
 {
-    m_pictures.reserve(m_exercises.size());
-    for (const Exercise& exercise : m_exercises)
-        m_pictures.push_back(exercisePicture(exercise, printScale));
+}
+
+Worksheet::Worksheet(const WorksheetSettings& settings, const PictureSource& pictures)
+    : m_settings(settings), m_exercises(makeExercises(settings.request)), m_pictures(pictures(m_exercises))
+{
     layOutExercises();
     m_firstKeyPage = pageCount();
     layOutKey();
@@ -347,25 +360,65 @@ bool Worksheet::paint(QPagedPaintDevice& device) const
     return painter.end();
 }
 
+namespace {
+
+bool paintPdf(const Worksheet& sheet, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setPageSize(pageSize(sheet.settings().paper));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    writer.setTitle(sheet.settings().title);
+    writer.setCreator(QStringLiteral("Pondaril"));
+    return sheet.paint(writer);
+}
+
+} // namespace
+
+bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
+{
+    // Qt's writer would convert every picture's pixels and deflate them on
+    // this thread, one picture after the other: most of a sheet's time.
+    // Each picture's task waits for its blocks, deflated on the global pool,
+    // so the tasks have a pool of their own.
+    QThreadPool packing;
+    std::vector<QFuture<PdfPicture>> deflating;
+    const Worksheet sheet(settings, [&](const std::vector<Exercise>& exercises) {
+        std::vector<QImage> standIns;
+        for (const Exercise& exercise : exercises) {
+            standIns.push_back(pdfStandIn(static_cast<int>(standIns.size())));
+            deflating.push_back(QtConcurrent::run(&packing, pdfPicture, exercisePicture(exercise, printScale)));
+        }
+        return standIns;
+    });
+    QByteArray laidOut;
+    QBuffer buffer(&laidOut);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintPdf(sheet, buffer))
+        return false;
+    std::vector<PdfPicture> pictures;
+    for (QFuture<PdfPicture>& picture : deflating)
+        pictures.push_back(picture.result());
+    const QByteArray pdf = withPictures(laidOut, pictures);
+    if (!pdf.isEmpty())
+        return device.write(pdf) == pdf.size();
+    // A file not laid out as expected: the pictures go through Qt's writer.
+    return paintPdf(Worksheet(settings), device);
+}
+
 QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
 {
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
-    const Worksheet sheet(settings);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageSize(settings.paper));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        writer.setTitle(settings.title);
-        writer.setCreator(QStringLiteral("Pondaril"));
-        if (!sheet.paint(writer)) {
-            file.cancelWriting();
-            return QCoreApplication::translate("Worksheet", "The PDF could not be written");
-        }
+    if (!writeWorksheetPdf(settings, file)) {
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QCoreApplication::translate("Worksheet", "The PDF could not be written");
+        file.cancelWriting();
+        return reason;
     }
     if (!file.commit())
         return file.errorString();

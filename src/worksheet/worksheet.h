@@ -8,8 +8,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -35,7 +37,12 @@ QString worksheetProblem(const WorksheetSettings& settings);
 // Every picture is drawn once, at print resolution, when the sheet is made.
 class Worksheet {
 public:
+    // The images a sheet places, one for each of its exercises, in order.
+    using PictureSource = std::function<std::vector<QImage>(const std::vector<Exercise>&)>;
+
     explicit Worksheet(const WorksheetSettings& settings);
+    // A sheet that places the images of `pictures` in its exercises' rectangles.
+    Worksheet(const WorksheetSettings& settings, const PictureSource& pictures);
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     const WorksheetSettings& settings() const { return m_settings; }
@@ -90,6 +97,12 @@ private:
     std::vector<Page> m_pages;
     int m_firstKeyPage = 0;
 };
+
+// Writes the worksheet of `settings` as PDF to `device`; false when it
+// cannot be written. Each picture is drawn, and its pixels deflated on all
+// cores while the next is drawn; Qt's PDF writer lays out the pages around
+// stand-ins, which the file then holds the pictures in place of.
+bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device);
 
 // Writes the worksheet of `settings` as a PDF file at `path`, whole or not at
 // all: a failure leaves any earlier file at `path` as it was. Returns the
