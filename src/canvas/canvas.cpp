@@ -675,6 +675,61 @@ private:
     std::vector<int>& m_rowRuns; // per row, its last run filled, or -1
 };
 
+// A border fill that goes only up, row by row, from runs already filled: each
+// row's runs are the maximal runs of open pixels that share a column with a
+// run of the row below. It reads each pixel of the rows it fills once and
+// keeps no list of what it took beyond the row below's runs.
+class UpwardFill {
+public:
+    UpwardFill(const Surface& surface, QRgb border, QRgb fill) : m_surface(surface), m_border(border), m_fill(fill) {}
+
+    // Rows y - 1 upward, from the filled run [x0, x1) of row y.
+    void fillAbove(int x0, int x1, int y)
+    {
+        std::vector<Run> below{{x0, x1}};
+        std::vector<Run> runs;
+        for (--y; y >= 0 && !below.empty(); --y) {
+            fillRow(m_surface.row(y), below, runs);
+            std::swap(below, runs);
+        }
+    }
+
+private:
+    struct Run {
+        int x0;
+        int x1; // exclusive
+    };
+
+    bool open(const QRgb* row, int x) const { return (row[x] | 0xFF000000) != m_border; }
+
+    // The row's runs over `below`'s, in order, filled and listed in `runs`.
+    void fillRow(QRgb* row, const std::vector<Run>& below, std::vector<Run>& runs) const
+    {
+        runs.clear();
+        int x = 0; // columns before x are taken or closed
+        for (const Run& under : below) {
+            for (int from = std::max(under.x0, x); from < under.x1; ++from) {
+                if (!open(row, from))
+                    continue;
+                int start = from;
+                while (start > x && open(row, start - 1))
+                    --start;
+                int end = from + 1;
+                while (end < m_surface.width() && open(row, end))
+                    ++end;
+                Surface::fillRun(row + start, end - start, m_fill);
+                runs.push_back({start, end});
+                x = end;
+                from = end;
+            }
+        }
+    }
+
+    const Surface& m_surface;
+    QRgb m_border;
+    QRgb m_fill;
+};
+
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
 // bitmap's pixels as black or white.
 class SourceReader {
@@ -1002,6 +1057,18 @@ void TCanvas::FloodFillFrom(const TRect& open, TColor color)
     if (x0 >= x1 || y0 >= y1)
         return;
     SpanFill<fsBorder>(surface, rgbOf(color), rgbOf(Brush.Color)).fillBlock(x0, y0, x1, y1);
+    m_bitmap->changed();
+}
+
+void TCanvas::FillUpwardFrom(const TRect& filled, TColor color)
+{
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    const TRect device = scaled(filled, m_scale);
+    const int x0 = std::max(device.Left, 0);
+    const int x1 = std::min(device.Right, surface.width());
+    if (x0 >= x1 || device.Top >= device.Bottom || device.Bottom <= 0 || device.Top >= surface.height())
+        return;
+    UpwardFill(surface, rgbOf(color), rgbOf(Brush.Color)).fillAbove(x0, x1, device.Top);
     m_bitmap->changed();
 }
 
