@@ -6,7 +6,7 @@
 #
 #   bench/copyprint.sh OUT-FILE PROGRAM [EARLIER-PROGRAM]
 #
-# Appends one line per copy to OUT-FILE: "now|before PAGE SECONDS".
+# Appends one line per copy to OUT-FILE: "now|before PAGE SECONDS LAUNCH".
 # COPYPRINT_LAUNCHES (default 3) sets the launches of each program,
 # COPYPRINT_COPIES (default 5) the copies of each page in one launch.
 # bench/copyclock.py times the copies.
@@ -21,7 +21,7 @@ copies=${COPYPRINT_COPIES:-5}
 # One launch of `program`: every page's copies, written as `label` lines.
 launch()
 {
-    local label=$1 program=$2 page key
+    local label=$1 program=$2 number=$3 page key
     e2e_start_program "$program"
     e2e_wait_main_window
     e2e_wait_until_input_ready
@@ -31,7 +31,7 @@ launch()
         sleep 0.5
         /usr/bin/python3 "$(dirname "$0")/copyclock.py" "$copies" >"$E2E_TMP/copies.txt" \
             || e2e_fail "the copies on the ${page%%:*} page were not all read"
-        sed "s/^/$label ${page%%:*} /" "$E2E_TMP/copies.txt" >>"$out"
+        sed "s/^\(.*\)$/$label ${page%%:*} \1 $number/" "$E2E_TMP/copies.txt" >>"$out"
     done
     kill "$PONDARIL_PID"
     wait "$PONDARIL_PID" 2>/dev/null
@@ -41,7 +41,7 @@ launch()
 
 e2e_require_tools xclip xdotool
 e2e_start_x
-for _ in $(seq "$launches"); do
-    launch now "$now"
-    [ -n "$before" ] && launch before "$before"
+for number in $(seq "$launches"); do
+    launch now "$now" "$number"
+    [ -n "$before" ] && launch before "$before" "$number"
 done
