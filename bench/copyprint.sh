@@ -6,9 +6,10 @@
 #
 #   bench/copyprint.sh OUT-FILE PROGRAM [EARLIER-PROGRAM]
 #
-# Appends one line per copy to OUT-FILE: "now|before PAGE SECONDS".
+# Appends one line per copy to OUT-FILE: "now|before PAGE SECONDS LAUNCH".
 # COPYPRINT_LAUNCHES (default 3) sets the launches of each program,
 # COPYPRINT_COPIES (default 5) the copies of each page in one launch.
+# bench/copyclock.py times the copies.
 set -u
 source "$(dirname "$0")/../tests/e2e/e2elib.sh"
 out=${1:?usage: copyprint.sh OUT-FILE PROGRAM [EARLIER-PROGRAM]}
@@ -17,31 +18,10 @@ before=${3:-}
 launches=${COPYPRINT_LAUNCHES:-3}
 copies=${COPYPRINT_COPIES:-5}
 
-# The clipboard taken by another client, so that a PNG read later is the new copy's.
-take_clipboard() { printf earlier | xclip -selection clipboard -i; }
-
-# Microseconds on bash's own clock.
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# Seconds from the key to xclip holding the print copy's PNG.
-time_one_copy()
-{
-    local start elapsed png=$E2E_TMP/copy.png
-    take_clipboard
-    start=$(now_us)
-    xdotool key --delay 0 --clearmodifiers ctrl+shift+c
-    until xclip -selection clipboard -t image/png -o >"$png" 2>/dev/null && [ -s "$png" ]; do
-        e2e_program_alive || e2e_fail "the program ended"
-        (($(now_us) - start < 20000000)) || e2e_fail "no PNG on the clipboard within 20 s"
-    done
-    elapsed=$(($(now_us) - start))
-    printf '%d.%06d\n' $((elapsed / 1000000)) $((elapsed % 1000000))
-}
-
 # One launch of `program`: every page's copies, written as `label` lines.
 launch()
 {
-    local label=$1 program=$2 page key
+    local label=$1 program=$2 number=$3 page key
     e2e_start_program "$program"
     e2e_wait_main_window
     e2e_wait_until_input_ready
@@ -49,9 +29,9 @@ launch()
         key=${page#*:}
         xdotool key --clearmodifiers "alt+$key"
         sleep 0.5
-        for _ in $(seq "$copies"); do
-            echo "$label ${page%%:*} $(time_one_copy)" >>"$out"
-        done
+        /usr/bin/python3 "$(dirname "$0")/copyclock.py" "$copies" >"$E2E_TMP/copies.txt" \
+            || e2e_fail "the copies on the ${page%%:*} page were not all read"
+        sed "s/^\(.*\)$/$label ${page%%:*} \1 $number/" "$E2E_TMP/copies.txt" >>"$out"
     done
     kill "$PONDARIL_PID"
     wait "$PONDARIL_PID" 2>/dev/null
@@ -61,7 +41,7 @@ launch()
 
 e2e_require_tools xclip xdotool
 e2e_start_x
-for _ in $(seq "$launches"); do
-    launch now "$now"
-    [ -n "$before" ] && launch before "$before"
+for number in $(seq "$launches"); do
+    launch now "$now" "$number"
+    [ -n "$before" ] && launch before "$before" "$number"
 done

@@ -190,26 +190,27 @@ def before_table(folder, names):
 
 
 def copy_for_print_table(folder):
-    """The end-to-end Copy for Print times of bench/copyprint.sh, this build and the earlier one."""
+    """The end-to-end Copy for Print times of bench/copyprint.sh, this build and the earlier one: each
+    launch's median copy, and the ratio of the two builds' medians launch by launch."""
     path = folder / "copyprint.txt"
     if not path.exists():
         return
     times = {}
     for line in path.read_text().splitlines():
-        build, page, seconds = line.split()
-        times.setdefault(page, {}).setdefault(build, []).append(float(seconds))
-    print("### Copy for Print, key to xclip holding the PNG (wall time, median (range))\n")
-    print("| page | now | before | now ÷ before (medians) | target |")
+        build, page, seconds, launch = line.split()
+        times.setdefault(page, {}).setdefault(build, {}).setdefault(launch, []).append(float(seconds))
+    print("### Copy for Print, key to xclip holding the PNG (wall time, median over launches (range))\n")
+    print("| page | now | before | now ÷ before | target |")
     print("|---|---|---|---|---|")
     for page, builds in times.items():
-        now = builds.get("now", [])
-        before = builds.get("before", [])
-        if now and before:
-            by_before = spread(now)[0] / spread(before)[0]
-            print(f"| {page} | {time_cell(now)} | {time_cell(before)} | {ratio(by_before)} |"
-                  f" {verdict(by_before, 0.5)} |")
+        now = {launch: spread(copies)[0] for launch, copies in builds.get("now", {}).items()}
+        before = {launch: spread(copies)[0] for launch, copies in builds.get("before", {}).items()}
+        by_before = [now[launch] / before[launch] for launch in now if launch in before]
+        if by_before:
+            print(f"| {page} | {time_cell(list(now.values()))} | {time_cell(list(before.values()))} |"
+                  f" {ratio_cell(by_before)} | {verdict(spread(by_before)[0], 0.5)} |")
         elif now:
-            print(f"| {page} | {time_cell(now)} | | | |")
+            print(f"| {page} | {time_cell(list(now.values()))} | | | |")
     print()
 
 

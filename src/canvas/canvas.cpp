@@ -181,8 +181,15 @@ private:
 class PenDot {
 public:
     PenDot(const Surface& surface, int width, QRgb colour)
-        : m_surface(surface), m_colour(colour), m_rows(rowsOf(width))
+        : m_surface(surface), m_colour(colour), m_rows(rowsOf(width)), m_reach(width / 2)
     {
+    }
+
+    // The points whose dot can touch the bitmap: no pixel of the dot lies
+    // farther than width / 2 from its point in either direction.
+    TRect reach() const
+    {
+        return {-m_reach, -m_reach, m_surface.width() + m_reach, m_surface.height() + m_reach};
     }
 
     void stamp(int x, int y) const
@@ -241,6 +248,7 @@ private:
     const Surface& m_surface;
     QRgb m_colour;
     const std::vector<Row>& m_rows;
+    int m_reach;
 };
 
 // Visits the pixels of the Bresenham line from (x0, y0) to (x1, y1); the end
@@ -385,38 +393,49 @@ int roundedNonNegative(double v)
     return whole + (v - whole >= 0.5 ? 1 : 0);
 }
 
-// Every pixel of the outline of the ellipse inscribed in columns x1..x2-1 and
-// rows y1..y2-1: the union of one point per column and one per row on each
-// side, which keeps the outline eight-connected.
-std::vector<TPoint> ellipseOutline(int x1, int y1, int x2, int y2)
+// Visits every pixel of the outline of the ellipse inscribed in columns
+// x1..x2-1 and rows y1..y2-1 that lies inside `within` (a pixel may be
+// visited twice): the union of one point per column and one per row on each
+// side, which keeps the outline eight-connected. The columns and rows outside
+// `within` are not worked out at all.
+template <typename Visit>
+void visitEllipseOutline(int x1, int y1, int x2, int y2, const TRect& within, Visit visit)
 {
-    std::vector<TPoint> points;
-    points.reserve(2 * static_cast<std::size_t>(x2 - x1) + 2 * static_cast<std::size_t>(y2 - y1));
+    const auto inside = [&](int x, int y) {
+        return x >= within.Left && x < within.Right && y >= within.Top && y < within.Bottom;
+    };
     const double a = (x2 - x1 - 1) / 2.0;
     const double b = (y2 - y1 - 1) / 2.0;
     const double cx = x1 + a;
     const double cy = y1 + b;
+    const int firstColumn = std::max(x1, within.Left);
+    const int endColumn = std::min(x2, within.Right);
+    const int firstRow = std::max(y1, within.Top);
+    const int endRow = std::min(y2, within.Bottom);
     if (a <= 0 || b <= 0) {
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                points.push_back({x, y});
-        return points;
+        for (int y = firstRow; y < endRow; ++y)
+            for (int x = firstColumn; x < endColumn; ++x)
+                visit(TPoint{x, y});
+        return;
     }
-    for (int x = x1; x < x2; ++x) {
+    for (int x = firstColumn; x < endColumn; ++x) {
         const double t = (x - cx) / a;
         const double dy = b * std::sqrt(std::max(0.0, 1 - t * t));
         const int k = roundedNonNegative(b - dy);
-        points.push_back({x, y1 + k});
-        points.push_back({x, y2 - 1 - k});
+        if (inside(x, y1 + k))
+            visit(TPoint{x, y1 + k});
+        if (inside(x, y2 - 1 - k))
+            visit(TPoint{x, y2 - 1 - k});
     }
-    for (int y = y1; y < y2; ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         const double t = (y - cy) / b;
         const double dx = a * std::sqrt(std::max(0.0, 1 - t * t));
         const int k = roundedNonNegative(a - dx);
-        points.push_back({x1 + k, y});
-        points.push_back({x2 - 1 - k, y});
+        if (inside(x1 + k, y))
+            visit(TPoint{x1 + k, y});
+        if (inside(x2 - 1 - k, y))
+            visit(TPoint{x2 - 1 - k, y});
     }
-    return points;
 }
 
 // A four-neighbour flood fill, span by span: each span is scanned once and
@@ -673,6 +692,61 @@ private:
     std::vector<Scan>& m_scans;
     std::vector<Run>& m_runs;
     std::vector<int>& m_rowRuns; // per row, its last run filled, or -1
+};
+
+// A border fill that goes only up, row by row, from runs already filled: each
+// row's runs are the maximal runs of open pixels that share a column with a
+// run of the row below. It reads each pixel of the rows it fills once and
+// keeps no list of what it took beyond the row below's runs.
+class UpwardFill {
+public:
+    UpwardFill(const Surface& surface, QRgb border, QRgb fill) : m_surface(surface), m_border(border), m_fill(fill) {}
+
+    // Rows y - 1 upward, from the filled run [x0, x1) of row y.
+    void fillAbove(int x0, int x1, int y)
+    {
+        std::vector<Run> below{{x0, x1}};
+        std::vector<Run> runs;
+        for (--y; y >= 0 && !below.empty(); --y) {
+            fillRow(m_surface.row(y), below, runs);
+            std::swap(below, runs);
+        }
+    }
+
+private:
+    struct Run {
+        int x0;
+        int x1; // exclusive
+    };
+
+    bool open(const QRgb* row, int x) const { return (row[x] | 0xFF000000) != m_border; }
+
+    // The row's runs over `below`'s, in order, filled and listed in `runs`.
+    void fillRow(QRgb* row, const std::vector<Run>& below, std::vector<Run>& runs) const
+    {
+        runs.clear();
+        int x = 0; // columns before x are taken or closed
+        for (const Run& under : below) {
+            for (int from = std::max(under.x0, x); from < under.x1; ++from) {
+                if (!open(row, from))
+                    continue;
+                int start = from;
+                while (start > x && open(row, start - 1))
+                    --start;
+                int end = from + 1;
+                while (end < m_surface.width() && open(row, end))
+                    ++end;
+                Surface::fillRun(row + start, end - start, m_fill);
+                runs.push_back({start, end});
+                x = end;
+                from = end;
+            }
+        }
+    }
+
+    const Surface& m_surface;
+    QRgb m_border;
+    QRgb m_fill;
 };
 
 // The colour of a source pixel for CopyRect: white outside the bitmap, a one-bit
@@ -958,9 +1032,12 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const ArcSector sector(double(first.X) + last.X, double(first.Y) + last.Y, blocks.penCentre(x3, y3, width),
                            blocks.penCentre(x4, y4, width));
     const PenDot dot(surface, blocks.penWidth(width), rgbOf(Pen.Color));
-    for (const TPoint& p : ellipseOutline(first.X, first.Y, last.X + 1, last.Y + 1))
+    // Points whose dot lies wholly outside the bitmap are left out before the
+    // sector's test: an arc can reach far past the picture's edge.
+    visitEllipseOutline(first.X, first.Y, last.X + 1, last.Y + 1, dot.reach(), [&](TPoint p) {
         if (sector.contains(p))
             dot.stamp(p.X, p.Y);
+    });
     m_bitmap->changed();
 }
 
@@ -1002,6 +1079,18 @@ void TCanvas::FloodFillFrom(const TRect& open, TColor color)
     if (x0 >= x1 || y0 >= y1)
         return;
     SpanFill<fsBorder>(surface, rgbOf(color), rgbOf(Brush.Color)).fillBlock(x0, y0, x1, y1);
+    m_bitmap->changed();
+}
+
+void TCanvas::FillUpwardFrom(const TRect& filled, TColor color)
+{
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    const TRect device = scaled(filled, m_scale);
+    const int x0 = std::max(device.Left, 0);
+    const int x1 = std::min(device.Right, surface.width());
+    if (x0 >= x1 || device.Top >= device.Bottom || device.Bottom <= 0 || device.Top >= surface.height())
+        return;
+    UpwardFill(surface, rgbOf(color), rgbOf(Brush.Color)).fillAbove(x0, x1, device.Top);
     m_bitmap->changed();
 }
 

@@ -123,6 +123,15 @@ public:
     // fill spreads from its edges to the region a fill from any of its pixels
     // takes. An empty rectangle, or one wholly outside, fills nothing.
     void FloodFillFrom(const TRect& open, TColor color);
+    // The rows above `filled`, a rectangle that the caller has painted with the
+    // brush already, as a fill going only up from it takes them: from the
+    // rectangle's top upward, each run of pixels other than `color` that
+    // shares a column with a run filled in the row below is filled with the
+    // brush, until a row has none. That is FloodFill(fsBorder)'s region above
+    // the rectangle wherever no part of it is reached only from above (a
+    // liquid's meniscus), with the rectangle's sides and bottom closed by
+    // `color`. An empty rectangle, or one wholly outside, fills nothing.
+    void FillUpwardFrom(const TRect& filled, TColor color);
     // Text with its cell box (width x line height) at (x, y): a solid brush paints
     // the box first, a clear one leaves it. The pen position becomes (x + width, y).
     // At a larger scale the box is the picture's box scaled, and the glyphs of

@@ -10,12 +10,20 @@ namespace {
 
 constexpr int firstTickRow = 15; // tick 1's row when the origin O is 0
 
+// A solid block of one colour, nothing where the corners leave it empty.
+void paintBlock(TCanvas& canvas, TColor colour, int x1, int y1, int x2, int y2)
+{
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    canvas.Pen.Color = colour;
+    canvas.Brush.Color = colour;
+    canvas.Brush.Style = bsSolid;
+    canvas.Rectangle(x1, y1, x2, y2);
+}
+
 void clearPicture(TCanvas& canvas)
 {
-    canvas.Pen.Color = clWhite;
-    canvas.Brush.Color = clWhite;
-    canvas.Brush.Style = bsSolid;
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    paintBlock(canvas, clWhite, 0, 0, canvas.Width(), canvas.Height());
 }
 
 // Paints the top and bottom edges of the outline white: the walls remain.
@@ -84,13 +92,10 @@ void drawMeniscus(const CylinderInputs& in, TCanvas& canvas)
     canvas.Arc(in.W + 10 - 2 * in.R, top, in.W + 10, bottom, in.W + 10 - in.R, bottom, in.W + 10, bottom - in.R);
 }
 
-void fillLiquid(const CylinderInputs& in, TCanvas& canvas)
+void fillMeniscus(const CylinderInputs& in, TCanvas& canvas)
 {
     canvas.Brush.Color = in.C;
-    // Below the surface row nothing is drawn between the walls and the
-    // outline's bottom edge: those rows are liquid from wall to wall, and the
-    // fill only has the meniscus above them left to find.
-    canvas.FloodFillFrom(Rect(11, in.L + 21, in.W + 9, in.H + 9), clBlack);
+    canvas.FillUpwardFrom(liquidBody(in), clBlack);
     canvas.Brush.Color = clWhite;
 }
 
@@ -129,6 +134,25 @@ void drawOutline(const CylinderInputs& in, TCanvas& canvas)
     outlineOnClear(canvas, 10, 10, in.W + 10, in.H + 10);
 }
 
+TRect liquidBody(const CylinderInputs& in)
+{
+    return Rect(11, std::min(in.L + 21, in.H + 9), in.W + 9, in.H + 9);
+}
+
+void drawOutlineAroundBody(const CylinderInputs& in, TCanvas& canvas)
+{
+    const TRect body = liquidBody(in);
+    const int width = canvas.Width();
+    paintBlock(canvas, clWhite, 0, 0, width, body.Top);
+    paintBlock(canvas, clWhite, 0, body.Top, body.Left - 1, body.Bottom);
+    paintBlock(canvas, in.C, body.Left, body.Top, body.Right, body.Bottom);
+    paintBlock(canvas, clWhite, body.Right + 1, body.Top, width, body.Bottom);
+    paintBlock(canvas, clWhite, 0, body.Bottom, width, canvas.Height());
+    canvas.Brush.Color = clWhite;
+    canvas.Pen.Color = clBlack;
+    outlineOnClear(canvas, 10, 10, in.W + 10, in.H + 10);
+}
+
 void drawWallsAndScale(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     openEnds(in, canvas);
@@ -148,10 +172,12 @@ CylinderInputs randomCylinderReading(const CylinderInputs& in, const RandomSourc
 
 void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
-    drawOutline(in, canvas);
     if (in.showLiquid) {
+        drawOutlineAroundBody(in, canvas);
         drawMeniscus(in, canvas);
-        fillLiquid(in, canvas);
+        fillMeniscus(in, canvas);
+    } else {
+        drawOutline(in, canvas);
     }
     drawWallsAndScale(in, canvas, fsize);
 }

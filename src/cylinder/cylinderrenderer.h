@@ -52,23 +52,37 @@ int tickRow(const CylinderInputs& in, int k);
 
 // Repaints the whole canvas with the cylinder: walls, liquid and meniscus, ticks
 // and numbers in the canvas font, measured by `fsize` (which carries that font).
-// Leaves a black pen and a solid white brush; never changes the font. These are
-// the four steps below, the liquid's two only when it is shown.
+// Leaves a black pen and a solid white brush; never changes the font. Without
+// liquid: drawOutline, then drawWallsAndScale; with it, drawOutlineAroundBody,
+// drawMeniscus, fillMeniscus, then drawWallsAndScale. Its pixels are those of
+// drawOutline, drawMeniscus, a border fill of colour C from (11, L + 21) up to
+// black, then drawWallsAndScale.
 void drawCylinder(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize);
 
 // Clears the whole canvas white and draws the cylinder's outline in black: the
 // walls, and the top and bottom edges that close it for the liquid's fill.
 void drawOutline(const CylinderInputs& in, TCanvas& canvas);
 
+// The liquid's body: every row below the flat surface (row L + 20) down to the
+// outline's bottom edge, wall to wall. Nothing drawn before the scale lies in
+// it but the liquid.
+TRect liquidBody(const CylinderInputs& in);
+
+// drawOutline with the liquid's body already in colour C: each pixel written
+// once, rather than cleared white and then filled.
+void drawOutlineAroundBody(const CylinderInputs& in, TCanvas& canvas);
+
 // The liquid's surface in the pen's colour: the lower quarters of two circles
 // of radius R against the walls, joined by the flat surface on row L + 20.
 void drawMeniscus(const CylinderInputs& in, TCanvas& canvas);
 
-// The liquid below the meniscus in colour C, on the outline and meniscus just
-// drawn: the region that a border fill from (11, L + 21) up to black pixels
-// takes, which the walls, the outline's bottom edge and the meniscus bound.
-// Leaves a white brush.
-void fillLiquid(const CylinderInputs& in, TCanvas& canvas);
+// The liquid above its body, in colour C, on drawOutlineAroundBody and
+// drawMeniscus just drawn: row by row up from the body, the runs between the
+// walls and the arcs (and along the surface row beside the flat surface) that
+// a border fill up to black from the body takes; the meniscus's rows narrow
+// or widen going up but never turn down again, so a fill going only up takes
+// all of them. Leaves a white brush.
+void fillMeniscus(const CylinderInputs& in, TCanvas& canvas);
 
 // Paints the outline's top and bottom edges white, so that the walls remain,
 // then the ticks and their numbers; leaves a black pen and a solid white brush.

@@ -30,7 +30,7 @@ bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect, double pi
 bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect,
                                  double pixelsPerMetre)
 {
-    if (!takeRedrawnPicture(m_copyim, screen, paint, rect, printScale, pixelsPerMetre)) {
+    if (!takeRedrawnPicture(m_copyim, m_printim, screen, paint, rect, printScale, pixelsPerMetre)) {
         showError(notEnoughMemory);
         return false;
     }
@@ -68,19 +68,56 @@ void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, doub
                              Rect(rect.Left, rect.Top, rect.Left + width / scale, rect.Top + height / scale));
 }
 
+namespace {
+
+// takeRedrawnPicture onto `redrawn`, a white bitmap `scale` times the size of
+// `screen`'s.
+bool takeFromRedrawn(TBitmap& target, TBitmap& redrawn, const TCanvas& screen, const Painting& paint,
+                     const TRect& rect, int scale, double pixelsPerMetre)
+{
+    if (redrawn.image().isNull())
+        return false;
+    TCanvas canvas(redrawn, scale);
+    canvas.TakeSettings(screen);
+    paint(canvas);
+    takePicture(target, canvas, rect, pixelsPerMetre);
+    return !target.image().isNull() || rect.Width() <= 0 || rect.Height() <= 0;
+}
+
+// `bitmap` at the size, all white.
+void whiteBitmap(TBitmap& bitmap, int width, int height)
+{
+    bitmap.SetHeight(height);
+    bitmap.SetWidth(width);
+    if (bitmap.image().isNull())
+        return;
+    TCanvas canvas(bitmap);
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+    canvas.Rectangle(0, 0, width, height);
+}
+
+} // namespace
+
 bool takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
                         double pixelsPerMetre)
 {
     try {
         TBitmap redrawn(screen.Width() * scale, screen.Height() * scale);
-        if (redrawn.image().isNull())
-            return false;
-        TCanvas canvas(redrawn, scale);
-        canvas.TakeSettings(screen);
-        paint(canvas);
-        takePicture(target, canvas, rect, pixelsPerMetre);
+        return takeFromRedrawn(target, redrawn, screen, paint, rect, scale, pixelsPerMetre);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return !target.image().isNull() || rect.Width() <= 0 || rect.Height() <= 0;
+}
+
+bool takeRedrawnPicture(TBitmap& target, TBitmap& redrawn, const TCanvas& screen, const Painting& paint,
+                        const TRect& rect, int scale, double pixelsPerMetre)
+{
+    try {
+        whiteBitmap(redrawn, screen.Width() * scale, screen.Height() * scale);
+        return takeFromRedrawn(target, redrawn, screen, paint, rect, scale, pixelsPerMetre);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

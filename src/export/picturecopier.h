@@ -37,9 +37,16 @@ void takePicture(TBitmap& target, const TCanvas& source, const TRect& rect, doub
 // not be had.
 bool takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& paint, const TRect& rect, int scale,
                         double pixelsPerMetre);
+// The same, drawn on `redrawn`, which is made that size and white first and
+// keeps the drawing afterwards: a bitmap kept from one copy to the next keeps
+// its memory, where a new one of several megabytes has the system hand over
+// and clear its pages again at every copy.
+bool takeRedrawnPicture(TBitmap& target, TBitmap& redrawn, const TCanvas& screen, const Painting& paint,
+                        const TRect& rect, int scale, double pixelsPerMetre);
 
 // Carries pictures to the clipboard through one scratch bitmap, `copyim`,
-// which keeps the latest copy between copies; and the text of a reading.
+// which keeps the latest copy between copies; and the text of a reading. A
+// print copy's whole picture is drawn on a second bitmap, kept likewise.
 class PictureCopier {
 public:
     // Tells the user that a copy failed.
@@ -78,6 +85,7 @@ private:
     bool reported(bool copied);
 
     TBitmap m_copyim;
+    TBitmap m_printim;
     ClipboardSink* m_clipboard;
 };
 

@@ -133,6 +133,8 @@ private slots:
     void floodFillFromRectangle();
     void floodFillFromRoundTheCorner();
     void floodFillFromEmptyRectangle();
+    void fillUpwardFromLeavesWhatOnlyAboveReaches();
+    void fillUpwardFromEmptyRectangle();
 
     void textOpaqueCoversLine();
     void textClearKeepsLine();
@@ -746,6 +748,50 @@ void TestCanvas::floodFillFromEmptyRectangle()
     canvas.Brush.Color = clRed;
     for (const TRect& empty : {Rect(5, 5, 5, 15), Rect(5, 5, 15, 5), Rect(12, 8, 4, 2), Rect(30, 0, 40, 20)}) {
         canvas.FloodFillFrom(empty, clBlack);
+        QVERIFY(inked(bitmap).empty());
+    }
+}
+
+// Above a filled rectangle: a bar that the fill passes on both sides and
+// spreads over, and a cup whose inside a border fill reaches only by coming
+// down into it from the row above; the upward fill leaves just the cup's
+// inside, and takes every other pixel the border fill takes.
+void TestCanvas::fillUpwardFromLeavesWhatOnlyAboveReaches()
+{
+    TBitmap bitmap(30, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    // The walls and floor, the bar, the cup's bottom and its two sides.
+    const QLine lines[] = {{5, 0, 5, 16}, {24, 0, 24, 16}, {5, 15, 25, 15}, {10, 7, 20, 7},
+                           {12, 3, 18, 3}, {12, 1, 12, 3},  {17, 1, 17, 3}};
+    for (const QLine& line : lines) {
+        canvas.MoveTo(line.x1(), line.y1());
+        canvas.LineTo(line.x2(), line.y2());
+    }
+    TBitmap seeded(bitmap.image().copy());
+    seeded.Canvas().Brush.Color = canvas.Brush.Color = clRed;
+    seeded.Canvas().FloodFill(10, 12, clBlack, fsBorder);
+    canvas.Pen.Color = clRed;
+    canvas.Rectangle(6, 10, 24, 15);
+    canvas.FillUpwardFrom(Rect(6, 10, 24, 15), clBlack);
+    const PixelSet cup{{13, 1}, {14, 1}, {15, 1}, {16, 1}, {13, 2}, {14, 2}, {15, 2}, {16, 2}};
+    for (const auto& [x, y] : cup) {
+        QCOMPARE(seeded.pixel(x, y), clRed);
+        QCOMPARE(bitmap.pixel(x, y), clWhite);
+        seeded.Canvas().Pen.Color = clWhite;
+        seeded.Canvas().MoveTo(x, y);
+        seeded.Canvas().LineTo(x + 1, y);
+    }
+    QCOMPARE(bitmap.image(), seeded.image());
+}
+
+void TestCanvas::fillUpwardFromEmptyRectangle()
+{
+    TBitmap bitmap(30, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Color = clRed;
+    for (const TRect& empty :
+         {Rect(5, 5, 5, 15), Rect(5, 5, 15, 5), Rect(12, 8, 4, 2), Rect(30, 0, 40, 20), Rect(0, 20, 30, 25)}) {
+        canvas.FillUpwardFrom(empty, clBlack);
         QVERIFY(inked(bitmap).empty());
     }
 }
