@@ -475,26 +475,6 @@ public:
         spread();
     }
 
-    // Fills columns x0..x1-1 of rows y0..y1-1, inside the surface and open
-    // throughout, as runs of the region, then spreads from the rows above
-    // and below them and from the open pixels beside them.
-    void fillBlock(int x0, int y0, int x1, int y1)
-    {
-        m_surface.block(x0, y0, x1, y1, m_fill);
-        m_scans.clear();
-        for (int y = y0; y < y1; ++y) {
-            m_runs.push_back({x0, x1, m_rowRuns[y]});
-            m_rowRuns[y] = static_cast<int>(m_runs.size()) - 1;
-            const QRgb* row = m_surface.row(y);
-            for (int x : {x0 - 1, x1})
-                if (x >= 0 && x < m_surface.width() && open(row, y, x))
-                    m_scans.insert(m_scans.end(), {{x, x, y, 1}, {x, x, y - 1, -1}});
-        }
-        m_scans.push_back({x0, x1 - 1, y0 - 1, -1});
-        m_scans.push_back({x0, x1 - 1, y1, 1});
-        spread();
-    }
-
 private:
     void spread()
     {
@@ -1065,20 +1045,6 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
             return;
         region.fill(x, y);
     }
-    m_bitmap->changed();
-}
-
-void TCanvas::FloodFillFrom(const TRect& open, TColor color)
-{
-    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
-    const TRect device = scaled(open, m_scale);
-    const int x0 = std::max(device.Left, 0);
-    const int y0 = std::max(device.Top, 0);
-    const int x1 = std::min(device.Right, surface.width());
-    const int y1 = std::min(device.Bottom, surface.height());
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    SpanFill<fsBorder>(surface, rgbOf(color), rgbOf(Brush.Color)).fillBlock(x0, y0, x1, y1);
     m_bitmap->changed();
 }
 

@@ -118,11 +118,6 @@ public:
     // to pixels of `color`, fsSurface over pixels of `color`; a seed that ends
     // the fill at once (or lies outside) fills nothing.
     void FloodFill(int x, int y, TColor color, TFillStyle style);
-    // FloodFill(fsBorder) from a whole rectangle that the caller knows holds
-    // no pixel of `color`: its pixels are written without being read, and the
-    // fill spreads from its edges to the region a fill from any of its pixels
-    // takes. An empty rectangle, or one wholly outside, fills nothing.
-    void FloodFillFrom(const TRect& open, TColor color);
     // The rows above `filled`, a rectangle that the caller has painted with the
     // brush already, as a fill going only up from it takes them: from the
     // rectangle's top upward, each run of pixels other than `color` that

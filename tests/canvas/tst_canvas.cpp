@@ -129,10 +129,6 @@ private slots:
     void floodFillBorderWithTheInsideColour();
     void floodFillMatchesPixelByPixelFill_data();
     void floodFillMatchesPixelByPixelFill();
-    void floodFillFromRectangle_data();
-    void floodFillFromRectangle();
-    void floodFillFromRoundTheCorner();
-    void floodFillFromEmptyRectangle();
     void fillUpwardFromLeavesWhatOnlyAboveReaches();
     void fillUpwardFromEmptyRectangle();
 
@@ -668,87 +664,6 @@ void TestCanvas::floodFillMatchesPixelByPixelFill()
         canvas.Brush.Color = clRed;
         canvas.FloodFill(start.x(), start.y(), target, style);
         QCOMPARE(allColours(bitmap), expected);
-    }
-}
-
-void TestCanvas::floodFillFromRectangle_data()
-{
-    QTest::addColumn<int>("scale");
-    QTest::addColumn<QRect>("open"); // left, top, width, height in picture pixels
-    QTest::addColumn<TColor>("fill");
-    QTest::newRow("inside, open on every side") << 1 << QRect(20, 12, 15, 9) << clRed;
-    QTest::newRow("one pixel") << 1 << QRect(30, 20, 1, 1) << clRed;
-    QTest::newRow("one column") << 1 << QRect(30, 3, 1, 30) << clRed;
-    QTest::newRow("against the left and top edges") << 1 << QRect(0, 0, 12, 10) << clRed;
-    QTest::newRow("past the right and bottom edges") << 1 << QRect(50, 30, 20, 20) << clRed;
-    QTest::newRow("whole rows") << 1 << QRect(0, 15, 60, 6) << clRed;
-    QTest::newRow("black, the border's colour") << 1 << QRect(20, 12, 15, 9) << clBlack;
-    QTest::newRow("scale 3") << 3 << QRect(20, 12, 15, 9) << clRed;
-    QTest::newRow("scale 4, past the edges") << 4 << QRect(-3, 30, 70, 20) << clRed;
-}
-
-// Random black and red pixels around a white rectangle: filling from the
-// whole rectangle takes the same pixels as filling from its first pixel.
-void TestCanvas::floodFillFromRectangle()
-{
-    QFETCH(int, scale);
-    QFETCH(QRect, open);
-    QFETCH(TColor, fill);
-    QRandomGenerator random(static_cast<quint32>(open.x() * 100 + open.y() + scale));
-    for (int picture = 0; picture < 20; ++picture) {
-        TBitmap from(60 * scale, 40 * scale);
-        TCanvas canvas(from, scale);
-        for (int dot = 0; dot < 500; ++dot) {
-            const int x = int(random.bounded(60));
-            const int y = int(random.bounded(40));
-            canvas.Pen.Color = random.bounded(4) == 0 ? clRed : clBlack;
-            canvas.MoveTo(x, y);
-            canvas.LineTo(x + 1 + int(random.bounded(3)), y);
-        }
-        canvas.Pen.Color = clWhite;
-        canvas.Brush.Color = clWhite;
-        canvas.Rectangle(open.left(), open.top(), open.right() + 1, open.bottom() + 1);
-        TBitmap seeded(from.image().copy());
-        TCanvas seededCanvas(seeded, scale);
-        const QRect inside = open & QRect(0, 0, 60, 40);
-        seededCanvas.Brush.Color = canvas.Brush.Color = fill;
-        seededCanvas.FloodFill(inside.left(), inside.top(), clBlack, fsBorder);
-        canvas.FloodFillFrom(Rect(open.left(), open.top(), open.right() + 1, open.bottom() + 1), clBlack);
-        QCOMPARE(from.image(), seeded.image());
-    }
-}
-
-// The column beside the rectangle is the only way out of it, and leads up past
-// the rectangle's top-left corner into the open part above.
-void TestCanvas::floodFillFromRoundTheCorner()
-{
-    TBitmap bitmap(30, 20);
-    TCanvas& canvas = bitmap.Canvas();
-    const auto line = [&](int x0, int y0, int x1, int y1) {
-        canvas.MoveTo(x0, y0);
-        canvas.LineTo(x1, y1);
-    };
-    line(8, 0, 8, 20);
-    line(10, 9, 30, 9);
-    line(9, 15, 30, 15);
-    line(20, 9, 20, 15);
-    TBitmap seeded(bitmap.image().copy());
-    seeded.Canvas().Brush.Color = canvas.Brush.Color = clRed;
-    seeded.Canvas().FloodFill(10, 10, clBlack, fsBorder);
-    canvas.FloodFillFrom(Rect(10, 10, 20, 15), clBlack);
-    QCOMPARE(bitmap.pixel(9, 9), clRed);
-    QCOMPARE(bitmap.pixel(25, 3), clRed);
-    QCOMPARE(bitmap.image(), seeded.image());
-}
-
-void TestCanvas::floodFillFromEmptyRectangle()
-{
-    TBitmap bitmap(30, 20);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Brush.Color = clRed;
-    for (const TRect& empty : {Rect(5, 5, 5, 15), Rect(5, 5, 15, 5), Rect(12, 8, 4, 2), Rect(30, 0, 40, 20)}) {
-        canvas.FloodFillFrom(empty, clBlack);
-        QVERIFY(inked(bitmap).empty());
     }
 }
 
