@@ -106,6 +106,25 @@ public:
         }
     }
 
+    // A short row of pixels (a text's cell box) copied in vector stores, the
+    // last one overlapping the one before it: no call and no loop per pixel.
+    static void copyShortRow(QRgb* to, const QRgb* from, int count)
+    {
+        constexpr int vector = 4;
+        if (count < vector) {
+            std::copy_n(from, count, to);
+            return;
+        }
+        const auto copyVector = [&](int at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+        };
+        for (int at = 0; at + vector <= count; at += vector)
+            copyVector(at);
+        if (count % vector != 0)
+            copyVector(count - vector);
+    }
+
     // The one writer of solid runs, in vector stores of several pixels each, so
     // that a long run costs what a memset of it costs. Short runs (a glyph's
     // stroke, a tick) stay inline.
@@ -779,6 +798,25 @@ void fillEvenOdd(const Surface& surface, std::span<const TPoint> points, QRgb fi
     }
 }
 
+// A text with a solid brush at scale 1 whose box lies inside the bitmap:
+// every pixel it sets is one of its box's, which are copied row by row from
+// the box the face keeps in the brush's and the font's colours. False, and
+// nothing drawn, where the face keeps no such box (ink beyond the box, a
+// large font) or the box is clipped.
+bool textBoxCopied(const Surface& surface, FontFace& face, int x, int y, const QString& text, QRgb ink, QRgb paper)
+{
+    const int width = face.width(text);
+    const int height = face.lineHeight();
+    if (x < 0 || y < 0 || x + width > surface.width() || y + height > surface.height())
+        return false;
+    const std::vector<QRgb>& box = face.boxPixels(text, ink, paper);
+    if (box.empty())
+        return false;
+    for (int row = 0; row < height; ++row)
+        Surface::copyShortRow(surface.row(y + row) + x, box.data() + static_cast<std::size_t>(row) * width, width);
+    return true;
+}
+
 // A font `scale` times the size of `font`.
 TFont scaledFont(TFont font, int scale)
 {
@@ -1017,6 +1055,11 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
     const int width = face.width(text);
+    if (m_scale == 1 && Brush.Style == bsSolid && textBoxCopied(surface, face, x, y, text, rgbOf(Font.Color), rgbOf(Brush.Color))) {
+        PenPos = {x + width, y};
+        m_bitmap->changed();
+        return;
+    }
     if (Brush.Style == bsSolid)
         Blocks(surface, m_scale).block(x, y, x + width, y + face.lineHeight(), rgbOf(Brush.Color));
     const int left = x * m_scale;
