@@ -95,6 +95,9 @@ const std::vector<QRgb>& FontFace::boxPixels(const QString& text, QRgb ink, QRgb
 {
     static const std::vector<QRgb> none;
     TextGlyphs& kept = entry(text);
+    // A box is made only for a text whose ink it holds.
+    if (!kept.box.empty() && kept.boxInk == ink && kept.boxPaper == paper)
+        return kept.box;
     const int width = kept.width;
     if (qint64(width) * m_lineHeight > largestKeptBox)
         return none;
@@ -102,8 +105,6 @@ const std::vector<QRgb>& FontFace::boxPixels(const QString& text, QRgb ink, QRgb
     glyphs(text, reach(width));
     if (!kept.spans.empty() && (kept.left < 0 || kept.top < 0 || kept.right > width || kept.bottom > m_lineHeight))
         return none;
-    if (!kept.box.empty() && kept.boxInk == ink && kept.boxPaper == paper)
-        return kept.box;
     m_textBytes -= kept.box.capacity() * sizeof(QRgb);
     kept.box.assign(static_cast<std::size_t>(width) * m_lineHeight, paper);
     for (const TextGlyphs::Span& s : kept.spans)
