@@ -744,23 +744,28 @@ std::pair<int, int> sourceRange(int i, int n, int m)
 }
 
 // A same-size copy row by row; source pixels outside the source are white.
+// The source's size and rows are asked for once, not row by row.
 void copyUnscaled(const Surface& surface, const TRect& dest, const QImage& source, const TRect& from)
 {
     const int w = dest.Width();
+    const int sourceHeight = source.height();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    // Columns that lie inside both bitmaps.
+    const int i0 = std::max({0, -dest.Left, -from.Left});
+    const int i1 = std::min({w, surface.width() - dest.Left, source.width() - from.Left});
     for (int j = 0; j < dest.Height(); ++j) {
         const int dy = dest.Top + j;
         const int sy = from.Top + j;
         if (dy < 0 || dy >= surface.height())
             continue;
-        surface.span(dest.Left, dest.Left + w, dy, whitePixel);
-        if (sy < 0 || sy >= source.height())
+        const bool copied = sy >= 0 && sy < sourceHeight && i0 < i1;
+        // White where no source pixel lands: a row copied whole has none.
+        if (!copied || i0 > 0 || i1 < w)
+            surface.span(dest.Left, dest.Left + w, dy, whitePixel);
+        if (!copied)
             continue;
-        // Columns that lie inside both bitmaps.
-        const int i0 = std::max({0, -dest.Left, -from.Left});
-        const int i1 = std::min({w, surface.width() - dest.Left, source.width() - from.Left});
-        if (i0 >= i1)
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + from.Left + i0;
+        const auto* in = reinterpret_cast<const QRgb*>(sourceBits + sy * sourceStride) + from.Left + i0;
         std::copy(in, in + (i1 - i0), surface.row(dy) + dest.Left + i0);
     }
 }
