@@ -245,6 +245,9 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
               int direction)
 {
     const int start = direction < 0 ? layout.boreLeft() - 1 : layout.boreRight() + 1;
+    // Every text of the font is one line high: only a number that ends at
+    // the edge, on the left, is measured.
+    const int numberHeight = lineHeight(fsize);
     for (const ScaleTick& tick : side.ticks()) {
         const int y = layout.row(tick.rowsUp);
         const int length = tickLength(tick.kind);
@@ -253,9 +256,9 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
         if (tick.kind != TickKind::Major)
             continue;
         const QString text = numberText(tick.tenths);
-        const QSize extent = fsize.measure(text);
         const int edge = start + direction * (majorLength + numberGap);
-        canvas.TextOut(direction < 0 ? edge + 1 - extent.width() : edge, y - extent.height() / 2, text);
+        const int left = direction < 0 ? edge + 1 - fsize.measure(text).width() : edge;
+        canvas.TextOut(left, y - numberHeight / 2, text);
     }
 }
 
