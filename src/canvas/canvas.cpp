@@ -106,6 +106,25 @@ public:
         }
     }
 
+    // A short row of pixels (a text's cell box) copied in vector stores, the
+    // last one overlapping the one before it: no call and no loop per pixel.
+    static void copyShortRow(QRgb* to, const QRgb* from, int count)
+    {
+        constexpr int vector = 4;
+        if (count < vector) {
+            std::copy_n(from, count, to);
+            return;
+        }
+        const auto copyVector = [&](int at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+        };
+        for (int at = 0; at + vector <= count; at += vector)
+            copyVector(at);
+        if (count % vector != 0)
+            copyVector(count - vector);
+    }
+
     // The one writer of solid runs, in vector stores of several pixels each, so
     // that a long run costs what a memset of it costs. Short runs (a glyph's
     // stroke, a tick) stay inline.
@@ -779,23 +798,28 @@ std::pair<int, int> sourceRange(int i, int n, int m)
 }
 
 // A same-size copy row by row; source pixels outside the source are white.
+// The source's size and rows are asked for once, not row by row.
 void copyUnscaled(const Surface& surface, const TRect& dest, const QImage& source, const TRect& from)
 {
     const int w = dest.Width();
+    const int sourceHeight = source.height();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    // Columns that lie inside both bitmaps.
+    const int i0 = std::max({0, -dest.Left, -from.Left});
+    const int i1 = std::min({w, surface.width() - dest.Left, source.width() - from.Left});
     for (int j = 0; j < dest.Height(); ++j) {
         const int dy = dest.Top + j;
         const int sy = from.Top + j;
         if (dy < 0 || dy >= surface.height())
             continue;
-        surface.span(dest.Left, dest.Left + w, dy, whitePixel);
-        if (sy < 0 || sy >= source.height())
+        const bool copied = sy >= 0 && sy < sourceHeight && i0 < i1;
+        // White where no source pixel lands: a row copied whole has none.
+        if (!copied || i0 > 0 || i1 < w)
+            surface.span(dest.Left, dest.Left + w, dy, whitePixel);
+        if (!copied)
             continue;
-        // Columns that lie inside both bitmaps.
-        const int i0 = std::max({0, -dest.Left, -from.Left});
-        const int i1 = std::min({w, surface.width() - dest.Left, source.width() - from.Left});
-        if (i0 >= i1)
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + from.Left + i0;
+        const auto* in = reinterpret_cast<const QRgb*>(sourceBits + sy * sourceStride) + from.Left + i0;
         std::copy(in, in + (i1 - i0), surface.row(dy) + dest.Left + i0);
     }
 }
@@ -831,6 +855,25 @@ void fillEvenOdd(const Surface& surface, std::span<const TPoint> points, QRgb fi
             surface.span(static_cast<int>(std::ceil(crossings[i])), static_cast<int>(std::ceil(crossings[i + 1])), y,
                          fill);
     }
+}
+
+// A text with a solid brush at scale 1 whose box lies inside the bitmap:
+// every pixel it sets is one of its box's, which are copied row by row from
+// the box the face keeps in the brush's and the font's colours. False, and
+// nothing drawn, where the face keeps no such box (ink beyond the box, a
+// large font) or the box is clipped.
+bool textBoxCopied(const Surface& surface, FontFace& face, int x, int y, const QString& text, QRgb ink, QRgb paper)
+{
+    const int width = face.width(text);
+    const int height = face.lineHeight();
+    if (x < 0 || y < 0 || x + width > surface.width() || y + height > surface.height())
+        return false;
+    const std::vector<QRgb>& box = face.boxPixels(text, ink, paper);
+    if (box.empty())
+        return false;
+    for (int row = 0; row < height; ++row)
+        Surface::copyShortRow(surface.row(y + row) + x, box.data() + static_cast<std::size_t>(row) * width, width);
+    return true;
 }
 
 // A font `scale` times the size of `font`.
@@ -945,7 +988,14 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
-    strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
+    // At scale 1 the surface itself, not a copy in Blocks: a picture strokes
+    // its ticks one short line at a time, and the copy's wide load of the
+    // surface just stored waits for every store before it, the last line's
+    // pixels among them.
+    if (m_scale == 1)
+        strokeLine(surface, Pen, PenPos.X, PenPos.Y, x, y);
+    else
+        strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
     PenPos = {x, y};
     m_bitmap->changed();
 }
@@ -1065,6 +1115,11 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
     const int width = face.width(text);
+    if (m_scale == 1 && Brush.Style == bsSolid && textBoxCopied(surface, face, x, y, text, rgbOf(Font.Color), rgbOf(Brush.Color))) {
+        PenPos = {x + width, y};
+        m_bitmap->changed();
+        return;
+    }
     if (Brush.Style == bsSolid)
         Blocks(surface, m_scale).block(x, y, x + width, y + face.lineHeight(), rgbOf(Brush.Color));
     const int left = x * m_scale;

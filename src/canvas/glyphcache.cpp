@@ -26,7 +26,7 @@ std::size_t textBytes(const QString& text, const TextGlyphs& glyphs)
     constexpr std::size_t node = 2 * sizeof(void*) + sizeof(std::pair<const QString, TextGlyphs>);
     constexpr std::size_t stringHeader = 2 * sizeof(void*);
     return node + stringHeader + static_cast<std::size_t>(text.capacity() + 1) * sizeof(QChar)
-        + glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
+        + glyphs.spans.capacity() * sizeof(TextGlyphs::Span) + glyphs.box.capacity() * sizeof(QRgb);
 }
 
 } // namespace
@@ -89,6 +89,31 @@ const TextGlyphs& FontFace::glyphs(const QString& text, const QRect& window)
     m_textBytes += glyphs.spans.capacity() * sizeof(TextGlyphs::Span);
     m_cache.grew(glyphs);
     return glyphs;
+}
+
+const std::vector<QRgb>& FontFace::boxPixels(const QString& text, QRgb ink, QRgb paper)
+{
+    static const std::vector<QRgb> none;
+    TextGlyphs& kept = entry(text);
+    // A box is made only for a text whose ink it holds.
+    if (!kept.box.empty() && kept.boxInk == ink && kept.boxPaper == paper)
+        return kept.box;
+    const int width = kept.width;
+    if (qint64(width) * m_lineHeight > largestKeptBox)
+        return none;
+    // A box this small is well within a text rendered whole.
+    glyphs(text, reach(width));
+    if (!kept.spans.empty() && (kept.left < 0 || kept.top < 0 || kept.right > width || kept.bottom > m_lineHeight))
+        return none;
+    m_textBytes -= kept.box.capacity() * sizeof(QRgb);
+    kept.box.assign(static_cast<std::size_t>(width) * m_lineHeight, paper);
+    for (const TextGlyphs::Span& s : kept.spans)
+        std::fill_n(kept.box.begin() + s.y * width + s.x0, s.x1 - s.x0, ink);
+    kept.boxInk = ink;
+    kept.boxPaper = paper;
+    m_textBytes += kept.box.capacity() * sizeof(QRgb);
+    m_cache.grew(kept);
+    return kept.box;
 }
 
 QRect FontFace::reach(int width) const

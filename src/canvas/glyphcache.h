@@ -34,6 +34,11 @@ struct TextGlyphs {
     QRect area;
     bool rendered = false;
     std::uint64_t lastUse = 0; // the cache's clock when the text was last looked up
+    // The cell box's pixels in a solid brush's colour with the ink on it, row
+    // by row (see FontFace::boxPixels), for the two colours they were made in.
+    std::vector<QRgb> box;
+    QRgb boxInk = 0;
+    QRgb boxPaper = 0;
 };
 
 class GlyphCache;
@@ -53,6 +58,11 @@ public:
     // what the window can show, and again when a later window reaches beyond.
     // Throws std::bad_alloc when even that memory cannot be had.
     const TextGlyphs& glyphs(const QString& text, const QRect& window);
+    // The pixels that `text` drawn with a solid brush leaves in its cell box
+    // (width x line height, row by row): `paper` with the ink in `ink`. Empty
+    // where the text sets pixels outside the box, or its box is larger than
+    // a number's, whose pixels are kept with its glyphs.
+    const std::vector<QRgb>& boxPixels(const QString& text, QRgb ink, QRgb paper);
 
     // The bytes the face and its texts hold on the heap, as far as the cache
     // can tell: the texts' keys, measures and spans and the hash table.
@@ -67,6 +77,9 @@ private:
     static constexpr qint64 largestKeptReach = 4 << 20;
     // Pixels rendered at a time: the scratch image holds no more.
     static constexpr qint64 bandPixels = 1 << 20;
+    // The largest cell box kept as pixels: a number of a few figures in the
+    // pictures' sizes, at screen scale.
+    static constexpr qint64 largestKeptBox = 64 * 32;
 
     TextGlyphs& entry(const QString& text);
     // Where a text `width` wide may set pixels: its cell with a margin of a

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,11 @@ void clearPicture(TCanvas& canvas)
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 }
 
+// How a picture gets its bulb: drawn by the general routines (an arc, the
+// walls run down to it, a border fill inside it), or copied whole from the
+// same drawing made once (see BulbPicture), which is the same pixels.
+enum class Bulb { Drawn, Copied };
+
 // The first row below the lowest mark where `column` meets the bulb's outline.
 int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int column)
 {
@@ -79,6 +86,13 @@ int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int col
     while (y < layout.size.height() && canvas.Pixels(column, y) != clBlack)
         ++y;
     return y;
+}
+
+// Where a wall in `column` ends: at the bulb's outline, or where the copied
+// bulb, which holds the walls' last rows, begins.
+int wallEnd(const TCanvas& canvas, const ThermometerLayout& layout, int column, Bulb bulb)
+{
+    return bulb == Bulb::Drawn ? bulbRowBelow(canvas, layout, column) : bulbTop(layout);
 }
 
 // The stem's rounded top: a half circle over both walls, drawn as straight
@@ -95,46 +109,136 @@ void drawCap(TCanvas& canvas, const ThermometerLayout& layout)
     canvas.LineTo(layout.stemRight(), capBottom + 1);
 }
 
-// The oval bulb, then the stem's rounded top and walls and the bore's walls
-// down to where they meet the bulb.
-void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
+// The oval bulb (when drawn), then the stem's rounded top and walls and the
+// bore's walls down to where they meet the bulb.
+void drawGlass(TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
 {
     const int left = layout.stemLeft - bulbOverhang;
     const int right = layout.stemRight() + 1 + bulbOverhang;
     const int top = bulbTop(layout);
-    canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
+    if (bulb == Bulb::Drawn)
+        canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
     drawCap(canvas, layout);
     for (int column : {layout.stemLeft, layout.stemRight()}) {
         canvas.MoveTo(column, capBottom);
-        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+        canvas.LineTo(column, wallEnd(canvas, layout, column, bulb));
     }
     canvas.MoveTo(layout.boreLeft(), boreTop);
     canvas.LineTo(layout.boreRight() + 1, boreTop);
     for (int column : {layout.boreLeft(), layout.boreRight()}) {
         canvas.MoveTo(column, boreTop);
-        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
+        canvas.LineTo(column, wallEnd(canvas, layout, column, bulb));
     }
 }
 
 // Fills the inside of the bore from `top` down through the bulb's outline
-// between the bore's walls, which the bore opens into.
-void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour)
+// between the bore's walls, which the bore opens into; a copied bulb holds
+// the rows from its top on.
+void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour, Bulb bulb)
 {
-    const int opening = bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2);
+    const int bottom = bulb == Bulb::Drawn
+        ? bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2) + 2
+        : bulbTop(layout);
     canvas.Pen.Color = colour;
     canvas.Brush.Color = colour;
-    canvas.Rectangle(layout.boreLeft() + 1, top, layout.boreRight(), opening + 2);
+    canvas.Rectangle(layout.boreLeft() + 1, top, layout.boreRight(), bottom);
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clWhite;
 }
 
-// The bulb full and the bore filled up to the liquid's flat top.
-void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
+// The bulb full (when drawn) and the bore filled up to the liquid's flat top.
+void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
 {
     const TColor colour = liquidColour(in.liquid);
-    canvas.Brush.Color = colour;
-    canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
-    fillBore(canvas, layout, layout.row(in.level), colour);
+    if (bulb == Bulb::Drawn) {
+        canvas.Brush.Color = colour;
+        canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
+    }
+    fillBore(canvas, layout, layout.row(in.level), colour, bulb);
+}
+
+// The glass and, when shown, the liquid, on a cleared canvas with a black pen.
+void drawGlassAndLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
+{
+    drawGlass(canvas, layout, bulb);
+    if (in.showLiquid)
+        drawLiquid(in, canvas, layout, bulb);
+    else
+        fillBore(canvas, layout, bulbTop(layout), clWhite, bulb);
+}
+
+// The rectangle the bulb's outline is inscribed in: it holds all the bulb
+// draws, the walls' and the bore's last rows with it.
+TRect bulbBox(const ThermometerLayout& layout)
+{
+    const int top = bulbTop(layout);
+    return Rect(layout.stemLeft - bulbOverhang, top, layout.stemRight() + 1 + bulbOverhang, top + bulbHeight);
+}
+
+// The bulb as the general routines draw it, with or without a liquid, at one
+// scale: drawn once, on a canvas of its own, and copied into each picture.
+// Its pixels depend on nothing else: the arc, the walls' last rows, the fill
+// and the bore's bottom all lie inside the bulb's box, and nothing else of
+// the picture reaches into the box.
+class BulbPicture {
+public:
+    BulbPicture(int scale, bool showLiquid, ThermometerLiquid liquid)
+        : m_scale(scale), m_showLiquid(showLiquid), m_liquid(liquid),
+          m_bitmap(m_layout.size.width() * scale, m_layout.size.height() * scale), m_canvas(m_bitmap, scale)
+    {
+        const ThermometerInputs in{.liquid = liquid, .showLiquid = showLiquid, .level = 0};
+        drawGlassAndLiquid(in, m_canvas, m_layout, Bulb::Drawn);
+    }
+
+    bool holds(int scale, bool showLiquid, ThermometerLiquid liquid) const
+    {
+        return scale == m_scale && showLiquid == m_showLiquid && (!showLiquid || liquid == m_liquid);
+    }
+    const TCanvas& canvas() const { return m_canvas; }
+    TRect box() const { return bulbBox(m_layout); }
+
+private:
+    // The shortest stem, its bulb against the picture's left edge.
+    static constexpr ThermometerLayout m_layout{.stemLeft = bulbOverhang,
+                                                .highestRow = boreTop + 1,
+                                                .lowestRow = boreTop + 1,
+                                                .size = QSize(15 + 1 + 2 * bulbOverhang,
+                                                              boreTop + 1 + bulbGap + bulbHeight)};
+    int m_scale;
+    bool m_showLiquid;
+    ThermometerLiquid m_liquid;
+    TBitmap m_bitmap;
+    TCanvas m_canvas;
+};
+
+// The bulb for the canvas and liquid, from the few kept: a picture is drawn at
+// one or two scales (the screen's, print), in one liquid at a time.
+const BulbPicture& bulbPicture(int scale, const ThermometerInputs& in)
+{
+    constexpr std::size_t kept = 8;
+    thread_local std::vector<std::unique_ptr<BulbPicture>> pictures;
+    for (const auto& picture : pictures)
+        if (picture->holds(scale, in.showLiquid, in.liquid))
+            return *picture;
+    if (pictures.size() == kept)
+        pictures.erase(pictures.begin());
+    pictures.push_back(std::make_unique<BulbPicture>(scale, in.showLiquid, in.liquid));
+    return *pictures.back();
+}
+
+// The bulb is copied where the canvas holds all of its box and the pen is the
+// pictures' own: a clipped bulb or a wider pen reaches beyond what the copy holds.
+Bulb bulbFor(const TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const TRect box = bulbBox(layout);
+    const bool inside = box.Left >= 0 && box.Top >= 0 && box.Right <= canvas.Width() && box.Bottom <= canvas.Height();
+    return inside && canvas.Pen.Width <= 1 ? Bulb::Copied : Bulb::Drawn;
+}
+
+void copyBulb(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
+{
+    const BulbPicture& bulb = bulbPicture(canvas.Scale(), in);
+    canvas.CopyRect(bulbBox(layout), bulb.canvas(), bulb.box());
 }
 
 // Ticks run from the bore outward on `direction`'s side (-1 left, +1 right);
@@ -143,6 +247,9 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
               int direction)
 {
     const int start = direction < 0 ? layout.boreLeft() - 1 : layout.boreRight() + 1;
+    // Every text of the font is one line high: only a number that ends at
+    // the edge, on the left, is measured.
+    const int numberHeight = lineHeight(fsize);
     for (const ScaleTick& tick : side.ticks()) {
         const int y = layout.row(tick.rowsUp);
         const int length = tickLength(tick.kind);
@@ -151,10 +258,27 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
         if (tick.kind != TickKind::Major)
             continue;
         const QString text = numberText(tick.tenths);
-        const QSize extent = fsize.measure(text);
         const int edge = start + direction * (majorLength + numberGap);
-        canvas.TextOut(direction < 0 ? edge + 1 - extent.width() : edge, y - extent.height() / 2, text);
+        const int left = direction < 0 ? edge + 1 - fsize.measure(text).width() : edge;
+        canvas.TextOut(left, y - numberHeight / 2, text);
     }
+}
+
+void drawPicture(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize,
+                 const ThermometerLayout& layout, Bulb bulb)
+{
+    const ThermometerGraduation graduation = thermometerGraduation(in);
+    clearPicture(canvas);
+    canvas.Pen.Color = clBlack;
+    drawGlassAndLiquid(in, canvas, layout, bulb);
+    if (bulb == Bulb::Copied)
+        copyBulb(in, canvas, layout);
+    drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
+    if (in.scale == ThermometerScale::Both)
+        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
 }
 
 QString unitOf(const ThermometerInputs& in)
@@ -264,20 +388,12 @@ ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasu
 void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     const ThermometerLayout layout = thermometerLayout(in, fsize);
-    const ThermometerGraduation graduation = thermometerGraduation(in);
-    clearPicture(canvas);
-    canvas.Pen.Color = clBlack;
-    drawGlass(canvas, layout);
-    if (in.showLiquid)
-        drawLiquid(in, canvas, layout);
-    else
-        fillBore(canvas, layout, bulbTop(layout), clWhite);
-    drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
-    if (in.scale == ThermometerScale::Both)
-        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = clWhite;
-    canvas.Brush.Style = bsSolid;
+    drawPicture(in, canvas, fsize, layout, bulbFor(canvas, layout));
+}
+
+void drawThermometerWithGeneralRoutines(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
+{
+    drawPicture(in, canvas, fsize, thermometerLayout(in, fsize), Bulb::Drawn);
 }
 
 QString thermometerReading(const ThermometerInputs& in, ReadingRule rule)

@@ -67,6 +67,12 @@ int highestMarkLimit(int lowest, int height);
 // ticks and numbers in the canvas font, measured by `fsize` (which carries it).
 // Leaves a black pen and a solid white brush; never changes the font.
 void drawThermometer(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
+// The same picture with every part drawn by the canvas's general routines
+// (the bulb an arc with the walls run down to it and a border fill inside):
+// drawThermometer draws it so only where the bulb's box is clipped or the pen
+// is wider, and elsewhere copies the bulb from that drawing, made once. Both
+// draw the same pixels.
+void drawThermometerWithGeneralRoutines(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
 
 // What the picture reads at the liquid's top under `rule`, as its key's short
 // text: "Thermometer reads 32.4 °C", with Both the same temperature in

@@ -38,11 +38,6 @@ ThermometerGraduation::ThermometerGraduation(int height, int lowest, int highest
 {
 }
 
-int ThermometerGraduation::rowsUp(long long step) const
-{
-    return static_cast<int>(floorDiv(2 * step * m_height + m_steps, 2 * m_steps));
-}
-
 ScaleSide::ScaleSide(const ThermometerGraduation& graduation, Marking marking, long long perTenth, long long offset)
     : m_graduation(&graduation), m_marking(marking), m_perTenth(perTenth), m_offset(offset)
 {
@@ -60,17 +55,6 @@ ScaleSide ScaleSide::fahrenheitBeside(const ThermometerGraduation& graduation, M
     return {graduation, marking, 5, -5 * 320 - stepsPerDegree * graduation.lowest()};
 }
 
-TickKind ScaleSide::kindOf(long long tenths) const
-{
-    const long long numbered = 10LL * m_marking.numberedEvery;
-    if (tenths % numbered == 0)
-        return TickKind::Major;
-    const bool middleOnDivision = (numbered / 2) % m_marking.divisionTenths == 0;
-    if (middleOnDivision && tenths % (numbered / 2) == 0)
-        return TickKind::Middle;
-    return TickKind::Minor;
-}
-
 long long ScaleSide::lowestTenths() const
 {
     return ceilDiv(-m_offset, m_perTenth);
@@ -81,13 +65,51 @@ long long ScaleSide::highestTenths() const
     return floorDiv(m_graduation->steps() - m_offset, m_perTenth);
 }
 
+// A step's row is floor((2 step height + steps) / (2 steps)), its nearest
+// row with halves upward. A tick is major on a numbered value and middle half
+// way between two where a division falls there. A redraw walks every
+// division: from one to the next, the row and the value's place among the
+// numbered values advance by constant steps, carried as remainders, so that
+// no tick divides.
 std::vector<ScaleTick> ScaleSide::ticks() const
 {
     const long long division = m_marking.divisionTenths;
     const long long highest = highestTenths();
+    const long long first = ceilDiv(lowestTenths(), division) * division;
     std::vector<ScaleTick> ticks;
-    for (long long n = ceilDiv(lowestTenths(), division) * division; n <= highest; n += division)
-        ticks.push_back({n, m_graduation->rowsUp(stepOf(n)), kindOf(n)});
+    if (first > highest)
+        return ticks;
+    ticks.reserve(static_cast<std::size_t>((highest - first) / division + 1));
+    // rowsUp(step) is floor((2 step height + steps) / (2 steps)).
+    const long long denominator = 2 * m_graduation->steps();
+    const long long numerator = 2 * stepOf(first) * m_graduation->height() + m_graduation->steps();
+    long long row = floorDiv(numerator, denominator);
+    long long rowRemainder = numerator - row * denominator;
+    const long long advance = 2 * m_perTenth * division * m_graduation->height();
+    const long long rowStep = advance / denominator;
+    const long long remainderStep = advance % denominator;
+    // The value's remainder among the numbered values: 0 is numbered, half
+    // way is a middle tick where a division falls there.
+    const long long numbered = 10LL * m_marking.numberedEvery;
+    const bool middleOnDivision = (numbered / 2) % division == 0;
+    long long place = first % numbered;
+    if (place < 0)
+        place += numbered;
+    for (long long n = first; n <= highest; n += division) {
+        const TickKind kind = place == 0                                ? TickKind::Major
+            : middleOnDivision && place == numbered / 2 ? TickKind::Middle
+                                                        : TickKind::Minor;
+        ticks.push_back({n, static_cast<int>(row), kind});
+        row += rowStep;
+        rowRemainder += remainderStep;
+        if (rowRemainder >= denominator) {
+            rowRemainder -= denominator;
+            ++row;
+        }
+        place += division;
+        while (place >= numbered)
+            place -= numbered;
+    }
     return ticks;
 }
 

@@ -39,9 +39,6 @@ public:
     ThermometerGraduation(int height, int lowest, int highest);
 
     int height() const { return m_height; }
-    // Rows from the lowest mark up to the step `step` above it, to the
-    // nearest row (halves upward).
-    int rowsUp(long long step) const;
     long long steps() const { return m_steps; }
     int lowest() const { return m_lowest; }
 
@@ -77,7 +74,6 @@ private:
     // The tenths of the lowest and highest values inside the span.
     long long lowestTenths() const;
     long long highestTenths() const;
-    TickKind kindOf(long long tenths) const;
 
     const ThermometerGraduation* m_graduation;
     Marking m_marking;

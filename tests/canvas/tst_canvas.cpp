@@ -93,6 +93,8 @@ QList<TColor> referenceFill(const TBitmap& bitmap, QPoint seed, TColor color, TF
 
 } // namespace
 
+Q_DECLARE_METATYPE(TFont)
+
 class TestCanvas : public QObject {
     Q_OBJECT
 private slots:
@@ -134,6 +136,8 @@ private slots:
 
     void textOpaqueCoversLine();
     void textClearKeepsLine();
+    void textSolidAsBoxAndClearText_data();
+    void textSolidAsBoxAndClearText();
     void textMeasure_data();
     void textMeasure();
     void textSameAfterCachesOverflow_data();
@@ -745,6 +749,64 @@ void TestCanvas::textClearKeepsLine()
         red += bitmap.pixel(x, row) == clRed;
     QVERIFY(red > 0);
     QVERIFY(!pixelsOf(bitmap, clBlack).empty());
+}
+
+// A text with a solid brush is its box in the brush's colour with the ink on
+// it: the same as the box filled by a rectangle of pen and brush alike and the
+// text drawn over it with a clear brush, whether the box is copied whole or
+// clipped at the bitmap's edges, in fonts whose ink stays inside the box and
+// one whose ink leaves it.
+void TestCanvas::textSolidAsBoxAndClearText_data()
+{
+    QTest::addColumn<TFont>("font");
+    TFont italic = windowFont();
+    italic.Height = -40;
+    italic.Style = fsItalic;
+    TFont number = windowFont();
+    number.Name = QStringLiteral("Arial");
+    number.Height = -13;
+    number.Style = fsBold;
+    TFont huge = number;
+    huge.Height = -60;
+    QTest::newRow("window font") << windowFont();
+    QTest::newRow("13-pixel bold") << number;
+    QTest::newRow("40-pixel italic") << italic;
+    QTest::newRow("60-pixel bold, larger than a kept box") << huge;
+}
+
+void TestCanvas::textSolidAsBoxAndClearText()
+{
+    QFETCH(TFont, font);
+    const QStringList texts{QStringLiteral("0"),  QStringLiteral("7"),   QStringLiteral("-40"), QString(QChar(0x2212)) + "10",
+                            QStringLiteral("150"), QStringLiteral("1 1"), QStringLiteral(" "),  QString()};
+    const TColor colours[][2] = {{clBlack, clWhite}, {clRed, clWhite}, {clBlack, clBlue}, {clWhite, clBlack}};
+    const QSize size(60, 50);
+    for (const QString& text : texts)
+        for (const auto& [ink, paper] : colours)
+            for (const QPoint at : {QPoint(5, 5), QPoint(0, 0), QPoint(-3, 4), QPoint(50, 40), QPoint(20, -6)}) {
+                TBitmap solid(size.width(), size.height());
+                TBitmap reference(size.width(), size.height());
+                for (TBitmap* bitmap : {&solid, &reference}) {
+                    TCanvas& canvas = bitmap->Canvas();
+                    canvas.Font = font;
+                    canvas.Font.Color = ink;
+                    // Something under the box, which the brush covers.
+                    canvas.Pen.Color = clNavy;
+                    canvas.MoveTo(0, at.y() + 3);
+                    canvas.LineTo(size.width(), at.y() + 3);
+                    canvas.Brush.Color = paper;
+                }
+                solid.Canvas().TextOut(at.x(), at.y(), text);
+                TCanvas& canvas = reference.Canvas();
+                const QSize cell = canvas.TextExtent(text);
+                canvas.Pen.Color = paper;
+                canvas.Rectangle(at.x(), at.y(), at.x() + cell.width(), at.y() + cell.height());
+                canvas.Brush.Style = bsClear;
+                canvas.TextOut(at.x(), at.y(), text);
+                QVERIFY2(solid.image() == reference.image(),
+                         qPrintable(QStringLiteral("'%1' at (%2, %3)").arg(text).arg(at.x()).arg(at.y())));
+                QCOMPARE(solid.Canvas().PenPos, Point(at.x() + cell.width(), at.y()));
+            }
 }
 
 void TestCanvas::textMeasure_data()

@@ -1,3 +1,4 @@
+#include "tst_generalroutines.h"
 #include "tst_thermometerpage.h"
 #include "tst_thermometerrenderer.h"
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     {
         ThermometerRendererTest renderer;
         failures += QTest::qExec(&renderer, argc, argv);
+    }
+    {
+        GeneralRoutinesTest generalRoutines;
+        failures += QTest::qExec(&generalRoutines, argc, argv);
     }
     {
         ThermometerPageTest page;

@@ -53,6 +53,7 @@ struct ExpectedTick {
     int rowsUp;
     int length;
     long long tenths;
+    friend bool operator==(const ExpectedTick&, const ExpectedTick&) = default;
 };
 
 // Halves upward, as a whole-number quotient of positive denominator.
@@ -197,6 +198,50 @@ void ThermometerRendererTest::tickRows()
         QVERIFY2(runLength(picture, drawn.layout, side, drawn.layout.lowestRow - tick.rowsUp) == tick.length,
                  qPrintable(QStringLiteral("tick at %1 tenths").arg(tick.tenths)));
     QCOMPARE(drawn.layout.lowestRow - drawn.layout.highestRow, in.height);
+}
+
+// Both sides' ticks as the graduation lists them, against the arithmetic
+// above, for every height and the spans and markings that fit it.
+void ThermometerRendererTest::ticksOverTheRanges_data()
+{
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    for (const auto& [lowest, highest] : {std::pair{-10, 110}, {-50, 150}, {-11, 109}, {-50, -30}, {30, 50}, {49, 50}})
+        QTest::addRow("%d to %d", lowest, highest) << lowest << highest;
+}
+
+void ThermometerRendererTest::ticksOverTheRanges()
+{
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    const int lineHeight = textExtent(thermometerNumberFont(), QStringLiteral("0")).height();
+    const auto asExpected = [](const std::vector<ScaleTick>& ticks) {
+        QList<ExpectedTick> listed;
+        for (const ScaleTick& tick : ticks)
+            listed.append({tick.rowsUp, tick.kind == TickKind::Major ? 20 : tick.kind == TickKind::Middle ? 14 : 9,
+                           tick.tenths});
+        return listed;
+    };
+    for (int height = 150; height <= 330; ++height) {
+        const ThermometerInputs in{.height = height, .lowest = lowest,
+                                   .highest = std::min(highest, highestMarkLimit(lowest, height))};
+        const int degrees = in.highest - in.lowest;
+        const ThermometerGraduation graduation = thermometerGraduation(in);
+        for (int division : fittingDivisions(height, degrees))
+            for (int every : fittingNumberings(height, degrees, division, lineHeight)) {
+                ThermometerInputs marked = in;
+                marked.marking = {division, every};
+                const QString where = QStringLiteral("height %1, %2 to %3, %4/%5")
+                                          .arg(height).arg(in.lowest).arg(in.highest).arg(division).arg(every);
+                QVERIFY2(asExpected(leftSide(marked, graduation).ticks()) == ownTicks(marked, {division, every}),
+                         qPrintable(where));
+                const ScaleSide fahrenheit = fahrenheitSide(marked, graduation, lineHeight);
+                const Marking other = fahrenheit.marking();
+                QVERIFY2(asExpected(fahrenheit.ticks())
+                             == fahrenheitTicks(marked, {other.divisionTenths, other.numberedEvery}),
+                         qPrintable(where + QStringLiteral(", Fahrenheit")));
+            }
+    }
 }
 
 void ThermometerRendererTest::fahrenheitBesideCelsius_data()

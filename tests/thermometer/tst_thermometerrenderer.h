@@ -10,6 +10,8 @@ class ThermometerRendererTest : public QObject {
 private slots:
     void tickRows_data();
     void tickRows();
+    void ticksOverTheRanges_data();
+    void ticksOverTheRanges();
     void fahrenheitBesideCelsius_data();
     void fahrenheitBesideCelsius();
     void numbersWholeAndInPlace_data();
