@@ -857,14 +857,14 @@ void fillEvenOdd(const Surface& surface, std::span<const TPoint> points, QRgb fi
     }
 }
 
-// A text with a solid brush at scale 1 whose box lies inside the bitmap:
+// A text `width` wide with a solid brush at scale 1 whose box lies inside the bitmap:
 // every pixel it sets is one of its box's, which are copied row by row from
 // the box the face keeps in the brush's and the font's colours. False, and
 // nothing drawn, where the face keeps no such box (ink beyond the box, a
 // large font) or the box is clipped.
-bool textBoxCopied(const Surface& surface, FontFace& face, int x, int y, const QString& text, QRgb ink, QRgb paper)
+bool textBoxCopied(const Surface& surface, FontFace& face, int x, int y, int width, const QString& text, QRgb ink,
+                   QRgb paper)
 {
-    const int width = face.width(text);
     const int height = face.lineHeight();
     if (x < 0 || y < 0 || x + width > surface.width() || y + height > surface.height())
         return false;
@@ -1115,7 +1115,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
     FontFace& face = fontFace(Font);
     const int width = face.width(text);
-    if (m_scale == 1 && Brush.Style == bsSolid && textBoxCopied(surface, face, x, y, text, rgbOf(Font.Color), rgbOf(Brush.Color))) {
+    if (m_scale == 1 && Brush.Style == bsSolid && textBoxCopied(surface, face, x, y, width, text, rgbOf(Font.Color), rgbOf(Brush.Color))) {
         PenPos = {x + width, y};
         m_bitmap->changed();
         return;
