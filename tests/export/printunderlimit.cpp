@@ -7,6 +7,7 @@
 #include "exportfixtures.h"
 #include "canvas/textmeasure.h"
 #include "cylinder/cylinderpage.h"
+#include "app/program.h"
 #include "export/picturecopier.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -76,21 +78,34 @@ int inkPixels(const QImage& copy)
 
 int main(int argc, char** argv)
 {
+    // As the program does: a freed print bitmap goes back to the system
+    // rather than stay on the heap, where a copy under the limit could take it.
+    keepLargeBlocksMapped();
+    // One heap for every thread: where a block cannot be mapped, malloc tries
+    // another thread's heap, whose space was reserved before the limit, and a
+    // copy under the limit would find room there or not as the threads ran.
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication app(argc, argv);
     TextMeasure fsize;
     CylinderPage page(fsize);
     FakeClipboard clipboard;
-    PictureCopier copier(clipboard);
+    // The first copy's copier keeps its print bitmap; with "tight", the copy
+    // under the limit is made by a second copier, which must find the memory
+    // for a print bitmap of its own.
+    PictureCopier first(clipboard);
+    PictureCopier second(clipboard);
     QString error;
-    copier.showError = [&](const QString& message) { error = message; };
-    const auto copyForPrint = [&] {
+    first.showError = second.showError = [&](const QString& message) { error = message; };
+    const auto copyForPrint = [&](PictureCopier& copier) {
         const QSize size = page.copySize();
         return copier.copyForPrint(page.minim()->Canvas(), [&](TCanvas& canvas) { page.drawPicture(canvas); },
                                    Rect(0, 0, size.width(), size.height()), screenPixelsPerMetre);
     };
 
     setNumberFont(page, fsize, page.Font1);
-    if (!copyForPrint()) {
+    if (!copyForPrint(first)) {
         std::printf("the copy in the default font failed: %s\n", qPrintable(error));
         return 2;
     }
@@ -111,7 +126,7 @@ int main(int argc, char** argv)
     if (!tight)
         setNumberFont(page, fsize, huge);
     const int callsBefore = clipboard.calls;
-    if (!copyForPrint()) {
+    if (!copyForPrint(tight ? second : first)) {
         std::printf("failed: %s; %d clipboard calls\n", qPrintable(error), clipboard.calls - callsBefore);
         return 1;
     }
