@@ -620,7 +620,8 @@ bool TScalec::savePicture(const QString& path, int scale)
         drawn = takeRedrawnPicture(saved, picture.image->Canvas(), picture.recipe.paint, rect, scale,
                                    picture.recipe.pixelsPerMetre());
     const QString fileName = pngFileName(path);
-    const QString reason = drawn ? savePng(saved.image(), fileName) : notEnoughMemory;
+    const QString reason =
+        drawn ? savePng(saved.image(), fileName) : QCoreApplication::translate("PictureCopier", notEnoughMemoryText);
     if (reason.isEmpty())
         return true;
     showSaveError(tr("Cannot save the picture as \"%1\":\n%2")

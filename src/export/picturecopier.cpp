@@ -31,7 +31,7 @@ bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, c
                                  double pixelsPerMetre)
 {
     if (!takeRedrawnPicture(m_copyim, m_printim, screen, paint, rect, printScale, pixelsPerMetre)) {
-        showError(notEnoughMemory);
+        showError(QCoreApplication::translate("PictureCopier", notEnoughMemoryText));
         return false;
     }
     return offerCopy();

@@ -93,5 +93,7 @@ private:
 // program's language.
 inline constexpr char cannotOpenClipboardText[] = QT_TRANSLATE_NOOP("PictureCopier", "Cannot open clipboard");
 inline const QString cannotOpenClipboard = QString::fromLatin1(cannotOpenClipboardText);
-// The message of a picture that could not be drawn for want of memory.
-inline const QString notEnoughMemory = QStringLiteral("Not enough memory to draw the picture");
+// The message of a picture that could not be drawn for want of memory, in
+// English; shown in the program's language.
+inline constexpr char notEnoughMemoryText[] =
+    QT_TRANSLATE_NOOP("PictureCopier", "Not enough memory to draw the picture");

@@ -569,6 +569,10 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
         <source>Cannot open clipboard</source>
         <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Not enough memory to draw the picture</source>
+        <translation>Nicht genug Speicher, um das Bild zu zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>QuizButtons</name>

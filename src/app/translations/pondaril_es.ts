@@ -569,6 +569,10 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
         <source>Cannot open clipboard</source>
         <translation>No se puede abrir el portapapeles</translation>
     </message>
+    <message>
+        <source>Not enough memory to draw the picture</source>
+        <translation>No hay memoria suficiente para dibujar la imagen</translation>
+    </message>
 </context>
 <context>
     <name>QuizButtons</name>

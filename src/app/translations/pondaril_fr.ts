@@ -569,6 +569,10 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
         <source>Cannot open clipboard</source>
         <translation>Impossible d’ouvrir le presse-papiers</translation>
     </message>
+    <message>
+        <source>Not enough memory to draw the picture</source>
+        <translation>Pas assez de mémoire pour dessiner l’image</translation>
+    </message>
 </context>
 <context>
     <name>QuizButtons</name>
