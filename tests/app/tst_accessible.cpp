@@ -189,7 +189,11 @@ void TestAccessible::pictureDescriptionFollowsReading()
     window->TabbedNotebook1->setCurrentIndex(1);
     QAccessibleInterface* cylinder = accessibleOf(window->findChild<TImage*>(QStringLiteral("minim")));
     const QString before = cylinder->text(QAccessible::Description);
-    window->NewRandom1->trigger();
+    // A new random reading can land where the last one was: draw until it moves.
+    const QString reading = window->readinglb->text();
+    for (int draw = 0; draw < 20 && window->readinglb->text() == reading; ++draw)
+        window->NewRandom1->trigger();
+    QVERIFY(window->readinglb->text() != reading);
     const QString after = cylinder->text(QAccessible::Description);
     QVERIFY(after != before);
     QVERIFY2(after.endsWith(QStringLiteral(". ") + window->readinglb->text()), qPrintable(after));
