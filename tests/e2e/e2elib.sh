@@ -230,14 +230,20 @@ e2e_about_gone() { ! e2e_about_showing; }
 # for something that will never come.
 e2e_seen_or_ended() { "$@" || e2e_program_ended; }
 
+# The About window shares the main window's title and may be up by the first
+# look, listed before it: the main window is the one that is no dialog.
 e2e_find_main_window()
 {
     local window
-    window=$(e2e_titled_windows | head -n 1)
-    [ -n "$window" ] && MAIN_WINDOW=$window
+    for window in $(e2e_titled_windows); do
+        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && continue
+        MAIN_WINDOW=$window
+        return 0
+    done
+    return 1
 }
 
-# Waits for the main window, the first window titled "Pondaril" to appear. On
+# Waits for the main window, the window titled "Pondaril" that is no dialog. On
 # the bare X server it also gets the keyboard focus, which a window manager
 # would give it.
 e2e_wait_main_window()
