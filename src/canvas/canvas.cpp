@@ -3,6 +3,8 @@
 #include "glyphcache.h"
 #include "textmeasure.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -37,6 +39,17 @@ public:
     QRgb* row(int y) const { return m_bits + static_cast<std::ptrdiff_t>(y) * m_stride; }
     QRgb get(int x, int y) const { return row(y)[x]; }
 
+    // Asks for the cache lines of row y from column x0 to x1 (either order)
+    // ahead of writing them, where they lie on the bitmap.
+    void prefetch(int x0, int x1, int y) const
+    {
+        if (y < 0 || y >= m_height)
+            return;
+        const int left = std::clamp(std::min(x0, x1), 0, m_width - 1);
+        const int right = std::clamp(std::max(x0, x1), 0, m_width - 1);
+        __builtin_prefetch(row(y) + left, 1);
+        __builtin_prefetch(row(y) + right, 1);
+    }
     void plot(int x, int y, QRgb c) const
     {
         if (contains(x, y))
@@ -997,6 +1010,53 @@ void TCanvas::LineTo(int x, int y)
     else
         strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
     PenPos = {x, y};
+    m_bitmap->changed();
+}
+
+void TCanvas::Lines(std::span<const TLine> lines)
+{
+    if (lines.empty())
+        return;
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    if (m_scale == 1) {
+        for (const TLine& line : lines)
+            strokeLine(surface, Pen, line.From.X, line.From.Y, line.To.X, line.To.Y);
+    } else {
+        const Blocks blocks(surface, m_scale);
+        for (const TLine& line : lines)
+            strokeLine(blocks, Pen, line.From.X, line.From.Y, line.To.X, line.To.Y);
+    }
+    PenPos = lines.back().To;
+    m_bitmap->changed();
+}
+
+void TCanvas::RowPattern(int left, int top, int bottom, std::span<const TColor> colours)
+{
+    if (bottom <= top || colours.empty())
+        return;
+    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    // One bitmap row of the band, each colour `scale` pixels wide, then only
+    // its columns that lie on the bitmap.
+    const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(left) * m_scale;
+    QVarLengthArray<QRgb, 128> row;
+    row.reserve(static_cast<qsizetype>(colours.size()) * m_scale);
+    for (TColor colour : colours)
+        row.insert(row.end(), m_scale, rgbOf(colour));
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, -start);
+    const std::ptrdiff_t last = std::min<std::ptrdiff_t>(row.size(), surface.width() - start);
+    const int y0 = std::max(top * m_scale, 0);
+    const int y1 = std::min(bottom * m_scale, surface.height());
+    if (first >= last || y0 >= y1)
+        return;
+    // The rows a few ahead are asked for while these are written: a band
+    // drawn over a cleared picture finds few of its rows in the nearest cache.
+    constexpr int ahead = 8;
+    const int count = static_cast<int>(last - first);
+    for (int y = y0; y < y1; ++y) {
+        if (y + ahead < y1)
+            surface.prefetch(start + first, start + first + count - 1, y + ahead);
+        Surface::copyShortRow(surface.row(y) + start + first, row.data() + first, count);
+    }
     m_bitmap->changed();
 }
 

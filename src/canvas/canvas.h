@@ -101,6 +101,15 @@ public:
     // unpainted, a wider pen covers it. The pen position becomes (x, y). At a
     // larger scale a 1-pixel pen paints the blocks of exactly those pixels.
     void LineTo(int x, int y);
+    // The lines in turn, each exactly as MoveTo(From) and LineTo(To) draw it,
+    // in one call: a scale's many ticks. The pen position becomes the last
+    // line's end; no lines leave it where it was.
+    void Lines(std::span<const TLine> lines);
+    // Rows top..bottom-1 from column `left` on take `colours`, one picture
+    // pixel each, whatever they held: a band of rows that are all the same,
+    // such as a tube's walls and what it holds, written in one pass rather
+    // than one for each wall. The pen position is left as it was.
+    void RowPattern(int left, int top, int bottom, std::span<const TColor> colours);
     // The line a 1-pixel pen draws from (x, y0) down to (x, y1), y0 < y1, the
     // end pixel unpainted, but with its block's left edge at bitmap column
     // `bitmapX` rather than at x times the scale, so that a scaled picture

@@ -47,6 +47,12 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// A line from From to To, as MoveTo(From) and LineTo(To) draw it.
+struct TLine {
+    TPoint From;
+    TPoint To;
+};
+
 // Right and Bottom are exclusive: the rectangle covers columns Left..Right-1
 // and rows Top..Bottom-1.
 struct TRect {

@@ -94,6 +94,7 @@ QList<TColor> referenceFill(const TBitmap& bitmap, QPoint seed, TColor color, TF
 } // namespace
 
 Q_DECLARE_METATYPE(TFont)
+Q_DECLARE_METATYPE(TLine)
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -115,6 +116,10 @@ private slots:
     void lineTo_data();
     void lineTo();
     void lineChainPaintsEveryJoint();
+    void linesAreMoveToAndLineToInTurn_data();
+    void linesAreMoveToAndLineToInTurn();
+    void rowPatternWritesEachRowOfItsBand_data();
+    void rowPatternWritesEachRowOfItsBand();
     void verticalLineClipsAtEdges_data();
     void verticalLineClipsAtEdges();
     void widePenCoversEndAndIsCentred();
@@ -418,6 +423,90 @@ void TestCanvas::lineChainPaintsEveryJoint()
     canvas.LineTo(2, 12);
     canvas.LineTo(2, 2);
     QCOMPARE(inked(bitmap), frame(2, 2, 13, 13));
+}
+
+using LineList = QList<TLine>;
+
+void TestCanvas::linesAreMoveToAndLineToInTurn_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<LineList>("lines");
+    // Ticks, a diagonal, a line drawn right to left and upward, one of no
+    // length, and lines that run off every edge.
+    const LineList mixed{{{2, 3}, {12, 3}},   {{20, 2}, {20, 18}}, {{4, 18}, {16, 8}}, {{15, 15}, {5, 15}},
+                         {{9, 17}, {9, 10}},  {{7, 7}, {7, 7}},    {{-4, 5}, {6, 5}},  {{18, 21}, {30, 21}},
+                         {{23, -3}, {23, 4}}, {{1, 22}, {1, 30}}};
+    for (int scale : {1, 2, 3})
+        for (int pen : {1, 3})
+            QTest::addRow("scale %d, pen %d", scale, pen) << scale << pen << mixed;
+    QTest::addRow("no lines") << 1 << 1 << LineList{};
+}
+
+// Each line as MoveTo and LineTo draw it, and the pen where the last one ends.
+void TestCanvas::linesAreMoveToAndLineToInTurn()
+{
+    QFETCH(int, scale);
+    QFETCH(int, penWidth);
+    QFETCH(LineList, lines);
+    TBitmap batched(24 * scale, 24 * scale);
+    TBitmap oneByOne(24 * scale, 24 * scale);
+    TCanvas batchedCanvas(batched, scale);
+    TCanvas oneByOneCanvas(oneByOne, scale);
+    for (TCanvas* canvas : {&batchedCanvas, &oneByOneCanvas}) {
+        canvas->Pen.Width = penWidth;
+        canvas->Pen.Color = clNavy;
+        canvas->MoveTo(11, 13);
+    }
+    batchedCanvas.Lines(lines);
+    for (const TLine& line : lines) {
+        oneByOneCanvas.MoveTo(line.From.X, line.From.Y);
+        oneByOneCanvas.LineTo(line.To.X, line.To.Y);
+    }
+    QVERIFY(!lines.isEmpty() || inked(batched).empty());
+    QCOMPARE(allColours(batched), allColours(oneByOne));
+    QCOMPARE(batchedCanvas.PenPos, oneByOneCanvas.PenPos);
+}
+
+void TestCanvas::rowPatternWritesEachRowOfItsBand_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QRect>("band"); // left, top and the band's rows; its width is the pattern's
+    for (int scale : {1, 3}) {
+        QTest::addRow("inside, scale %d", scale) << scale << QRect(4, 3, 6, 9);
+        QTest::addRow("off the left and top, scale %d", scale) << scale << QRect(-3, -2, 6, 5);
+        QTest::addRow("off the right and bottom, scale %d", scale) << scale << QRect(12, 14, 6, 10);
+        QTest::addRow("wider than the bitmap, scale %d", scale) << scale << QRect(-2, 6, 6, 1);
+    }
+    QTest::addRow("no rows") << 1 << QRect(4, 3, 6, 0);
+    QTest::addRow("wholly outside") << 2 << QRect(16, 3, 6, 4);
+}
+
+// Every pixel of the band takes its column's colour, over what was there;
+// every pixel beyond it keeps its own; the pen does not move.
+void TestCanvas::rowPatternWritesEachRowOfItsBand()
+{
+    QFETCH(int, scale);
+    QFETCH(QRect, band);
+    constexpr int size = 16;
+    const TColor pattern[] = {clBlack, clWhite, clRed, clRed, clNavy, clBlack};
+    const int width = static_cast<int>(std::size(pattern));
+    QCOMPARE(band.width(), width);
+    TBitmap bitmap(size * scale, size * scale);
+    TCanvas canvas(bitmap, scale);
+    canvas.Pen.Color = clBlue;
+    canvas.Brush.Color = clBlue;
+    canvas.Rectangle(0, 0, size, size);
+    canvas.MoveTo(5, 6);
+    canvas.RowPattern(band.left(), band.top(), band.top() + band.height(), pattern);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const int column = x / scale - band.left();
+            const int row = y / scale - band.top();
+            const bool inBand = column >= 0 && column < width && row >= 0 && row < band.height();
+            QCOMPARE(bitmap.pixel(x, y), inBand ? pattern[column] : clBlue);
+        }
+    QCOMPARE(canvas.PenPos, (TPoint{5, 6}));
 }
 
 void TestCanvas::widePenCoversEndAndIsCentred()
