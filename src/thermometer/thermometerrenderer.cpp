@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -76,7 +77,8 @@ void clearPicture(TCanvas& canvas)
 
 // How a picture gets its bulb: drawn by the general routines (an arc, the
 // walls run down to it, a border fill inside it), or copied whole from the
-// same drawing made once (see BulbPicture), which is the same pixels.
+// same drawing made once (see BulbPicture), which is the same pixels, with
+// the stem above it written as bands of equal rows.
 enum class Bulb { Drawn, Copied };
 
 // The first row below the lowest mark where `column` meets the bulb's outline.
@@ -86,13 +88,6 @@ int bulbRowBelow(const TCanvas& canvas, const ThermometerLayout& layout, int col
     while (y < layout.size.height() && canvas.Pixels(column, y) != clBlack)
         ++y;
     return y;
-}
-
-// Where a wall in `column` ends: at the bulb's outline, or where the copied
-// bulb, which holds the walls' last rows, begins.
-int wallEnd(const TCanvas& canvas, const ThermometerLayout& layout, int column, Bulb bulb)
-{
-    return bulb == Bulb::Drawn ? bulbRowBelow(canvas, layout, column) : bulbTop(layout);
 }
 
 // The stem's rounded top: a half circle over both walls, drawn as straight
@@ -109,36 +104,32 @@ void drawCap(TCanvas& canvas, const ThermometerLayout& layout)
     canvas.LineTo(layout.stemRight(), capBottom + 1);
 }
 
-// The oval bulb (when drawn), then the stem's rounded top and walls and the
-// bore's walls down to where they meet the bulb.
-void drawGlass(TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
+// The oval bulb, then the stem's rounded top and walls and the bore's walls
+// down to where they meet the bulb.
+void drawGlass(TCanvas& canvas, const ThermometerLayout& layout)
 {
     const int left = layout.stemLeft - bulbOverhang;
     const int right = layout.stemRight() + 1 + bulbOverhang;
     const int top = bulbTop(layout);
-    if (bulb == Bulb::Drawn)
-        canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
+    canvas.Arc(left, top, right, top + bulbHeight, right, top, right, top);
     drawCap(canvas, layout);
     for (int column : {layout.stemLeft, layout.stemRight()}) {
         canvas.MoveTo(column, capBottom);
-        canvas.LineTo(column, wallEnd(canvas, layout, column, bulb));
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
     }
     canvas.MoveTo(layout.boreLeft(), boreTop);
     canvas.LineTo(layout.boreRight() + 1, boreTop);
     for (int column : {layout.boreLeft(), layout.boreRight()}) {
         canvas.MoveTo(column, boreTop);
-        canvas.LineTo(column, wallEnd(canvas, layout, column, bulb));
+        canvas.LineTo(column, bulbRowBelow(canvas, layout, column));
     }
 }
 
 // Fills the inside of the bore from `top` down through the bulb's outline
-// between the bore's walls, which the bore opens into; a copied bulb holds
-// the rows from its top on.
-void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour, Bulb bulb)
+// between the bore's walls, which the bore opens into.
+void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor colour)
 {
-    const int bottom = bulb == Bulb::Drawn
-        ? bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2) + 2
-        : bulbTop(layout);
+    const int bottom = bulbRowBelow(canvas, layout, (layout.boreLeft() + layout.boreRight()) / 2) + 2;
     canvas.Pen.Color = colour;
     canvas.Brush.Color = colour;
     canvas.Rectangle(layout.boreLeft() + 1, top, layout.boreRight(), bottom);
@@ -146,25 +137,50 @@ void fillBore(TCanvas& canvas, const ThermometerLayout& layout, int top, TColor 
     canvas.Brush.Color = clWhite;
 }
 
-// The bulb full (when drawn) and the bore filled up to the liquid's flat top.
-void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
+// The bulb full and the bore filled up to the liquid's flat top.
+void drawLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
 {
     const TColor colour = liquidColour(in.liquid);
-    if (bulb == Bulb::Drawn) {
-        canvas.Brush.Color = colour;
-        canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
-    }
-    fillBore(canvas, layout, layout.row(in.level), colour, bulb);
+    canvas.Brush.Color = colour;
+    canvas.FloodFill(layout.stemLeft + 7, bulbTop(layout) + bulbHeight / 2, clBlack, fsBorder);
+    fillBore(canvas, layout, layout.row(in.level), colour);
 }
 
-// The glass and, when shown, the liquid, on a cleared canvas with a black pen.
-void drawGlassAndLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout, Bulb bulb)
+// The glass and, when shown, the liquid, on a cleared canvas with a black
+// pen, drawn by the general routines.
+void drawGlassAndLiquid(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
 {
-    drawGlass(canvas, layout, bulb);
+    drawGlass(canvas, layout);
     if (in.showLiquid)
-        drawLiquid(in, canvas, layout, bulb);
+        drawLiquid(in, canvas, layout);
     else
-        fillBore(canvas, layout, bulbTop(layout), clWhite, bulb);
+        fillBore(canvas, layout, bulbTop(layout), clWhite);
+}
+
+// What drawGlassAndLiquid draws above the bulb, on a cleared canvas, as bands
+// of rows that are each the same across the stem: the walls under the cap,
+// the bore's closed top, the empty bore and the liquid, each written in one
+// pass rather than a pass for each wall. The liquid's top lies below the
+// bore's, as the layout places the highest mark.
+void drawStem(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
+{
+    constexpr int bore = 5;         // the bore's walls' columns from the stem's left wall
+    constexpr int boreWidth = 5;    // from the bore's left wall to its right
+    constexpr int width = 16;       // the stem, both walls included
+    std::array<TColor, width> row;
+    row.fill(clWhite);
+    row.front() = clBlack;
+    row.back() = clBlack;
+    const auto band = [&](int top, int bottom) { canvas.RowPattern(layout.stemLeft, top, bottom, row); };
+    band(capBottom, boreTop);
+    std::fill_n(row.begin() + bore, boreWidth + 1, clBlack);
+    band(boreTop, boreTop + 1);
+    std::fill_n(row.begin() + bore + 1, boreWidth - 1, clWhite);
+    const int bottom = bulbTop(layout);
+    const int liquidTop = in.showLiquid ? layout.row(in.level) : bottom;
+    band(boreTop + 1, liquidTop);
+    std::fill_n(row.begin() + bore + 1, boreWidth - 1, liquidColour(in.liquid));
+    band(liquidTop, bottom);
 }
 
 // The rectangle the bulb's outline is inscribed in: it holds all the bulb
@@ -187,7 +203,7 @@ public:
           m_bitmap(m_layout.size.width() * scale, m_layout.size.height() * scale), m_canvas(m_bitmap, scale)
     {
         const ThermometerInputs in{.liquid = liquid, .showLiquid = showLiquid, .level = 0};
-        drawGlassAndLiquid(in, m_canvas, m_layout, Bulb::Drawn);
+        drawGlassAndLiquid(in, m_canvas, m_layout);
     }
 
     bool holds(int scale, bool showLiquid, ThermometerLiquid liquid) const
@@ -247,21 +263,32 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
               int direction)
 {
     const int start = direction < 0 ? layout.boreLeft() - 1 : layout.boreRight() + 1;
+    const std::vector<ScaleTick> ticks = side.ticks();
+    if (ticks.empty())
+        return;
+    // The ticks in one call, then the numbers, which lie beyond every tick.
+    std::vector<TLine> lines;
+    lines.reserve(ticks.size());
+    for (const ScaleTick& tick : ticks) {
+        const int y = layout.row(tick.rowsUp);
+        lines.push_back({{start, y}, {start + direction * tickLength(tick.kind), y}});
+    }
+    canvas.Lines(lines);
     // Every text of the font is one line high: only a number that ends at
     // the edge, on the left, is measured.
     const int numberHeight = lineHeight(fsize);
-    for (const ScaleTick& tick : side.ticks()) {
-        const int y = layout.row(tick.rowsUp);
-        const int length = tickLength(tick.kind);
-        canvas.MoveTo(start, y);
-        canvas.LineTo(start + direction * length, y);
+    for (const ScaleTick& tick : ticks) {
         if (tick.kind != TickKind::Major)
             continue;
+        const int y = layout.row(tick.rowsUp);
         const QString text = numberText(tick.tenths);
         const int edge = start + direction * (majorLength + numberGap);
         const int left = direction < 0 ? edge + 1 - fsize.measure(text).width() : edge;
         canvas.TextOut(left, y - numberHeight / 2, text);
     }
+    // The pen ends where the last tick, or its number, left it.
+    if (ticks.back().kind != TickKind::Major)
+        canvas.MoveTo(lines.back().To.X, lines.back().To.Y);
 }
 
 void drawPicture(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure& fsize,
@@ -270,9 +297,13 @@ void drawPicture(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure
     const ThermometerGraduation graduation = thermometerGraduation(in);
     clearPicture(canvas);
     canvas.Pen.Color = clBlack;
-    drawGlassAndLiquid(in, canvas, layout, bulb);
-    if (bulb == Bulb::Copied)
+    if (bulb == Bulb::Copied) {
+        drawCap(canvas, layout);
+        drawStem(in, canvas, layout);
         copyBulb(in, canvas, layout);
+    } else {
+        drawGlassAndLiquid(in, canvas, layout);
+    }
     drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
     if (in.scale == ThermometerScale::Both)
         drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
