@@ -244,8 +244,10 @@ e2e_find_main_window()
 }
 
 # Waits for the main window, the window titled "Pondaril" that is no dialog. On
-# the bare X server it also gets the keyboard focus, which a window manager
-# would give it.
+# the bare X server it also puts the pointer over it; the keyboard focus,
+# which a window manager would give it, follows once the About window has
+# gone (e2e_wait_until_input_ready). A focus waited for here could wait
+# while the modal About window came up and closed again, unseen.
 e2e_wait_main_window()
 {
     e2e_poll 30 e2e_seen_or_ended e2e_find_main_window
@@ -255,8 +257,8 @@ e2e_wait_main_window()
         # Bare X server only: with no window manager the keyboard returns to the
         # window under the pointer when a modal window closes, so keep the
         # pointer over the main window.
-        xdotool mousemove --window "$MAIN_WINDOW" 300 5 windowfocus --sync "$MAIN_WINDOW" \
-            || e2e_fail "could not focus the main window $MAIN_WINDOW"
+        xdotool mousemove --window "$MAIN_WINDOW" 300 5 \
+            || e2e_fail "could not move the pointer over the main window $MAIN_WINDOW"
     fi
     e2e_step "main window $MAIN_WINDOW is up"
 }
