@@ -15,10 +15,9 @@ const std::vector<QuizQuestion>& bankQuestions()
 {
     static const std::vector<QuizQuestion> questions = [] {
         ExerciseRequest request;
-        for (int i = 0; i < instrumentCount; ++i) {
-            request.bases[i] = startupExercise(static_cast<Instrument>(i));
+        request.bases = startupExercises();
+        for (int i = 0; i < instrumentCount; ++i)
             request.counts[i] = bankSize / instrumentCount + (i < bankSize % instrumentCount ? 1 : 0);
-        }
         request.seed = 2026;
         request.shuffle = true;
         return quizQuestions(makeExercises(request));

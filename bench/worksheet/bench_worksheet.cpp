@@ -24,8 +24,7 @@ namespace {
 WorksheetSettings sheetOf(int each)
 {
     WorksheetSettings settings;
-    for (int i = 0; i < instrumentCount; ++i)
-        settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    settings.request.bases = startupExercises();
     settings.request.counts.fill(each);
     settings.request.seed = 2026;
     return settings;

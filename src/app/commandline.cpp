@@ -128,8 +128,7 @@ public:
     QString read(const QCommandLineParser& parser, const SetVerb& verb, CommandLine& line) const
     {
         WorksheetSettings& settings = line.settings;
-        for (int i = 0; i < instrumentCount; ++i)
-            settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+        settings.request.bases = startupExercises();
         if (QString problem = readCounts(parser, settings.request); !problem.isEmpty())
             return problem;
         if (parser.isSet(m_seed)) {

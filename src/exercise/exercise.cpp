@@ -245,6 +245,14 @@ Exercise startupExercise(Instrument instrument)
     return exercise;
 }
 
+std::array<Exercise, instrumentCount> startupExercises()
+{
+    std::array<Exercise, instrumentCount> exercises;
+    for (int i = 0; i < instrumentCount; ++i)
+        exercises[i] = startupExercise(static_cast<Instrument>(i));
+    return exercises;
+}
+
 double exercisePixelsPerMetre(const Exercise& exercise)
 {
     const auto* ruler = std::get_if<RulerInputs>(&exercise.inputs);

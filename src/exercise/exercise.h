@@ -44,6 +44,8 @@ struct Exercise {
 
 // The exercise of a page's start-up settings, as the window first shows it.
 Exercise startupExercise(Instrument instrument);
+// Every page's start-up exercise, in the pages' order.
+std::array<Exercise, instrumentCount> startupExercises();
 
 // The whole-picture copy of `exercise` drawn at `scale` (1 the screen's
 // picture, 4 print resolution), with the resolution it prints at.

@@ -133,8 +133,7 @@ const Sheet& sheetUnderTest()
 WorksheetSettings thermometerSet()
 {
     WorksheetSettings settings;
-    for (int i = 0; i < instrumentCount; ++i)
-        settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    settings.request.bases = startupExercises();
     settings.request.counts[static_cast<int>(Instrument::Thermometer)] = 4;
     settings.request.seed = 2026;
     return settings;

@@ -19,8 +19,7 @@ namespace {
 ExerciseRequest startupRequest(std::array<int, instrumentCount> counts, std::uint32_t seed)
 {
     ExerciseRequest request;
-    for (int i = 0; i < instrumentCount; ++i)
-        request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    request.bases = startupExercises();
     request.counts = counts;
     request.seed = seed;
     return request;

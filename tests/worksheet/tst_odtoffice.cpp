@@ -92,8 +92,7 @@ void OdtOfficeTest::initTestCase()
     registerFontSubstitutions();
     // Two true-scale rulers and one of each other instrument, from the pages'
     // start-up settings.
-    for (int i = 0; i < instrumentCount; ++i)
-        m_sheet.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    m_sheet.request.bases = startupExercises();
     m_sheet.request.counts = {2, 1, 1};
     m_sheet.request.seed = 90210;
     m_questions = quizQuestions(makeExercises(m_sheet.request));

@@ -60,8 +60,7 @@ QByteArray laidOut(int count)
 WorksheetSettings sheetOfEvery(int each)
 {
     WorksheetSettings settings;
-    for (int i = 0; i < instrumentCount; ++i)
-        settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    settings.request.bases = startupExercises();
     settings.request.counts.fill(each);
     settings.request.seed = 31;
     return settings;

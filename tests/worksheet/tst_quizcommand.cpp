@@ -55,8 +55,7 @@ QByteArray contents(const QString& path)
 std::vector<Exercise> expectedExercises(int ruler, int cylinder, int balance, std::uint32_t seed)
 {
     ExerciseRequest request;
-    for (int i = 0; i < instrumentCount; ++i)
-        request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    request.bases = startupExercises();
     request.counts = {ruler, cylinder, balance};
     request.seed = seed;
     return makeExercises(request);

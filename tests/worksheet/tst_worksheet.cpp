@@ -18,8 +18,7 @@ namespace {
 WorksheetSettings sheetOf(std::array<int, instrumentCount> counts, std::uint32_t seed, Paper paper = Paper::A4)
 {
     WorksheetSettings settings;
-    for (int i = 0; i < instrumentCount; ++i)
-        settings.request.bases[i] = startupExercise(static_cast<Instrument>(i));
+    settings.request.bases = startupExercises();
     settings.request.counts = counts;
     settings.request.seed = seed;
     settings.paper = paper;
