@@ -1000,17 +1000,8 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
-    // At scale 1 the surface itself, not a copy in Blocks: a picture strokes
-    // its ticks one short line at a time, and the copy's wide load of the
-    // surface just stored waits for every store before it, the last line's
-    // pixels among them.
-    if (m_scale == 1)
-        strokeLine(surface, Pen, PenPos.X, PenPos.Y, x, y);
-    else
-        strokeLine(Blocks(surface, m_scale), Pen, PenPos.X, PenPos.Y, x, y);
-    PenPos = {x, y};
-    m_bitmap->changed();
+    const TLine line{PenPos, {x, y}};
+    Lines({&line, 1});
 }
 
 void TCanvas::Lines(std::span<const TLine> lines)
@@ -1018,6 +1009,10 @@ void TCanvas::Lines(std::span<const TLine> lines)
     if (lines.empty())
         return;
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
+    // At scale 1 the surface itself, not a copy in Blocks: a picture strokes
+    // its ticks one short line at a time, and the copy's wide load of the
+    // surface just stored waits for every store before it, the last line's
+    // pixels among them.
     if (m_scale == 1) {
         for (const TLine& line : lines)
             strokeLine(surface, Pen, line.From.X, line.From.Y, line.To.X, line.To.Y);

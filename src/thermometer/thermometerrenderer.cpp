@@ -164,10 +164,11 @@ void drawGlassAndLiquid(const ThermometerInputs& in, TCanvas& canvas, const Ther
 // bore's, as the layout places the highest mark.
 void drawStem(const ThermometerInputs& in, TCanvas& canvas, const ThermometerLayout& layout)
 {
-    constexpr int bore = 5;         // the bore's walls' columns from the stem's left wall
-    constexpr int boreWidth = 5;    // from the bore's left wall to its right
-    constexpr int width = 16;       // the stem, both walls included
-    std::array<TColor, width> row;
+    // Columns from the stem's left wall, which the layout places.
+    constexpr ThermometerLayout stem{};
+    constexpr int bore = stem.boreLeft();
+    constexpr int boreWidth = stem.boreRight() - stem.boreLeft();
+    std::array<TColor, stem.stemRight() + 1> row;
     row.fill(clWhite);
     row.front() = clBlack;
     row.back() = clBlack;

@@ -41,11 +41,11 @@ struct ThermometerLayout {
     int highestRow = 0; // the highest mark's row
     int lowestRow = 0; // the lowest mark's row
     QSize size;
-    int boreLeft() const { return stemLeft + 5; }
-    int boreRight() const { return stemLeft + 10; }
-    int stemRight() const { return stemLeft + 15; }
+    constexpr int boreLeft() const { return stemLeft + 5; }
+    constexpr int boreRight() const { return stemLeft + 10; }
+    constexpr int stemRight() const { return stemLeft + 15; }
     // The row `rowsUp` rows above the lowest mark.
-    int row(int rowsUp) const { return lowestRow - rowsUp; }
+    constexpr int row(int rowsUp) const { return lowestRow - rowsUp; }
 };
 // The numbers are measured by `fsize`, which carries the number font.
 ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasure& fsize);
