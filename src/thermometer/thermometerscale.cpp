@@ -80,7 +80,6 @@ std::vector<ScaleTick> ScaleSide::ticks() const
     if (first > highest)
         return ticks;
     ticks.reserve(static_cast<std::size_t>((highest - first) / division + 1));
-    // rowsUp(step) is floor((2 step height + steps) / (2 steps)).
     const long long denominator = 2 * m_graduation->steps();
     const long long numerator = 2 * stepOf(first) * m_graduation->height() + m_graduation->steps();
     long long row = floorDiv(numerator, denominator);
