@@ -59,8 +59,8 @@ void writeAnswer(QXmlStreamWriter& xml, const AnswerKey& key)
     xml.writeStartElement(QStringLiteral("answer"));
     xml.writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
-    xml.writeTextElement(QStringLiteral("text"), quizNumber(key.value));
-    xml.writeTextElement(QStringLiteral("tolerance"), quizNumber(key.tolerance()));
+    xml.writeTextElement(QStringLiteral("text"), keyNumber(key, key.value));
+    xml.writeTextElement(QStringLiteral("tolerance"), keyNumber(key, key.tolerance()));
     xml.writeEndElement();
 }
 

@@ -32,7 +32,7 @@ void writeDeclarations(QXmlStreamWriter& xml, const AnswerKey& key)
     xml.writeAttribute(QStringLiteral("identifier"), response);
     xml.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
     xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
-    writeValue(xml, QStringLiteral("correctResponse"), quizNumber(key.value));
+    writeValue(xml, QStringLiteral("correctResponse"), keyNumber(key, key.value));
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("outcomeDeclaration"));
@@ -60,7 +60,8 @@ void writeBody(QXmlStreamWriter& xml, const QuizQuestion& question, const QStrin
     xml.writeStartElement(QStringLiteral("p"));
     xml.writeEmptyElement(QStringLiteral("textEntryInteraction"));
     xml.writeAttribute(QStringLiteral("responseIdentifier"), response);
-    xml.writeAttribute(QStringLiteral("expectedLength"), QString::number(quizNumber(question.key.value).size() + 2));
+    const QString value = keyNumber(question.key, question.key.value);
+    xml.writeAttribute(QStringLiteral("expectedLength"), QString::number(value.size() + 2));
     if (!question.key.unit.isEmpty())
         xml.writeCharacters(QLatin1Char(' ') + question.key.unit);
     xml.writeEndElement();
@@ -68,32 +69,45 @@ void writeBody(QXmlStreamWriter& xml, const QuizQuestion& question, const QStrin
     xml.writeEndElement();
 }
 
-void writeScore(QXmlStreamWriter& xml, const QString& value)
+void writeFloat(QXmlStreamWriter& xml, const QString& value)
 {
-    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
-    xml.writeAttribute(QStringLiteral("identifier"), score);
     xml.writeStartElement(QStringLiteral("baseValue"));
     xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
     xml.writeCharacters(value);
     xml.writeEndElement();
+}
+
+void writeScore(QXmlStreamWriter& xml, const QString& value)
+{
+    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
+    xml.writeAttribute(QStringLiteral("identifier"), score);
+    writeFloat(xml, value);
     xml.writeEndElement();
 }
 
-// Full marks when the response is the correct value within the tolerance on
-// either side; none otherwise, an empty response included.
+// `response` compared by `comparison` ("gte", "lte") with the number `bound`.
+void writeComparison(QXmlStreamWriter& xml, const QString& comparison, const QString& bound)
+{
+    xml.writeStartElement(comparison);
+    xml.writeEmptyElement(QStringLiteral("variable"));
+    xml.writeAttribute(QStringLiteral("identifier"), response);
+    writeFloat(xml, bound);
+    xml.writeEndElement();
+}
+
+// Full marks when the response lies in the key's accepted range, both ends
+// included; none otherwise, an empty response included. The ends are the two
+// numbers the key prints, compared as they stand: an engine that added a
+// tolerance to the value in binary floating point would land a hair inside
+// an end and mark the end itself wrong.
 void writeResponseProcessing(QXmlStreamWriter& xml, const AnswerKey& key)
 {
-    const QString tolerance = quizNumber(key.tolerance());
     xml.writeStartElement(QStringLiteral("responseProcessing"));
     xml.writeStartElement(QStringLiteral("responseCondition"));
     xml.writeStartElement(QStringLiteral("responseIf"));
-    xml.writeStartElement(QStringLiteral("equal"));
-    xml.writeAttribute(QStringLiteral("toleranceMode"), QStringLiteral("absolute"));
-    xml.writeAttribute(QStringLiteral("tolerance"), tolerance + QLatin1Char(' ') + tolerance);
-    xml.writeEmptyElement(QStringLiteral("variable"));
-    xml.writeAttribute(QStringLiteral("identifier"), response);
-    xml.writeEmptyElement(QStringLiteral("correct"));
-    xml.writeAttribute(QStringLiteral("identifier"), response);
+    xml.writeStartElement(QStringLiteral("and"));
+    writeComparison(xml, QStringLiteral("gte"), keyNumber(key, key.low));
+    writeComparison(xml, QStringLiteral("lte"), keyNumber(key, key.high));
     xml.writeEndElement();
     writeScore(xml, QStringLiteral("1"));
     xml.writeEndElement();

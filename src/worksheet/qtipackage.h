@@ -8,8 +8,9 @@
 #include <vector>
 
 // One QTI 2.1 assessment item: a float response whose correct value is the
-// key's, entered as text and marked equal within the key's tolerance, the
-// picture (`pictureName`, a file of the package) above it.
+// key's, entered as text and marked right anywhere in the key's accepted
+// range, its ends included, the picture (`pictureName`, a file of the
+// package) above it.
 QByteArray qtiItem(const QuizQuestion& question, const QString& identifier, const QString& pictureName);
 
 // The content package's manifest: one item resource per question, with its

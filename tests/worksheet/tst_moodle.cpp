@@ -40,6 +40,8 @@ private slots:
     void cleanupTestCase();
     void quizNumbers_data();
     void quizNumbers();
+    void keyNumbers_data();
+    void keyNumbers();
     void oneQuestionPerExercise();
     void answersToleranceAndUnit();
     void pictureIsTheExercisePng();
@@ -79,6 +81,35 @@ void MoodleTest::quizNumbers()
     QCOMPARE(quizNumber(value), expected);
 }
 
+void MoodleTest::keyNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole, read to tenths") << 38.0 << 1 << "38.0";
+    QTest::newRow("hundredths from a product") << 29 * 0.01 << 2 << "0.29";
+    QTest::newRow("negative tenths from a product") << -509 * 0.1 << 1 << "-50.9";
+    QTest::newRow("a hair below a hundredth's step") << 0.29 - 1e-12 << 2 << "0.29";
+    QTest::newRow("a hair below a whole number") << 108.0 - 1e-9 << 1 << "108.0";
+    QTest::newRow("a tolerance of two hundredths") << (12.74 - 12.70) / 2 << 2 << "0.02";
+    QTest::newRow("a hair below zero") << -1e-13 << 1 << "0.0";
+    QTest::newRow("whole steps") << 66.0 << 0 << "66";
+    QTest::newRow("sixteenths of an inch") << 2.3125 << 4 << "2.3125";
+    QTest::newRow("thousands, no separator") << 1234.5 << 1 << "1234.5";
+}
+
+// The numbers a platform reads keep the decimals the key prints, whatever
+// float noise the reading carries and whatever the teacher's language.
+void MoodleTest::keyNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    AnswerKey key;
+    key.decimals = decimals;
+    QCOMPARE(keyNumber(key, value), expected);
+}
+
 void MoodleTest::oneQuestionPerExercise()
 {
     const auto questions = fixtureQuestions();
@@ -109,7 +140,7 @@ void MoodleTest::answersToleranceAndUnit()
     QVERIFY(root);
     const auto numerical = numericalQuestions(*root);
     QCOMPARE(numerical.size(), std::size_t(3));
-    const QStringList answers{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12")};
+    const QStringList answers{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12.0")};
     const QStringList tolerances{QStringLiteral("0.05"), QStringLiteral("0.1"), QStringLiteral("0.5")};
     for (std::size_t i = 0; i < numerical.size(); ++i) {
         const auto answerNodes = numerical[i]->all(QStringLiteral("answer"));

@@ -2,6 +2,7 @@
 #include "zipentries.h"
 #include "export/pngencoder.h"
 #include "worksheet/qtipackage.h"
+#include "exercise/exercise.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -36,6 +38,147 @@ std::vector<ZipEntry> packageEntries(const QString& title, const std::vector<Qui
     return error.isEmpty() ? zipEntries(package) : std::vector<ZipEntry>();
 }
 
+QByteArray itemXml(const AnswerKey& key)
+{
+    QuizQuestion question;
+    question.name = QStringLiteral("Ruler 01");
+    question.key = key;
+    return qtiItem(question, QStringLiteral("item"), quizPictureName(0));
+}
+
+// Scores a response by an item's response processing as a delivery engine
+// does, every number in binary doubles. A rule built of anything the scorer
+// does not know gives no score at all, so that no rule of an item goes
+// unchecked.
+class ItemScorer {
+public:
+    explicit ItemScorer(const XmlNode& item) : m_item(item) {}
+
+    // The SCORE for `response`, the number a learner typed (none: left empty).
+    std::optional<double> score(std::optional<double> response)
+    {
+        m_response = response;
+        m_score = std::nullopt;
+        m_known = true;
+        const XmlNode* processing = m_item.child(QStringLiteral("responseProcessing"));
+        if (!processing)
+            return std::nullopt;
+        run(*processing);
+        return m_known ? m_score : std::nullopt;
+    }
+
+private:
+    // A number, or null as QTI's NULL.
+    std::optional<double> number(const XmlNode& expression)
+    {
+        if (expression.name == QLatin1String("variable"))
+            return m_response;
+        if (expression.name == QLatin1String("correct"))
+            return m_item.textAt(QStringLiteral("responseDeclaration/correctResponse/value")).toDouble();
+        if (expression.name == QLatin1String("baseValue"))
+            return expression.text.toDouble();
+        m_known = false;
+        return std::nullopt;
+    }
+
+    // A condition, or null when an operand is: a null condition does not hold.
+    std::optional<bool> truth(const XmlNode& expression)
+    {
+        const QString& name = expression.name;
+        if (name == QLatin1String("and")) {
+            std::optional<bool> all = true;
+            for (const auto& operand : expression.children) {
+                const std::optional<bool> holds = truth(*operand);
+                if (!holds)
+                    all = std::nullopt;
+                else if (!*holds && all)
+                    all = false;
+            }
+            return all;
+        }
+        if (expression.children.size() != 2) {
+            m_known = false;
+            return std::nullopt;
+        }
+        const std::optional<double> x = number(*expression.children[0]);
+        const std::optional<double> y = number(*expression.children[1]);
+        if (!x || !y)
+            return std::nullopt;
+        if (name == QLatin1String("gte"))
+            return *x >= *y;
+        if (name == QLatin1String("lte"))
+            return *x <= *y;
+        if (name == QLatin1String("equal")
+            && expression.attribute(QStringLiteral("toleranceMode")) == QLatin1String("absolute")) {
+            const QStringList tolerances = expression.attribute(QStringLiteral("tolerance")).split(u' ');
+            return *y >= *x - tolerances.value(0).toDouble() && *y <= *x + tolerances.value(1).toDouble();
+        }
+        m_known = false;
+        return std::nullopt;
+    }
+
+    // The rules of `rules` from its child `first` on, in order.
+    void run(const XmlNode& rules, std::size_t first = 0)
+    {
+        for (std::size_t i = first; i < rules.children.size(); ++i) {
+            const XmlNode& rule = *rules.children[i];
+            if (rule.name == QLatin1String("responseCondition"))
+                runCondition(rule);
+            else if (rule.name == QLatin1String("setOutcomeValue") && rule.children.size() == 1)
+                m_score = number(*rule.children[0]);
+            else
+                m_known = false;
+        }
+    }
+
+    // The first branch whose condition holds runs its rules, else the
+    // responseElse runs.
+    void runCondition(const XmlNode& condition)
+    {
+        for (const auto& branch : condition.children) {
+            if (branch->name == QLatin1String("responseElse")) {
+                run(*branch);
+                return;
+            }
+            if (branch->children.empty()) {
+                m_known = false;
+                return;
+            }
+            if (truth(*branch->children[0]).value_or(false)) {
+                run(*branch, 1);
+                return;
+            }
+        }
+    }
+
+    const XmlNode& m_item;
+    std::optional<double> m_response;
+    std::optional<double> m_score;
+    bool m_known = true;
+};
+
+// The keys of many random exercises of every instrument, the inch ruler read
+// to its nearest mark among them.
+std::vector<AnswerKey> randomKeys()
+{
+    ExerciseRequest request;
+    request.bases = startupExercises();
+    request.counts = {30, 30, 30, 30, 30};
+    Exercise inchRuler = request.bases[0];
+    auto& ruler = std::get<RulerInputs>(inchRuler.inputs);
+    ruler.metric = false;
+    ruler.minorGrids = 16;
+    inchRuler.rule = ReadingRule::NearestMark;
+    std::vector<AnswerKey> keys;
+    for (std::uint32_t seed : {0u, 7u, 11u}) {
+        request.seed = seed;
+        for (const Exercise& exercise : makeExercises(request))
+            keys.push_back(exercise.key());
+        request.bases[0] = inchRuler;
+    }
+    return keys;
+}
+
 } // namespace
 
 class QtiTest : public QObject {
@@ -43,7 +186,8 @@ class QtiTest : public QObject {
 private slots:
     void itemsAndManifestAreValid();
     void manifestListsEveryFile();
-    void itemsCarryValueAndTolerance();
+    void itemsCarryValueAndRange();
+    void rangeScoresInDoubles();
     void picturesAreTheExercisePngs();
 };
 
@@ -107,12 +251,13 @@ void QtiTest::manifestListsEveryFile()
     QCOMPARE(archived, listed);
 }
 
-void QtiTest::itemsCarryValueAndTolerance()
+void QtiTest::itemsCarryValueAndRange()
 {
     const auto questions = fixtureQuestions();
     const auto entries = packageEntries(QStringLiteral("Set"), questions);
-    const QStringList values{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12")};
-    const QStringList tolerances{QStringLiteral("0.05 0.05"), QStringLiteral("0.1 0.1"), QStringLiteral("0.5 0.5")};
+    const QStringList values{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12.0")};
+    const QStringList lows{QStringLiteral("7.30"), QStringLiteral("32.8"), QStringLiteral("11.5")};
+    const QStringList highs{QStringLiteral("7.40"), QStringLiteral("33.0"), QStringLiteral("12.5")};
     for (int i = 0; i < 3; ++i) {
         const ZipEntry* entry = findEntry(entries, qtiItemFileName(i));
         QVERIFY(entry);
@@ -128,12 +273,57 @@ void QtiTest::itemsCarryValueAndTolerance()
         QCOMPARE(interactions.size(), std::size_t(1));
         QCOMPARE(interactions[0]->attribute(QStringLiteral("responseIdentifier")),
                  declaration->attribute(QStringLiteral("identifier")));
-        const auto equal = item->all(QStringLiteral("equal"));
-        QCOMPARE(equal.size(), std::size_t(1));
-        QCOMPARE(equal[0]->attribute(QStringLiteral("toleranceMode")), QStringLiteral("absolute"));
-        QCOMPARE(equal[0]->attribute(QStringLiteral("tolerance")), tolerances[i]);
+        // The range's ends as the key prints them, compared as they stand.
+        const auto gte = item->all(QStringLiteral("gte"));
+        const auto lte = item->all(QStringLiteral("lte"));
+        QCOMPARE(gte.size(), std::size_t(1));
+        QCOMPARE(lte.size(), std::size_t(1));
+        QCOMPARE(gte[0]->textAt(QStringLiteral("baseValue")), lows[i]);
+        QCOMPARE(lte[0]->textAt(QStringLiteral("baseValue")), highs[i]);
+        QVERIFY(item->all(QStringLiteral("equal")).empty());
         QCOMPARE(item->all(QStringLiteral("img")).at(0)->attribute(QStringLiteral("alt")), questions[i].altText);
     }
+}
+
+// Every answer the key accepts scores 1 and every other 0 when an engine
+// computes in doubles: the value, both ends as the key prints them, and a
+// tenth of a step inside and outside each end.
+void QtiTest::rangeScoresInDoubles()
+{
+    std::vector<AnswerKey> keys;
+    for (const QuizQuestion& question : fixtureQuestions())
+        keys.push_back(question.key);
+    const std::vector<AnswerKey> random = randomKeys();
+    keys.insert(keys.end(), random.begin(), random.end());
+    bool sawFraction = false;
+    for (const AnswerKey& key : keys) {
+        QVERIFY(key.readable());
+        const auto parsed = parseXml(itemXml(key));
+        QVERIFY(parsed);
+        ItemScorer scorer(*parsed->child(QStringLiteral("assessmentItem")));
+        // What a learner types: the key's own text; an inch key's fraction as
+        // the decimal it is, exact in binary.
+        sawFraction = sawFraction || key.denominator > 0;
+        const auto typed = [&key](double v) {
+            return key.denominator > 0 ? v : key.number(v, QLocale::c()).toDouble();
+        };
+        const double tenth = key.step / 10;
+        const std::pair<double, double> answers[] = {
+            {typed(key.value), 1},      {typed(key.low), 1},         {typed(key.high), 1},
+            {key.low + tenth, 1},       {key.high - tenth, 1},       {key.low - tenth, 0},
+            {key.high + tenth, 0},
+        };
+        for (const auto& [answer, expected] : answers) {
+            const std::optional<double> scored = scorer.score(answer);
+            QVERIFY2(scored && *scored == expected,
+                     qPrintable(QStringLiteral("%1 answered %2 scores %3")
+                                    .arg(key.answerWithRange(QLocale::c()))
+                                    .arg(answer, 0, 'g', 17)
+                                    .arg(scored ? QString::number(*scored) : QStringLiteral("nothing"))));
+        }
+        QCOMPARE(scorer.score(std::nullopt), std::optional<double>(0));
+    }
+    QVERIFY(sawFraction);
 }
 
 void QtiTest::picturesAreTheExercisePngs()
