@@ -219,7 +219,7 @@ void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
     xml.writeCharacters(sheet.title);
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
-    xml.writeCharacters(QCoreApplication::translate("Worksheet", "Set %1").arg(sheet.request.seed));
+    xml.writeCharacters(setName(sheet));
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
     writePageOfPages(xml);
     xml.writeEndElement();

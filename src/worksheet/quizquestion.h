@@ -39,6 +39,10 @@ QString quizNumber(double value);
 // an inch gets the decimals that write its step exactly ("2.3125").
 QString keyNumber(const AnswerKey& key, double value);
 
+// The question's name with its set's ("Ruler 01 (Set 11)"), for a platform
+// that holds the questions of many sets side by side.
+QString questionInSet(const QuizQuestion& question, const QString& setName);
+
 // The name of question `index`'s picture inside a package or a document (index
 // from 0): the program's own, never one from outside, so that no title or
 // question can put a path into an archive.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheet/quizquestion.h"
+#include "worksheet/worksheetsettings.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -92,6 +93,15 @@ inline QImage fixturePicture(int width, int height, double widthMm, int seed)
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
+}
+
+// A sheet of `title`, set `seed`: what names a bank on a platform.
+inline WorksheetSettings fixtureSet(const QString& title, std::uint32_t seed = 11)
+{
+    WorksheetSettings sheet;
+    sheet.title = title;
+    sheet.request.seed = seed;
+    return sheet;
 }
 
 inline AnswerKey fixtureKey(double value, double low, double high, double step, int decimals, const QString& unit)

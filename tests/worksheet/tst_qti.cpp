@@ -31,11 +31,36 @@ QString schemaComplaints(const QString& schema, const QStringList& files)
     return xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0 ? QString() : output;
 }
 
-std::vector<ZipEntry> packageEntries(const QString& title, const std::vector<QuizQuestion>& questions)
+std::vector<ZipEntry> packageEntries(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions)
 {
     QString error;
-    const QByteArray package = qtiPackage(title, questions, &error);
+    const QByteArray package = qtiPackage(sheet, questions, &error);
     return error.isEmpty() ? zipEntries(package) : std::vector<ZipEntry>();
+}
+
+std::vector<ZipEntry> packageEntries(const QString& title, const std::vector<QuizQuestion>& questions)
+{
+    return packageEntries(fixtureSet(title), questions);
+}
+
+// The identifiers a platform knows a package by: the manifest's, its
+// resources' and its items', each item's checked against its resource's.
+QStringList packageIdentifiers(const std::vector<ZipEntry>& entries)
+{
+    const ZipEntry* manifestEntry = findEntry(entries, QStringLiteral("imsmanifest.xml"));
+    const auto manifest = manifestEntry ? parseXml(manifestEntry->bytes) : nullptr;
+    if (!manifest)
+        return {};
+    QStringList identifiers{manifest->child(QStringLiteral("manifest"))->attribute(QStringLiteral("identifier"))};
+    for (const XmlNode* resource : manifest->all(QStringLiteral("resource"))) {
+        const ZipEntry* itemEntry = findEntry(entries, resource->attribute(QStringLiteral("href")));
+        const auto item = itemEntry ? parseXml(itemEntry->bytes) : nullptr;
+        const QString identifier = resource->attribute(QStringLiteral("identifier"));
+        if (!item || item->child(QStringLiteral("assessmentItem"))->attribute(QStringLiteral("identifier")) != identifier)
+            return {};
+        identifiers << identifier;
+    }
+    return identifiers;
 }
 
 QByteArray itemXml(const AnswerKey& key)
@@ -43,7 +68,7 @@ QByteArray itemXml(const AnswerKey& key)
     QuizQuestion question;
     question.name = QStringLiteral("Ruler 01");
     question.key = key;
-    return qtiItem(question, QStringLiteral("item"), quizPictureName(0));
+    return qtiItem(question, {QStringLiteral("item"), question.name, quizPictureName(0), QStringLiteral("en-US")});
 }
 
 // Scores a response by an item's response processing as a delivery engine
@@ -189,11 +214,15 @@ private slots:
     void itemsCarryValueAndRange();
     void rangeScoresInDoubles();
     void picturesAreTheExercisePngs();
+    void setsStayApart();
+    void itemsDeclareTheLanguage();
 };
 
 void QtiTest::itemsAndManifestAreValid()
 {
-    const auto entries = packageEntries(QStringLiteral("Year 7 & <8>"), fixtureQuestions());
+    WorksheetSettings sheet = fixtureSet(QStringLiteral("Year 7 & <8>"), 4294967295u);
+    sheet.language = QLocale(QLocale::French, QLocale::Canada);
+    const auto entries = packageEntries(sheet, fixtureQuestions());
     QVERIFY(!entries.empty());
     QTemporaryDir folder;
     QStringList items;
@@ -264,7 +293,7 @@ void QtiTest::itemsCarryValueAndRange()
         const auto parsed = parseXml(entry->bytes);
         QVERIFY(parsed);
         const XmlNode* item = parsed->child(QStringLiteral("assessmentItem"));
-        QCOMPARE(item->attribute(QStringLiteral("title")), questions[i].name);
+        QCOMPARE(item->attribute(QStringLiteral("title")), questions[i].name + QStringLiteral(" (Set 11)"));
         const XmlNode* declaration = item->child(QStringLiteral("responseDeclaration"));
         QCOMPARE(declaration->attribute(QStringLiteral("baseType")), QStringLiteral("float"));
         QCOMPARE(declaration->textAt(QStringLiteral("correctResponse/value")), values[i]);
@@ -338,6 +367,38 @@ void QtiTest::picturesAreTheExercisePngs()
         QVERIFY(picture);
         QCOMPARE(picture->bytes, encodePng(questions[i].picture));
         QCOMPARE(QImage::fromData(picture->bytes).dotsPerMeterX(), questions[i].picture.dotsPerMeterX());
+    }
+}
+
+// Identifiers stay the same for the same set, so that importing it again
+// replaces it, and differ for another number or another title, so that it
+// lands beside it.
+void QtiTest::setsStayApart()
+{
+    const auto questions = fixtureQuestions();
+    const QString title = QStringLiteral("Reading Instruments");
+    const QStringList eleven = packageIdentifiers(packageEntries(fixtureSet(title, 11), questions));
+    QCOMPARE(eleven.size(), 4);
+    QCOMPARE(QSet<QString>(eleven.begin(), eleven.end()).size(), eleven.size());
+    QCOMPARE(packageIdentifiers(packageEntries(fixtureSet(title, 11), questions)), eleven);
+    for (const WorksheetSettings& other : {fixtureSet(title, 12), fixtureSet(title, 1), fixtureSet(QStringLiteral("Unit 3"), 11)}) {
+        const QStringList identifiers = packageIdentifiers(packageEntries(other, questions));
+        QCOMPARE(identifiers.size(), eleven.size());
+        for (const QString& identifier : identifiers)
+            QVERIFY2(!eleven.contains(identifier), qPrintable(identifier));
+    }
+}
+
+void QtiTest::itemsDeclareTheLanguage()
+{
+    WorksheetSettings sheet = fixtureSet(QStringLiteral("Set"));
+    sheet.language = QLocale(QLocale::German, QLocale::Austria);
+    const auto entries = packageEntries(sheet, fixtureQuestions());
+    for (int i = 0; i < 3; ++i) {
+        const auto item = parseXml(findEntry(entries, qtiItemFileName(i))->bytes);
+        QVERIFY(item);
+        QCOMPARE(item->child(QStringLiteral("assessmentItem"))->attribute(QStringLiteral("xml:lang")),
+                 QStringLiteral("de-AT"));
     }
 }
 
