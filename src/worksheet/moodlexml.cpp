@@ -50,7 +50,8 @@ QString categoryName(const QString& name)
 // one title stay apart and a set imported again lands beside its own.
 QString categoryPath(const WorksheetSettings& sheet)
 {
-    return QStringLiteral("$course$/top/") + categoryName(sheet.title) + QLatin1Char('/') + categoryName(setName(sheet));
+    return QStringLiteral("$course$/top/") + categoryName(sheet.title) + QLatin1Char('/')
+           + categoryName(setName(sheet));
 }
 
 void writeCategory(QXmlStreamWriter& xml, const WorksheetSettings& sheet)

@@ -27,5 +27,8 @@ void setTextLanguage(const QLocale& locale)
 
 QString languageTag(const QLocale& locale)
 {
-    return QLocale::languageToCode(locale.language()) + QLatin1Char('-') + QLocale::territoryToCode(locale.territory());
+    const QString language = QLocale::languageToCode(locale.language());
+    if (locale.territory() == QLocale::AnyTerritory)
+        return language;
+    return language + QLatin1Char('-') + QLocale::territoryToCode(locale.territory());
 }

@@ -11,5 +11,6 @@ QLocale textLanguage();
 // installs the program's translation.
 void setTextLanguage(const QLocale& locale);
 
-// "de-DE", "en-US": a language's tag as files declare it.
+// "de-DE", "en-US": a language's tag as files declare it ("de" for a locale
+// of no country).
 QString languageTag(const QLocale& locale);

@@ -56,7 +56,8 @@ QStringList packageIdentifiers(const std::vector<ZipEntry>& entries)
         const ZipEntry* itemEntry = findEntry(entries, resource->attribute(QStringLiteral("href")));
         const auto item = itemEntry ? parseXml(itemEntry->bytes) : nullptr;
         const QString identifier = resource->attribute(QStringLiteral("identifier"));
-        if (!item || item->child(QStringLiteral("assessmentItem"))->attribute(QStringLiteral("identifier")) != identifier)
+        const XmlNode* assessmentItem = item ? item->child(QStringLiteral("assessmentItem")) : nullptr;
+        if (!assessmentItem || assessmentItem->attribute(QStringLiteral("identifier")) != identifier)
             return {};
         identifiers << identifier;
     }
@@ -381,7 +382,9 @@ void QtiTest::setsStayApart()
     QCOMPARE(eleven.size(), 4);
     QCOMPARE(QSet<QString>(eleven.begin(), eleven.end()).size(), eleven.size());
     QCOMPARE(packageIdentifiers(packageEntries(fixtureSet(title, 11), questions)), eleven);
-    for (const WorksheetSettings& other : {fixtureSet(title, 12), fixtureSet(title, 1), fixtureSet(QStringLiteral("Unit 3"), 11)}) {
+    const WorksheetSettings others[] = {fixtureSet(title, 12), fixtureSet(title, 1),
+                                        fixtureSet(QStringLiteral("Unit 3"), 11)};
+    for (const WorksheetSettings& other : others) {
         const QStringList identifiers = packageIdentifiers(packageEntries(other, questions));
         QCOMPARE(identifiers.size(), eleven.size());
         for (const QString& identifier : identifiers)

@@ -101,7 +101,8 @@ void QuizCommandTest::moodleBankHoldsTheSet()
     const auto exercises = expectedExercises(2, 1, 2, 31);
     const auto root = parseXml(contents(path));
     QVERIFY(root);
-    QCOMPARE(root->textAt(QStringLiteral("quiz/question/category/text")), QStringLiteral("$course$/top/Lab <3>/Set 31"));
+    QCOMPARE(root->textAt(QStringLiteral("quiz/question/category/text")),
+             QStringLiteral("$course$/top/Lab <3>/Set 31"));
     std::vector<const XmlNode*> questions;
     for (const XmlNode* question : root->all(QStringLiteral("question")))
         if (question->attribute(QStringLiteral("type")) == QLatin1String("numerical"))
