@@ -22,7 +22,7 @@ struct QtiItemNames {
 QByteArray qtiItem(const QuizQuestion& question, const QtiItemNames& names);
 
 // What names the sheet's set on a platform: its number and a digest of its
-// title ("set11-5d41402a"). The same set, written again, has the same, so that
+// title ("set11-7cb68139"). The same set, written again, has the same, so that
 // importing it again replaces it; any other set, of the same title or of the
 // same number, has another, so that it lands beside it.
 QString qtiSetIdentifier(const WorksheetSettings& sheet);
@@ -36,6 +36,6 @@ QByteArray qtiManifest(const WorksheetSettings& sheet, int questionCount);
 QByteArray qtiPackage(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions, QString* error);
 
 // The item file of question `index` (from 0), and its identifier in the set
-// named `set` ("set11-5d41402a-question01"), its resource's in the manifest too.
+// named `set` ("set11-7cb68139-question01"), its resource's in the manifest too.
 QString qtiItemFileName(int index);
 QString qtiItemIdentifier(const QString& set, int index);

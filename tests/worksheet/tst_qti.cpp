@@ -380,6 +380,9 @@ void QtiTest::setsStayApart()
     const QString title = QStringLiteral("Reading Instruments");
     const QStringList eleven = packageIdentifiers(packageEntries(fixtureSet(title, 11), questions));
     QCOMPARE(eleven.size(), 4);
+    // The set's number, and the first digits of the title's SHA-1.
+    QCOMPARE(eleven.value(0), QStringLiteral("set11-7cb68139"));
+    QCOMPARE(eleven.value(1), QStringLiteral("set11-7cb68139-question01"));
     QCOMPARE(QSet<QString>(eleven.begin(), eleven.end()).size(), eleven.size());
     QCOMPARE(packageIdentifiers(packageEntries(fixtureSet(title, 11), questions)), eleven);
     const WorksheetSettings others[] = {fixtureSet(title, 12), fixtureSet(title, 1),
