@@ -214,6 +214,7 @@ private slots:
     void manifestListsEveryFile();
     void itemsCarryValueAndRange();
     void rangeScoresInDoubles();
+    void numbersAreTheKeys();
     void picturesAreTheExercisePngs();
     void setsStayApart();
     void itemsDeclareTheLanguage();
@@ -354,6 +355,28 @@ void QtiTest::rangeScoresInDoubles()
         QCOMPARE(scorer.score(std::nullopt), std::optional<double>(0));
     }
     QVERIFY(sawFraction);
+}
+
+// Over random sets of every instrument, the item's numbers are the key's as
+// it prints them in the C locale, decimals and all; an inch key's fractions
+// are the exact decimals of their values.
+void QtiTest::numbersAreTheKeys()
+{
+    for (const AnswerKey& key : randomKeys()) {
+        const auto parsed = parseXml(itemXml(key));
+        QVERIFY(parsed);
+        const XmlNode* item = parsed->child(QStringLiteral("assessmentItem"));
+        const QString written[] = {item->textAt(QStringLiteral("responseDeclaration/correctResponse/value")),
+                                   item->all(QStringLiteral("gte")).at(0)->textAt(QStringLiteral("baseValue")),
+                                   item->all(QStringLiteral("lte")).at(0)->textAt(QStringLiteral("baseValue"))};
+        const double values[] = {key.value, key.low, key.high};
+        for (int i = 0; i < 3; ++i) {
+            if (key.denominator > 0)
+                QCOMPARE(written[i].toDouble(), values[i]);
+            else
+                QCOMPARE(written[i], key.number(values[i], QLocale::c()));
+        }
+    }
 }
 
 void QtiTest::picturesAreTheExercisePngs()
