@@ -43,7 +43,7 @@ void BM_MoodleBank(benchmark::State& state)
     const auto& questions = bankQuestions();
     QString error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(moodleXml(QStringLiteral("Reading Instruments"), questions, &error));
+        benchmark::DoNotOptimize(moodleXml(WorksheetSettings(), questions, &error));
     if (!error.isEmpty())
         state.SkipWithError(qPrintable(error));
 }

@@ -40,6 +40,23 @@ QuizFileFormat quizFormatOf(const QString& filter)
     return filter == qtiFilter() ? QuizFileFormat::QtiPackage : QuizFileFormat::MoodleXml;
 }
 
+struct QuizFileChoice {
+    QString path;
+    QuizFileFormat format;
+};
+
+// The file a name chosen in the dialog asks for: a name ending in ".zip" is a
+// QTI package and one ending in ".xml" a Moodle bank, whichever type the
+// dialog shows, so that a file's ending always tells what it holds; any other
+// name gets the ending of the type shown (`shown`), and is of that type.
+QuizFileChoice quizFileChoice(const QString& path, QuizFileFormat shown)
+{
+    for (const QuizFileFormat format : {QuizFileFormat::MoodleXml, QuizFileFormat::QtiPackage})
+        if (path.endsWith(quizFileSuffix(format), Qt::CaseInsensitive))
+            return {path, format};
+    return {path + quizFileSuffix(shown), shown};
+}
+
 } // namespace
 
 QuizButtons::QuizButtons(WorksheetDialog* dialog) : QObject(dialog), m_dialog(dialog)
@@ -88,8 +105,11 @@ void QuizButtons::saveOdtClick()
 void QuizButtons::saveQuizClick()
 {
     QFileDialog* dialog = quizDialog();
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        save(dialog->selectedFiles().constFirst(), quizFormatOf(dialog->selectedNameFilter()));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    const QuizFileChoice file =
+        quizFileChoice(dialog->selectedFiles().constFirst(), quizFormatOf(dialog->selectedNameFilter()));
+    save(file.path, file.format);
 }
 
 bool QuizButtons::save(const QString& path, QuizFileFormat format)

@@ -11,7 +11,8 @@ class WorksheetDialog;
 // The worksheet dialog's buttons for the files besides the PDF, made of the
 // same set: "Save ODT..." writes the sheet as a document a word processor
 // edits; "Save Quiz..." writes the exercises as a quiz bank, a Moodle XML
-// file or a QTI 2.1 package, as the file dialog's type says.
+// file or a QTI 2.1 package, as the file's ending says (".xml", ".zip"), or
+// for a name with neither, as the file dialog's type says.
 class QuizButtons : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "worksheet/textlanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -36,5 +38,6 @@ bool installTranslations(const QLocale& locale)
         && !install(locale, QStringLiteral("pondaril"), QStringLiteral(":/i18n")))
         return false;
     install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    setTextLanguage(locale);
     return true;
 }

@@ -5,31 +5,66 @@
 
 namespace {
 
-void writeText(QXmlStreamWriter& xml, const QString& element, const QString& text)
+// Whether every character of `text` is one that XML can hold, a surrogate
+// pair's whole character included.
+bool holdsOnlyXmlCharacters(const QString& text)
 {
-    xml.writeStartElement(element);
-    xml.writeTextElement(QStringLiteral("text"), text);
+    for (const char32_t c : text.toUcs4()) {
+        const bool valid = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+        if (!valid)
+            return false;
+    }
+    return true;
+}
+
+// A text as character data, which the platform's reader takes as it stands:
+// escaped text it reads with the spaces between two entities dropped. The
+// writer does not check character data, so a text XML cannot hold goes
+// through its checked path, which fails the document.
+void writeTextField(QXmlStreamWriter& xml, const QString& text)
+{
+    xml.writeStartElement(QStringLiteral("text"));
+    if (holdsOnlyXmlCharacters(text))
+        xml.writeCDATA(text);
+    else
+        xml.writeCharacters(text);
     xml.writeEndElement();
 }
 
-// A slash divides a category path into categories; one in the title itself is
-// written twice, which the platform reads as a slash of the name.
-QString categoryPath(const QString& title)
+void writeText(QXmlStreamWriter& xml, const QString& element, const QString& text)
 {
-    return QStringLiteral("$course$/top/") + QString(title).replace(QLatin1Char('/'), QStringLiteral("//"));
+    xml.writeStartElement(element);
+    writeTextField(xml, text);
+    xml.writeEndElement();
 }
 
-void writeCategory(QXmlStreamWriter& xml, const QString& title)
+// A slash divides a category path into categories; one in a name itself is
+// written twice, which the platform reads as a slash of the name.
+QString categoryName(const QString& name)
+{
+    return QString(name).replace(QLatin1Char('/'), QStringLiteral("//"));
+}
+
+// Each set in a category of its own under the title's, so that two sets of
+// one title stay apart and a set imported again lands beside its own.
+QString categoryPath(const WorksheetSettings& sheet)
+{
+    return QStringLiteral("$course$/top/") + categoryName(sheet.title) + QLatin1Char('/')
+           + categoryName(setName(sheet));
+}
+
+void writeCategory(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    writeText(xml, QStringLiteral("category"), categoryPath(title));
+    writeText(xml, QStringLiteral("category"), categoryPath(sheet));
     xml.writeEndElement();
 }
 
 // The question's HTML: the question, then the picture at the size it prints.
-// Every text is escaped for HTML here and again for XML by the writer, so that
-// none of it is ever read as markup.
+// Every text is escaped for HTML here, so that none of it is ever read as
+// markup.
 QString questionHtml(const QuizQuestion& question, const QString& pictureName)
 {
     const QSize size = cssPixelSize(question);
@@ -44,7 +79,7 @@ void writeQuestionText(QXmlStreamWriter& xml, const QuizQuestion& question, cons
 {
     xml.writeStartElement(QStringLiteral("questiontext"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-    xml.writeTextElement(QStringLiteral("text"), questionHtml(question, pictureName));
+    writeTextField(xml, questionHtml(question, pictureName));
     xml.writeStartElement(QStringLiteral("file"));
     xml.writeAttribute(QStringLiteral("name"), pictureName);
     xml.writeAttribute(QStringLiteral("path"), QStringLiteral("/"));
@@ -59,8 +94,8 @@ void writeAnswer(QXmlStreamWriter& xml, const AnswerKey& key)
     xml.writeStartElement(QStringLiteral("answer"));
     xml.writeAttribute(QStringLiteral("fraction"), QStringLiteral("100"));
     xml.writeAttribute(QStringLiteral("format"), QStringLiteral("moodle_auto_format"));
-    xml.writeTextElement(QStringLiteral("text"), quizNumber(key.value));
-    xml.writeTextElement(QStringLiteral("tolerance"), quizNumber(key.tolerance()));
+    xml.writeTextElement(QStringLiteral("text"), keyNumber(key, key.value));
+    xml.writeTextElement(QStringLiteral("tolerance"), keyNumber(key, key.tolerance()));
     xml.writeEndElement();
 }
 
@@ -81,12 +116,12 @@ void writeUnit(QXmlStreamWriter& xml, const QString& unit)
     xml.writeTextElement(QStringLiteral("unitsleft"), QStringLiteral("0"));
 }
 
-void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& pictureName,
-                   const QByteArray& png)
+void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QString& setName,
+                   const QString& pictureName, const QByteArray& png)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("numerical"));
-    writeText(xml, QStringLiteral("name"), question.name);
+    writeText(xml, QStringLiteral("name"), questionInSet(question, setName));
     writeQuestionText(xml, question, pictureName, png);
     xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
     writeAnswer(xml, question.key);
@@ -96,16 +131,16 @@ void writeQuestion(QXmlStreamWriter& xml, const QuizQuestion& question, const QS
 
 } // namespace
 
-QByteArray moodleXml(const QString& title, const std::vector<QuizQuestion>& questions, QString* error)
+QByteArray moodleXml(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions, QString* error)
 {
     const std::vector<QByteArray> pngs = questionPngs(questions, error);
     if (pngs.size() != questions.size())
         return {};
     const QByteArray bytes = xmlDocument(true, [&](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("quiz"));
-        writeCategory(xml, title);
+        writeCategory(xml, sheet);
         for (std::size_t i = 0; i < questions.size(); ++i)
-            writeQuestion(xml, questions[i], quizPictureName(static_cast<int>(i)), pngs[i]);
+            writeQuestion(xml, questions[i], setName(sheet), quizPictureName(static_cast<int>(i)), pngs[i]);
         xml.writeEndElement();
     });
     if (bytes.isEmpty())

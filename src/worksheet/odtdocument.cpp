@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QPageSize>
 
+#include <algorithm>
+
 namespace {
 
 const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -58,6 +60,62 @@ void declareNamespaces(QXmlStreamWriter& xml)
     xml.writeNamespace(foNs, QStringLiteral("fo"));
     xml.writeNamespace(svgNs, QStringLiteral("svg"));
     xml.writeNamespace(xlinkNs, QStringLiteral("xlink"));
+}
+
+// `count` spaces as the word processor keeps them: an element, where spaces
+// in text would be read as one, or as none at a paragraph's start or end.
+void writeSpaces(QXmlStreamWriter& xml, qsizetype count)
+{
+    xml.writeEmptyElement(textNs, QStringLiteral("s"));
+    if (count > 1)
+        xml.writeAttribute(textNs, QStringLiteral("c"), QString::number(count));
+}
+
+bool isWhiteSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The white space of `text` at `from`: a tab as a tab, a line's end ("\n",
+// "\r\n" or "\r") as a line break, a run of spaces as one space where it
+// stands between two characters (`afterCharacter`, and one follows), and the
+// rest of it as an element. Returns where the white space ends.
+qsizetype writeWhiteSpace(QXmlStreamWriter& xml, const QString& text, qsizetype from, bool afterCharacter)
+{
+    if (text[from] == u'\t') {
+        xml.writeEmptyElement(textNs, QStringLiteral("tab"));
+        return from + 1;
+    }
+    if (text[from] != u' ') {
+        xml.writeEmptyElement(textNs, QStringLiteral("line-break"));
+        return text.mid(from, 2) == QLatin1String("\r\n") ? from + 2 : from + 1;
+    }
+    qsizetype end = from;
+    while (end < text.size() && text[end] == u' ')
+        ++end;
+    const bool single = afterCharacter && end < text.size() && !isWhiteSpace(text[end]);
+    if (single)
+        xml.writeCharacters(QStringLiteral(" "));
+    if (end - from > (single ? 1 : 0))
+        writeSpaces(xml, end - from - (single ? 1 : 0));
+    return end;
+}
+
+// `text`, a piece of a paragraph, so that the word processor shows it as it
+// stands: it reads any run of white space in a paragraph's text as one space,
+// and one at the paragraph's start or end as none, so only a single space
+// between two characters of the piece stays text.
+void writeText(QXmlStreamWriter& xml, const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype end = std::find_if(text.begin() + i, text.end(), isWhiteSpace) - text.begin();
+        if (end > i)
+            xml.writeCharacters(text.mid(i, end - i));
+        if (end == text.size())
+            return;
+        i = writeWhiteSpace(xml, text, end, end > i);
+    }
 }
 
 // A style of `family` named `name`; the caller writes its properties and ends it.
@@ -152,7 +210,16 @@ void writeFooterStyle(QXmlStreamWriter& xml, const PageLayout& page)
     xml.writeEndElement();
 }
 
-void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page)
+// The language every paragraph's text is in, for the word processor's
+// spelling, hyphenation and quotes.
+void writeLanguage(QXmlStreamWriter& xml, const QLocale& language)
+{
+    xml.writeAttribute(foNs, QStringLiteral("language"), QLocale::languageToCode(language.language()));
+    if (language.territory() != QLocale::AnyTerritory)
+        xml.writeAttribute(foNs, QStringLiteral("country"), QLocale::territoryToCode(language.territory()));
+}
+
+void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page, const QLocale& language)
 {
     xml.writeStartElement(officeNs, QStringLiteral("styles"));
     startStyle(xml, QStringLiteral("Standard"), QStringLiteral("paragraph"));
@@ -160,6 +227,7 @@ void writeCommonStyles(QXmlStreamWriter& xml, const PageLayout& page)
     xml.writeAttribute(styleNs, QStringLiteral("font-name"), QStringLiteral("Liberation Sans"));
     xml.writeAttribute(foNs, QStringLiteral("font-family"), QStringLiteral("'Liberation Sans'"));
     xml.writeAttribute(foNs, QStringLiteral("font-size"), QStringLiteral("11pt"));
+    writeLanguage(xml, language);
     xml.writeEndElement();
     for (const ParagraphStyle& style : paragraphStyles)
         writeParagraphStyle(xml, style);
@@ -200,11 +268,11 @@ void writePageOfPages(QXmlStreamWriter& xml)
     const bool inOrder = fields[0].first <= fields[1].first;
     const auto& first = fields[inOrder ? 0 : 1];
     const auto& second = fields[inOrder ? 1 : 0];
-    xml.writeCharacters(pattern.left(first.first));
+    writeText(xml, pattern.left(first.first));
     xml.writeTextElement(textNs, first.second, QStringLiteral("1"));
-    xml.writeCharacters(pattern.mid(first.first + 2, second.first - first.first - 2));
+    writeText(xml, pattern.mid(first.first + 2, second.first - first.first - 2));
     xml.writeTextElement(textNs, second.second, QStringLiteral("1"));
-    xml.writeCharacters(pattern.mid(second.first + 2));
+    writeText(xml, pattern.mid(second.first + 2));
 }
 
 // Every page's footer: the title, the set's seed, the page's number of all.
@@ -217,9 +285,9 @@ void writeMasterPage(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeStartElement(styleNs, QStringLiteral("footer"));
     xml.writeStartElement(textNs, QStringLiteral("p"));
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
-    xml.writeCharacters(sheet.title);
+    writeText(xml, sheet.title);
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
-    xml.writeCharacters(QCoreApplication::translate("Worksheet", "Set %1").arg(sheet.request.seed));
+    writeText(xml, setName(sheet));
     xml.writeEmptyElement(textNs, QStringLiteral("tab"));
     writePageOfPages(xml);
     xml.writeEndElement();
@@ -240,7 +308,7 @@ QByteArray stylesXml(const WorksheetSettings& sheet)
         xml.writeAttribute(styleNs, QStringLiteral("name"), QStringLiteral("Liberation Sans"));
         xml.writeAttribute(svgNs, QStringLiteral("font-family"), QStringLiteral("'Liberation Sans'"));
         xml.writeEndElement();
-        writeCommonStyles(xml, page);
+        writeCommonStyles(xml, page, sheet.language);
         writePageLayout(xml, page);
         writeMasterPage(xml, sheet);
         xml.writeEndElement();
@@ -274,7 +342,7 @@ void writeParagraph(QXmlStreamWriter& xml, const QString& style, const QString& 
 {
     xml.writeStartElement(textNs, QStringLiteral("p"));
     xml.writeAttribute(textNs, QStringLiteral("style-name"), style);
-    xml.writeCharacters(text);
+    writeText(xml, text);
     xml.writeEndElement();
 }
 
@@ -283,7 +351,7 @@ void writeHeading(QXmlStreamWriter& xml, const QString& style, const QString& te
     xml.writeStartElement(textNs, QStringLiteral("h"));
     xml.writeAttribute(textNs, QStringLiteral("style-name"), style);
     xml.writeAttribute(textNs, QStringLiteral("outline-level"), QStringLiteral("1"));
-    xml.writeCharacters(text);
+    writeText(xml, text);
     xml.writeEndElement();
 }
 
@@ -294,11 +362,11 @@ void writeNameLine(QXmlStreamWriter& xml, const WorksheetSettings& sheet)
     xml.writeStartElement(textNs, QStringLiteral("p"));
     xml.writeAttribute(textNs, QStringLiteral("style-name"), QStringLiteral("Name_20_Line"));
     if (sheet.nameLine)
-        xml.writeCharacters(QCoreApplication::translate("Worksheet", "Name: ______________________________"));
+        writeText(xml, QCoreApplication::translate("Worksheet", "Name: ______________________________"));
     if (sheet.nameLine && sheet.dateLine)
         xml.writeEmptyElement(textNs, QStringLiteral("tab"));
     if (sheet.dateLine)
-        xml.writeCharacters(QCoreApplication::translate("Worksheet", "Date: ______________"));
+        writeText(xml, QCoreApplication::translate("Worksheet", "Date: ______________"));
     xml.writeEndElement();
 }
 

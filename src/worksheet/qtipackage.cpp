@@ -4,6 +4,7 @@
 #include "xmldocument.h"
 #include "ziparchive.h"
 
+#include <QCryptographicHash>
 
 namespace {
 
@@ -32,7 +33,7 @@ void writeDeclarations(QXmlStreamWriter& xml, const AnswerKey& key)
     xml.writeAttribute(QStringLiteral("identifier"), response);
     xml.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
     xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
-    writeValue(xml, QStringLiteral("correctResponse"), quizNumber(key.value));
+    writeValue(xml, QStringLiteral("correctResponse"), keyNumber(key, key.value));
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("outcomeDeclaration"));
@@ -60,7 +61,8 @@ void writeBody(QXmlStreamWriter& xml, const QuizQuestion& question, const QStrin
     xml.writeStartElement(QStringLiteral("p"));
     xml.writeEmptyElement(QStringLiteral("textEntryInteraction"));
     xml.writeAttribute(QStringLiteral("responseIdentifier"), response);
-    xml.writeAttribute(QStringLiteral("expectedLength"), QString::number(quizNumber(question.key.value).size() + 2));
+    const QString value = keyNumber(question.key, question.key.value);
+    xml.writeAttribute(QStringLiteral("expectedLength"), QString::number(value.size() + 2));
     if (!question.key.unit.isEmpty())
         xml.writeCharacters(QLatin1Char(' ') + question.key.unit);
     xml.writeEndElement();
@@ -68,32 +70,45 @@ void writeBody(QXmlStreamWriter& xml, const QuizQuestion& question, const QStrin
     xml.writeEndElement();
 }
 
-void writeScore(QXmlStreamWriter& xml, const QString& value)
+void writeFloat(QXmlStreamWriter& xml, const QString& value)
 {
-    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
-    xml.writeAttribute(QStringLiteral("identifier"), score);
     xml.writeStartElement(QStringLiteral("baseValue"));
     xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("float"));
     xml.writeCharacters(value);
     xml.writeEndElement();
+}
+
+void writeScore(QXmlStreamWriter& xml, const QString& value)
+{
+    xml.writeStartElement(QStringLiteral("setOutcomeValue"));
+    xml.writeAttribute(QStringLiteral("identifier"), score);
+    writeFloat(xml, value);
     xml.writeEndElement();
 }
 
-// Full marks when the response is the correct value within the tolerance on
-// either side; none otherwise, an empty response included.
+// `response` compared by `comparison` ("gte", "lte") with the number `bound`.
+void writeComparison(QXmlStreamWriter& xml, const QString& comparison, const QString& bound)
+{
+    xml.writeStartElement(comparison);
+    xml.writeEmptyElement(QStringLiteral("variable"));
+    xml.writeAttribute(QStringLiteral("identifier"), response);
+    writeFloat(xml, bound);
+    xml.writeEndElement();
+}
+
+// Full marks when the response lies in the key's accepted range, both ends
+// included; none otherwise, an empty response included. The ends are the two
+// numbers the key prints, compared as they stand: an engine that added a
+// tolerance to the value in binary floating point would land a hair inside
+// an end and mark the end itself wrong.
 void writeResponseProcessing(QXmlStreamWriter& xml, const AnswerKey& key)
 {
-    const QString tolerance = quizNumber(key.tolerance());
     xml.writeStartElement(QStringLiteral("responseProcessing"));
     xml.writeStartElement(QStringLiteral("responseCondition"));
     xml.writeStartElement(QStringLiteral("responseIf"));
-    xml.writeStartElement(QStringLiteral("equal"));
-    xml.writeAttribute(QStringLiteral("toleranceMode"), QStringLiteral("absolute"));
-    xml.writeAttribute(QStringLiteral("tolerance"), tolerance + QLatin1Char(' ') + tolerance);
-    xml.writeEmptyElement(QStringLiteral("variable"));
-    xml.writeAttribute(QStringLiteral("identifier"), response);
-    xml.writeEmptyElement(QStringLiteral("correct"));
-    xml.writeAttribute(QStringLiteral("identifier"), response);
+    xml.writeStartElement(QStringLiteral("and"));
+    writeComparison(xml, QStringLiteral("gte"), keyNumber(key, key.low));
+    writeComparison(xml, QStringLiteral("lte"), keyNumber(key, key.high));
     xml.writeEndElement();
     writeScore(xml, QStringLiteral("1"));
     xml.writeEndElement();
@@ -119,10 +134,10 @@ void writeManifestMetadata(QXmlStreamWriter& xml, const QString& title)
     xml.writeEndElement();
 }
 
-void writeResource(QXmlStreamWriter& xml, int index)
+void writeResource(QXmlStreamWriter& xml, const QString& set, int index)
 {
     xml.writeStartElement(QStringLiteral("resource"));
-    xml.writeAttribute(QStringLiteral("identifier"), qtiItemIdentifier(index));
+    xml.writeAttribute(QStringLiteral("identifier"), qtiItemIdentifier(set, index));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("imsqti_item_xmlv2p1"));
     xml.writeAttribute(QStringLiteral("href"), qtiItemFileName(index));
     for (const QString& file : {qtiItemFileName(index), picturePath(quizPictureName(index))}) {
@@ -136,15 +151,22 @@ void writeResource(QXmlStreamWriter& xml, int index)
 
 QString qtiItemFileName(int index)
 {
-    return qtiItemIdentifier(index) + QStringLiteral(".xml");
+    return QStringLiteral("question%1.xml").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
-QString qtiItemIdentifier(int index)
+QString qtiItemIdentifier(const QString& set, int index)
 {
-    return QStringLiteral("question%1").arg(index + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-question%2").arg(set).arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray qtiItem(const QuizQuestion& question, const QString& identifier, const QString& pictureName)
+QString qtiSetIdentifier(const WorksheetSettings& sheet)
+{
+    constexpr int digestDigits = 8;
+    const QByteArray digest = QCryptographicHash::hash(sheet.title.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("set%1-%2").arg(sheet.request.seed).arg(QLatin1String(digest.left(digestDigits)));
+}
+
+QByteArray qtiItem(const QuizQuestion& question, const QtiItemNames& names)
 {
     return xmlDocument(true, [&](QXmlStreamWriter& xml) {
         xml.writeDefaultNamespace(qtiNamespace);
@@ -152,47 +174,50 @@ QByteArray qtiItem(const QuizQuestion& question, const QString& identifier, cons
         xml.writeStartElement(qtiNamespace, QStringLiteral("assessmentItem"));
         xml.writeAttribute(xsiNamespace, QStringLiteral("schemaLocation"),
                            qtiNamespace + QStringLiteral(" http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1.xsd"));
-        xml.writeAttribute(QStringLiteral("identifier"), identifier);
-        xml.writeAttribute(QStringLiteral("title"), question.name);
+        xml.writeAttribute(QStringLiteral("identifier"), names.identifier);
+        xml.writeAttribute(QStringLiteral("title"), names.title);
         xml.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
         xml.writeAttribute(QStringLiteral("timeDependent"), QStringLiteral("false"));
+        xml.writeAttribute(QStringLiteral("xml:lang"), names.language);
         writeDeclarations(xml, question.key);
-        writeBody(xml, question, pictureName);
+        writeBody(xml, question, names.pictureName);
         writeResponseProcessing(xml, question.key);
         xml.writeEndElement();
     });
 }
 
-QByteArray qtiManifest(const QString& title, int questionCount)
+QByteArray qtiManifest(const WorksheetSettings& sheet, int questionCount)
 {
+    const QString set = qtiSetIdentifier(sheet);
     return xmlDocument(true, [&](QXmlStreamWriter& xml) {
         xml.writeDefaultNamespace(cpNamespace);
         xml.writeNamespace(mdNamespace, QStringLiteral("imsmd"));
         xml.writeStartElement(cpNamespace, QStringLiteral("manifest"));
-        xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("manifest"));
-        writeManifestMetadata(xml, title);
+        xml.writeAttribute(QStringLiteral("identifier"), set);
+        writeManifestMetadata(xml, sheet.title);
         xml.writeEmptyElement(QStringLiteral("organizations"));
         xml.writeStartElement(QStringLiteral("resources"));
         for (int i = 0; i < questionCount; ++i)
-            writeResource(xml, i);
+            writeResource(xml, set, i);
         xml.writeEndElement();
         xml.writeEndElement();
     });
 }
 
-QByteArray qtiPackage(const QString& title, const std::vector<QuizQuestion>& questions, QString* error)
+QByteArray qtiPackage(const WorksheetSettings& sheet, const std::vector<QuizQuestion>& questions, QString* error)
 {
     const std::vector<QByteArray> pngs = questionPngs(questions, error);
     if (pngs.size() != questions.size())
         return {};
     ZipArchive archive;
     const int count = static_cast<int>(questions.size());
-    bool added = archive.addMade(QStringLiteral("imsmanifest.xml"), qtiManifest(title, count), unwritableXmlText());
+    bool added = archive.addMade(QStringLiteral("imsmanifest.xml"), qtiManifest(sheet, count), unwritableXmlText());
+    const QString set = qtiSetIdentifier(sheet);
     for (int i = 0; added && i < count; ++i) {
-        const QString picture = quizPictureName(i);
-        added = archive.addMade(qtiItemFileName(i), qtiItem(questions[i], qtiItemIdentifier(i), picture),
-                                unwritableXmlText()) &&
-                archive.addMade(picturePath(picture), pngs[i], unencodablePictureText(),
+        const QtiItemNames names{qtiItemIdentifier(set, i), questionInSet(questions[i], setName(sheet)),
+                                 quizPictureName(i), languageTag(sheet.language)};
+        added = archive.addMade(qtiItemFileName(i), qtiItem(questions[i], names), unwritableXmlText()) &&
+                archive.addMade(picturePath(names.pictureName), pngs[i], unencodablePictureText(),
                                 ZipArchive::Compression::Store);
     }
     const QByteArray bytes = added ? archive.finish() : QByteArray();

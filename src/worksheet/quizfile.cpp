@@ -10,9 +10,9 @@ QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
 {
     switch (format) {
     case QuizFileFormat::MoodleXml:
-        return moodleXml(settings.title, questions, error);
+        return moodleXml(settings, questions, error);
     case QuizFileFormat::QtiPackage:
-        return qtiPackage(settings.title, questions, error);
+        return qtiPackage(settings, questions, error);
     case QuizFileFormat::OpenDocument:
         return odtDocument(settings, questions, error);
     }

@@ -15,6 +15,16 @@ QString quizNumber(double value)
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }
 
+QString keyNumber(const AnswerKey& key, double value)
+{
+    return machineNumber(value, key.decimals);
+}
+
+QString questionInSet(const QuizQuestion& question, const QString& setName)
+{
+    return QStringLiteral("%1 (%2)").arg(question.name, setName);
+}
+
 QString quizPictureName(int index)
 {
     return QStringLiteral("question%1.png").arg(index + 1, 2, 10, QLatin1Char('0'));

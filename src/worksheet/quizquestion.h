@@ -32,6 +32,17 @@ struct QuizQuestion {
 // noise never reach the file.
 QString quizNumber(double value);
 
+// One of `key`'s numbers (its value, an end of its range, its tolerance) for a
+// learning platform to read: C-locale, no group separators, in the decimals
+// of the key's step as the key writes it ("38.0", "0.02"), so that a platform
+// shows the learner the answer the sheet's key prints. A key in fractions of
+// an inch gets the decimals that write its step exactly ("2.3125").
+QString keyNumber(const AnswerKey& key, double value);
+
+// The question's name with its set's ("Ruler 01 (Set 11)"), for a platform
+// that holds the questions of many sets side by side.
+QString questionInSet(const QuizQuestion& question, const QString& setName);
+
 // The name of question `index`'s picture inside a package or a document (index
 // from 0): the program's own, never one from outside, so that no title or
 // question can put a path into an archive.

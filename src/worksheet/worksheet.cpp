@@ -287,7 +287,7 @@ void Worksheet::paintFooter(QPainter& painter, int page) const
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(m_settings.title, Qt::ElideRight, third));
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QCoreApplication::translate("Worksheet", "Set %1").arg(m_settings.request.seed));
+                     setName(m_settings));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
                      QCoreApplication::translate("Worksheet", "Page %1 of %2").arg(page + 1).arg(pageCount()));
 }

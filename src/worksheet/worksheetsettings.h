@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/exercise.h"
+#include "textlanguage.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -29,4 +30,13 @@ struct WorksheetSettings {
     Paper paper = Paper::A4;
     // The exercises: their bases, counts, seed and order.
     ExerciseRequest request;
+    // The language the sheet's texts are in, which its files declare.
+    QLocale language = textLanguage();
 };
+
+// "Set 11": the set's number, its seed, as the sheet's footer and the quiz
+// banks name it.
+inline QString setName(const WorksheetSettings& settings)
+{
+    return QCoreApplication::translate("Worksheet", "Set %1").arg(settings.request.seed);
+}

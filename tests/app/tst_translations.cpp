@@ -8,6 +8,7 @@
 #include "worksheet/quizfile.h"
 #include "worksheet/worksheet.h"
 
+#include "../worksheet/odftext.h"
 #include "../worksheet/zipentries.h"
 
 #include <QtTest>
@@ -334,7 +335,7 @@ void TestTranslations::quizSpeaksTheLanguage()
 }
 
 // The ODT: its question, answer line and key in the text, the set and the
-// page's fields in the footer.
+// page's fields in the footer, the language declared.
 void TestTranslations::editableSheetSpeaksTheLanguage()
 {
     const Sheet& expected = sheetUnderTest();
@@ -344,19 +345,27 @@ void TestTranslations::editableSheetSpeaksTheLanguage()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString content;
-    QString styles;
+    QByteArray styles;
     for (const ZipEntry& entry : zipEntries(file.readAll())) {
         if (entry.name == QLatin1String("content.xml"))
             content = QString::fromUtf8(entry.bytes);
         if (entry.name == QLatin1String("styles.xml"))
-            styles = QString::fromUtf8(entry.bytes);
+            styles = entry.bytes;
     }
     for (const QString& text : {expected.question, expected.answerLine, expected.calibration, expected.keyLine})
         QVERIFY2(content.contains(text), qPrintable(text));
-    QVERIFY(styles.contains(expected.footer));
-    const QString pageOf = expected.lastPage.arg(QStringLiteral("<text:page-number>1</text:page-number>"),
-                                                 QStringLiteral("<text:page-count>1</text:page-count>"));
-    QVERIFY2(styles.contains(pageOf), qPrintable(pageOf));
+    const QString footer = paragraphTexts(styles).value(0);
+    const QString setAndPage = u'\t' + expected.footer + u'\t' + expected.lastPage.arg(1).arg(1);
+    QVERIFY2(footer.endsWith(setAndPage), qPrintable(footer));
+    // English, the source, in the user's English or none; else the translation's.
+    const QLocale locale(languageUnderTest().locale);
+    const QString language =
+        isEnglish(languageUnderTest()) ? QStringLiteral("en") : QLocale::languageToCode(locale.language());
+    const QString declared = QStringLiteral("fo:language=\"%1\"").arg(language);
+    QVERIFY2(QString::fromUtf8(styles).contains(declared), qPrintable(declared));
+    if (!isEnglish(languageUnderTest()))
+        QVERIFY(QString::fromUtf8(styles).contains(
+            QStringLiteral("fo:country=\"%1\"").arg(QLocale::territoryToCode(locale.territory()))));
 }
 
 void TestTranslations::commandLineSpeaksTheLanguage()

@@ -3,9 +3,12 @@
 #include "export/pngencoder.h"
 
 #include <QImage>
+#include <QXmlStreamReader>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -19,10 +22,35 @@ std::vector<const XmlNode*> numericalQuestions(const XmlNode& root)
     return numerical;
 }
 
-QByteArray bank(const QString& title, const std::vector<QuizQuestion>& questions)
+QByteArray bank(const QString& title, const std::vector<QuizQuestion>& questions, std::uint32_t set = 11)
 {
     QString error;
-    return moodleXml(title, questions, &error);
+    return moodleXml(fixtureSet(title, set), questions, &error);
+}
+
+// Every <text> of the bank in document order, each as the platform's reader
+// takes it: a text it reads as it stands only where it is character data
+// (CDATA) whole; null where any of it is escaped text, whose spaces between
+// two entities that reader drops.
+std::vector<std::optional<QString>> literalTexts(const QByteArray& xml)
+{
+    std::vector<std::optional<QString>> texts;
+    QXmlStreamReader reader(xml);
+    bool inText = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            inText = true;
+            texts.emplace_back(QString());
+        } else if (reader.isEndElement()) {
+            inText = false;
+        } else if (inText && reader.isCDATA() && texts.back()) {
+            *texts.back() += reader.text();
+        } else if (inText && reader.isCharacters()) {
+            texts.back() = std::nullopt;
+        }
+    }
+    return reader.hasError() ? std::vector<std::optional<QString>>() : texts;
 }
 
 QString htmlAttribute(const QString& html, const QString& name)
@@ -40,10 +68,15 @@ private slots:
     void cleanupTestCase();
     void quizNumbers_data();
     void quizNumbers();
+    void keyNumbers_data();
+    void keyNumbers();
     void oneQuestionPerExercise();
     void answersToleranceAndUnit();
     void pictureIsTheExercisePng();
     void textsAreNeverMarkup();
+    void textsArriveAsTheyStand_data();
+    void textsArriveAsTheyStand();
+    void setsStayApart();
 };
 
 void MoodleTest::initTestCase()
@@ -79,6 +112,35 @@ void MoodleTest::quizNumbers()
     QCOMPARE(quizNumber(value), expected);
 }
 
+void MoodleTest::keyNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole, read to tenths") << 38.0 << 1 << "38.0";
+    QTest::newRow("hundredths from a product") << 29 * 0.01 << 2 << "0.29";
+    QTest::newRow("negative tenths from a product") << -509 * 0.1 << 1 << "-50.9";
+    QTest::newRow("a hair below a hundredth's step") << 0.29 - 1e-12 << 2 << "0.29";
+    QTest::newRow("a hair below a whole number") << 108.0 - 1e-9 << 1 << "108.0";
+    QTest::newRow("a tolerance of two hundredths") << (12.74 - 12.70) / 2 << 2 << "0.02";
+    QTest::newRow("a hair below zero") << -1e-13 << 1 << "0.0";
+    QTest::newRow("whole steps") << 66.0 << 0 << "66";
+    QTest::newRow("sixteenths of an inch") << 2.3125 << 4 << "2.3125";
+    QTest::newRow("thousands, no separator") << 1234.5 << 1 << "1234.5";
+}
+
+// The numbers a platform reads keep the decimals the key prints, whatever
+// float noise the reading carries and whatever the teacher's language.
+void MoodleTest::keyNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    AnswerKey key;
+    key.decimals = decimals;
+    QCOMPARE(keyNumber(key, value), expected);
+}
+
 void MoodleTest::oneQuestionPerExercise()
 {
     const auto questions = fixtureQuestions();
@@ -88,12 +150,13 @@ void MoodleTest::oneQuestionPerExercise()
     QVERIFY(quiz);
     const XmlNode* category = quiz->child(QStringLiteral("question"));
     QCOMPARE(category->attribute(QStringLiteral("type")), QStringLiteral("category"));
-    QCOMPARE(category->textAt(QStringLiteral("category/text")), QStringLiteral("$course$/top/Reading Instruments"));
+    QCOMPARE(category->textAt(QStringLiteral("category/text")),
+             QStringLiteral("$course$/top/Reading Instruments/Set 11"));
 
     const auto numerical = numericalQuestions(*quiz);
     QCOMPARE(numerical.size(), questions.size());
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        QCOMPARE(numerical[i]->textAt(QStringLiteral("name/text")), questions[i].name);
+        QCOMPARE(numerical[i]->textAt(QStringLiteral("name/text")), questions[i].name + QStringLiteral(" (Set 11)"));
         const XmlNode* text = numerical[i]->child(QStringLiteral("questiontext"));
         QCOMPARE(text->attribute(QStringLiteral("format")), QStringLiteral("html"));
         const QString html = text->textAt(QStringLiteral("text"));
@@ -109,7 +172,7 @@ void MoodleTest::answersToleranceAndUnit()
     QVERIFY(root);
     const auto numerical = numericalQuestions(*root);
     QCOMPARE(numerical.size(), std::size_t(3));
-    const QStringList answers{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12")};
+    const QStringList answers{QStringLiteral("7.35"), QStringLiteral("32.9"), QStringLiteral("12.0")};
     const QStringList tolerances{QStringLiteral("0.05"), QStringLiteral("0.1"), QStringLiteral("0.5")};
     for (std::size_t i = 0; i < numerical.size(); ++i) {
         const auto answerNodes = numerical[i]->all(QStringLiteral("answer"));
@@ -166,12 +229,66 @@ void MoodleTest::textsAreNeverMarkup()
     const auto root = parseXml(bank(title, questions));
     QVERIFY(root);
     QCOMPARE(root->child(QStringLiteral("quiz"))->textAt(QStringLiteral("question/category/text")),
-             QStringLiteral("$course$/top/Year 7//8 <i>Physics<//i> & more"));
+             QStringLiteral("$course$/top/Year 7//8 <i>Physics<//i> & more/Set 11"));
     const QString html = numericalQuestions(*root)[0]->textAt(QStringLiteral("questiontext/text"));
     QVERIFY2(html.contains(QStringLiteral("Read &lt;b&gt;this&lt;/b&gt; &amp; &lt;img src=x onerror=alert(1)&gt;")),
              qPrintable(html));
     QCOMPARE(html.count(QStringLiteral("<img ")), 1);
     QCOMPARE(htmlAttribute(html, QStringLiteral("alt")), QStringLiteral("A &quot;quoted&quot; &lt;ruler&gt;"));
+}
+
+void MoodleTest::textsArriveAsTheyStand_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("spaces around entities") << "Forces & Motion: < 5 N >  \"two\"  'three'";
+    QTest::newRow("spaces only between entities") << "& & < >";
+    QTest::newRow("leading, trailing and repeated spaces") << "  Year   7  ";
+    QTest::newRow("the end of character data") << "a]]>b ]]> ]]]]>";
+}
+
+// The title, the names and the question's HTML reach the platform's import
+// as they stand: each as character data.
+void MoodleTest::textsArriveAsTheyStand()
+{
+    QFETCH(QString, title);
+    auto questions = fixtureQuestions();
+    questions.resize(1);
+    questions[0].name = title;
+    questions[0].question = title;
+    const auto texts = literalTexts(bank(title, questions));
+    // The category's path, the question's name, its HTML, the answer.
+    QCOMPARE(texts.size(), std::size_t(4));
+    QCOMPARE(texts[0], std::optional<QString>(QStringLiteral("$course$/top/") + title + QStringLiteral("/Set 11")));
+    QCOMPARE(texts[1], std::optional<QString>(title + QStringLiteral(" (Set 11)")));
+    QVERIFY(texts[2]);
+    QVERIFY2(texts[2]->startsWith(QStringLiteral("<p>") + title.toHtmlEscaped() + QStringLiteral("</p>")),
+             qPrintable(*texts[2]));
+}
+
+// Two sets of one title land in categories of their own, each question
+// named with its set; the same set again lands in its own category.
+void MoodleTest::setsStayApart()
+{
+    const auto questions = fixtureQuestions();
+    const auto categoryAndNames = [&questions](std::uint32_t set) {
+        QStringList texts;
+        const auto root = parseXml(bank(QStringLiteral("Reading Instruments"), questions, set));
+        if (!root)
+            return texts;
+        texts << root->textAt(QStringLiteral("quiz/question/category/text"));
+        for (const XmlNode* question : numericalQuestions(*root))
+            texts << question->textAt(QStringLiteral("name/text"));
+        return texts;
+    };
+    const QStringList eleven = categoryAndNames(11);
+    QCOMPARE(eleven, (QStringList{QStringLiteral("$course$/top/Reading Instruments/Set 11"),
+                                  QStringLiteral("Ruler 01 (Set 11)"), QStringLiteral("Cylinder 02 (Set 11)"),
+                                  QStringLiteral("Ruler 03 (Set 11)")}));
+    QCOMPARE(categoryAndNames(11), eleven);
+    const QStringList twelve = categoryAndNames(12);
+    QCOMPARE(twelve.size(), eleven.size());
+    for (const QString& text : twelve)
+        QVERIFY2(!eleven.contains(text), qPrintable(text));
 }
 
 int runMoodleTests(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "quizfixtures.h"
 #include "zipentries.h"
+#include "odftext.h"
 #include "worksheet/odtdocument.h"
 #include "export/pngencoder.h"
 #include "worksheet/worksheet.h"
@@ -71,6 +72,10 @@ private slots:
     void keyStartsAPage();
     void paperFooterAndBar_data();
     void paperFooterAndBar();
+    void textsArriveAsTheyStand_data();
+    void textsArriveAsTheyStand();
+    void languageIsTheSheets_data();
+    void languageIsTheSheets();
 };
 
 void OdtTest::mimetypeComesFirstAndStored()
@@ -254,9 +259,81 @@ void OdtTest::paperFooterAndBar()
     const auto footers = styles->all(QStringLiteral("footer"));
     QCOMPARE(footers.size(), std::size_t(1));
     const XmlNode* line = footers[0]->child(QStringLiteral("p"));
-    QCOMPARE(line->text, sheet.title + QStringLiteral("Set 4711Page  of "));
+    QCOMPARE(paragraphTexts(findEntry(entries, QStringLiteral("styles.xml"))->bytes),
+             QStringList{sheet.title + QStringLiteral("\tSet 4711\tPage 1 of 1")});
     QVERIFY(line->child(QStringLiteral("page-number")));
     QVERIFY(line->child(QStringLiteral("page-count")));
+}
+
+void OdtTest::textsArriveAsTheyStand_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("spaces around entities") << "Forces & Motion: < 5 N >  \"two\" 'three'"
+                                            << "Forces & Motion: < 5 N >  \"two\" 'three'";
+    QTest::newRow("leading, trailing and repeated spaces") << "  Year   7  " << "  Year   7  ";
+    QTest::newRow("a single space alone") << " " << " ";
+    QTest::newRow("tabs") << "\tName\t\tDate" << "\tName\t\tDate";
+    QTest::newRow("line ends") << "One\nTwo\r\nThree\rFour \n Five" << "One\nTwo\nThree\nFour \n Five";
+}
+
+// The title, the instructions, the questions, the keys and the footer's title
+// read in the word processor as they were typed.
+void OdtTest::textsArriveAsTheyStand()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    WorksheetSettings sheet = fixtureSheet();
+    sheet.title = text;
+    sheet.instructions = text;
+    auto questions = fixtureQuestions();
+    questions.resize(1);
+    questions[0].question = text;
+    questions[0].keyText = text;
+    const auto entries = documentEntries(sheet, questions);
+    const QStringList paragraphs = paragraphTexts(findEntry(entries, QStringLiteral("content.xml"))->bytes);
+    QCOMPARE(paragraphs.value(0), read);
+    QCOMPARE(paragraphs.value(1), read);
+    QCOMPARE(paragraphs.count(QStringLiteral("1. ") + read), 2);
+    QCOMPARE(paragraphTexts(findEntry(entries, QStringLiteral("styles.xml"))->bytes).value(0),
+             read + QStringLiteral("\tSet 4711\tPage 1 of 1"));
+}
+
+void OdtTest::languageIsTheSheets_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "de" << "DE";
+    QTest::newRow("French in Canada") << QLocale(QLocale::French, QLocale::Canada) << "fr" << "CA";
+    QTest::newRow("Spanish in Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << "es" << "MX";
+    QTest::newRow("English in Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en" << "GB";
+}
+
+// Every paragraph style takes its language from the one they all derive from.
+void OdtTest::languageIsTheSheets()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, code);
+    QFETCH(QString, country);
+    WorksheetSettings sheet = fixtureSheet();
+    sheet.language = language;
+    const auto styles = entryXml(documentEntries(sheet, fixtureQuestions()), QStringLiteral("styles.xml"));
+    QVERIFY(styles);
+    QString standardLanguage;
+    for (const XmlNode* style : styles->all(QStringLiteral("style"))) {
+        const XmlNode* text = style->child(QStringLiteral("text-properties"));
+        const QString name = style->attribute(QStringLiteral("style:name"));
+        const QString parent = style->attribute(QStringLiteral("style:parent-style-name"));
+        QVERIFY2(name == QLatin1String("Standard") || parent == QLatin1String("Standard"), qPrintable(name));
+        if (name != QLatin1String("Standard"))
+            continue;
+        QVERIFY(text);
+        QCOMPARE(text->attribute(QStringLiteral("fo:language")), code);
+        QCOMPARE(text->attribute(QStringLiteral("fo:country")), country);
+        standardLanguage = code;
+    }
+    QCOMPARE(standardLanguage, code);
 }
 
 int runOdtTests(int argc, char** argv)

@@ -70,6 +70,18 @@ int longestThickRun(const QImage& page, int rows)
     return best;
 }
 
+// Converts `odt` with LibreOffice to `format` ("pdf", "txt:..."), beside it, in
+// a profile of its own under `folder`, so that no other run's settings or
+// lock come in. LibreOffice's report, or a null string with `why` set.
+QString convertWithOffice(const QString& odt, const QString& format, const QTemporaryDir& folder, QString* why)
+{
+    const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
+    return run(QStringLiteral("soffice"),
+               {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), QFileInfo(odt).path(), odt},
+               why, 240000);
+}
+
 } // namespace
 
 // The sheet as a word processor sees it: converted to PDF by LibreOffice, then
@@ -79,6 +91,7 @@ class OdtOfficeTest : public QObject {
 private slots:
     void initTestCase();
     void picturesAtTheirSizeAndEveryAnswer();
+    void textsArriveAsTheyStand();
 
 private:
     QTemporaryDir m_folder;
@@ -99,14 +112,8 @@ void OdtOfficeTest::initTestCase()
     const QString odt = m_folder.filePath(QStringLiteral("sheet.odt"));
     QCOMPARE(saveQuizFile(odt, QuizFileFormat::OpenDocument, m_sheet, m_questions), QString());
 
-    // A profile of its own, so that no other run's settings or lock come in.
-    const QString profile = QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("profile"))).toString();
     QString why;
-    const QString converted = run(QStringLiteral("soffice"),
-                                  {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                   QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                                   m_folder.path(), odt},
-                                  &why, 240000);
+    const QString converted = convertWithOffice(odt, QStringLiteral("pdf"), m_folder, &why);
     QVERIFY2(!converted.isNull(), qPrintable(why));
     m_pdf = m_folder.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY2(QFile::exists(m_pdf), qPrintable(converted));
@@ -149,6 +156,30 @@ void OdtOfficeTest::picturesAtTheirSizeAndEveryAnswer()
         QVERIFY2(pages[page].contains(QStringLiteral("Set 90210")) &&
                      pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size())),
                  qPrintable(pages[page]));
+}
+
+// The title and the instructions, with spaces at their ends, repeated and
+// around entities, read in the word processor as they were typed.
+void OdtOfficeTest::textsArriveAsTheyStand()
+{
+    WorksheetSettings sheet = m_sheet;
+    sheet.title = QStringLiteral("  Forces   &  <Motion> \"7\"  ");
+    sheet.instructions = QStringLiteral(" Read  each & every <one>.");
+    sheet.request.counts = {0, 0, 1};
+    const QString odt = m_folder.filePath(QStringLiteral("texts.odt"));
+    QCOMPARE(saveQuizFile(odt, QuizFileFormat::OpenDocument, sheet, quizQuestions(makeExercises(sheet.request))),
+             QString());
+    QString why;
+    const QString converted = convertWithOffice(odt, QStringLiteral("txt:Text (encoded):UTF8"), m_folder, &why);
+    QVERIFY2(!converted.isNull(), qPrintable(why));
+    QFile text(m_folder.filePath(QStringLiteral("texts.txt")));
+    QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(converted));
+    QString lines = QString::fromUtf8(text.readAll());
+    if (lines.startsWith(QChar(0xFEFF)))
+        lines.remove(0, 1);
+    const QStringList read = lines.split(QLatin1Char('\n'));
+    QCOMPARE(read.value(0), sheet.title);
+    QCOMPARE(read.value(1), sheet.instructions);
 }
 
 QTEST_MAIN(OdtOfficeTest)

@@ -5,6 +5,7 @@
 #include "app/quizbuttons.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
@@ -114,17 +115,25 @@ void TestQuizButtons::buttonsFollowTheSheetsProblems()
 void TestQuizButtons::savesQuizOfTheTypeChosen_data()
 {
     QTest::addColumn<int>("typeSteps");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("zip");
-    QTest::newRow("Moodle XML, the first type") << 0 << "bank.xml" << false;
-    QTest::newRow("QTI package, one step down the types") << 1 << "bank.zip" << true;
+    QTest::newRow("Moodle XML, the first type") << 0 << "bank" << "bank.xml" << false;
+    QTest::newRow("QTI package, one step down the types") << 1 << "bank" << "bank.zip" << true;
+    QTest::newRow("a zip's name under Moodle's type") << 0 << "quiz2.zip" << "quiz2.zip" << true;
+    QTest::newRow("an XML name under QTI's type") << 1 << "quiz2.xml" << "quiz2.xml" << false;
+    QTest::newRow("an ending in capitals") << 0 << "QUIZ.ZIP" << "QUIZ.ZIP" << true;
+    QTest::newRow("another ending, QTI's type") << 1 << "bank.v2" << "bank.v2.zip" << true;
+    QTest::newRow("another ending, Moodle's type") << 0 << "bank.v2" << "bank.v2.xml" << false;
 }
 
-// The type is chosen in the file dialog's list as a user does; the name
-// typed without an ending gets the type's.
+// The type is chosen in the file dialog's list and the name typed, as a user
+// does: the name's ending decides what the file holds; a name with neither
+// ending gets the type's.
 void TestQuizButtons::savesQuizOfTheTypeChosen()
 {
     QFETCH(int, typeSteps);
+    QFETCH(QString, typed);
     QFETCH(QString, fileName);
     QFETCH(bool, zip);
     QTemporaryDir folder;
@@ -134,7 +143,7 @@ void TestQuizButtons::savesQuizOfTheTypeChosen()
         dialog->counts[2]->setValue(2);
         settings = dialog->settings();
         QFileDialog* files = window->quizButtons()->quizDialog();
-        acceptWhenShown(files, folder.path(), QStringLiteral("bank"), [files, typeSteps] {
+        acceptWhenShown(files, folder.path(), typed, [files, typeSteps] {
             auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             for (int i = 0; i < typeSteps; ++i)
                 QTest::keyClick(types, Qt::Key_Down);
@@ -142,8 +151,8 @@ void TestQuizButtons::savesQuizOfTheTypeChosen()
         window->quizButtons()->saveQuizButton->click();
     });
     QCOMPARE(errors, QStringList());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{fileName});
     const QByteArray bytes = contents(folder.filePath(fileName));
-    QVERIFY2(!bytes.isEmpty(), qPrintable(fileName));
     const std::size_t expected = makeExercises(settings.request).size();
     if (zip) {
         std::size_t items = 0;

@@ -101,7 +101,8 @@ void QuizCommandTest::moodleBankHoldsTheSet()
     const auto exercises = expectedExercises(2, 1, 2, 31);
     const auto root = parseXml(contents(path));
     QVERIFY(root);
-    QCOMPARE(root->textAt(QStringLiteral("quiz/question/category/text")), QStringLiteral("$course$/top/Lab <3>"));
+    QCOMPARE(root->textAt(QStringLiteral("quiz/question/category/text")),
+             QStringLiteral("$course$/top/Lab <3>/Set 31"));
     std::vector<const XmlNode*> questions;
     for (const XmlNode* question : root->all(QStringLiteral("question")))
         if (question->attribute(QStringLiteral("type")) == QLatin1String("numerical"))
@@ -110,9 +111,12 @@ void QuizCommandTest::moodleBankHoldsTheSet()
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const AnswerKey key = exercises[i].key();
         QCOMPARE(questions[i]->textAt(QStringLiteral("name/text")),
-                 QStringLiteral("%1 %2").arg(instrumentName(exercises[i].instrument())).arg(i + 1, 2, 10, QChar(u'0')));
-        QCOMPARE(questions[i]->textAt(QStringLiteral("answer/text")), quizNumber(key.value));
-        QCOMPARE(questions[i]->textAt(QStringLiteral("answer/tolerance")), quizNumber(key.tolerance()));
+                 QStringLiteral("%1 %2 (Set 31)")
+                     .arg(instrumentName(exercises[i].instrument()))
+                     .arg(i + 1, 2, 10, QChar(u'0')));
+        // The answer as the key prints it, in the C locale; the tolerance in its decimals.
+        QCOMPARE(questions[i]->textAt(QStringLiteral("answer/text")), key.number(key.value, QLocale::c()));
+        QCOMPARE(questions[i]->textAt(QStringLiteral("answer/tolerance")), key.number(key.tolerance(), QLocale::c()));
         QCOMPARE(questions[i]->textAt(QStringLiteral("units/unit/unit_name")), key.unit);
 
         const QString html = questions[i]->textAt(QStringLiteral("questiontext/text"));
@@ -151,9 +155,11 @@ void QuizCommandTest::qtiPackageHoldsTheSet()
         QVERIFY(parsed);
         const AnswerKey key = exercises[i].key();
         QCOMPARE(parsed->textAt(QStringLiteral("assessmentItem/responseDeclaration/correctResponse/value")),
-                 quizNumber(key.value));
-        QCOMPARE(parsed->all(QStringLiteral("equal")).at(0)->attribute(QStringLiteral("tolerance")),
-                 quizNumber(key.tolerance()) + u' ' + quizNumber(key.tolerance()));
+                 key.number(key.value, QLocale::c()));
+        QCOMPARE(parsed->all(QStringLiteral("gte")).at(0)->textAt(QStringLiteral("baseValue")),
+                 key.number(key.low, QLocale::c()));
+        QCOMPARE(parsed->all(QStringLiteral("lte")).at(0)->textAt(QStringLiteral("baseValue")),
+                 key.number(key.high, QLocale::c()));
     }
 }
 
