@@ -26,11 +26,11 @@ public:
     {
         QList<int> majors;
         const int tickRow = at(tickRowOnScreen);
-        for (const Run& run : blackRuns(unmarked, tickRow)) {
+        for (const InkRun& run : runsOnRow(unmarked, tickRow, clBlack)) {
             if (unmarked.pixel(run.first, at(majorRowOnScreen)) == clBlack)
                 majors.append(static_cast<int>(m_ticks.size()));
-            m_ticks.append((run.first + run.last) / 2.0);
-            m_tickWidths.append(run.last - run.first + 1);
+            m_ticks.append(run.middle());
+            m_tickWidths.append(run.length());
         }
         if (majors.size() >= 2) {
             m_firstMajor = majors[0];
@@ -65,11 +65,6 @@ public:
     }
 
 private:
-    struct Run {
-        int first;
-        int last;
-    };
-
     static constexpr int tickRowOnScreen = 12; // two rows into the body: every tick, nothing else
     static constexpr int majorRowOnScreen = 52; // below the longest minor tick, above the numbers
 
@@ -79,20 +74,6 @@ private:
     bool black(const TBitmap& bitmap, int x, int y) const
     {
         return x >= 0 && x < bitmap.Width() && bitmap.pixel(x, y) == clBlack;
-    }
-
-    static QList<Run> blackRuns(const TBitmap& bitmap, int y)
-    {
-        QList<Run> runs;
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.pixel(x, y) != clBlack)
-                continue;
-            if (!runs.isEmpty() && runs.last().last == x - 1)
-                runs.last().last = x;
-            else
-                runs.append({x, x});
-        }
-        return runs;
     }
 
     // The marker's leftmost column on bitmap row y: the place for a run of
