@@ -49,16 +49,23 @@ std::optional<double> valueOrNothing(double value)
     return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
+// The base's print picture with what it reads taken away by `hide`.
+template <typename Inputs, typename Hide>
+std::shared_ptr<TBitmap> barePicture(const Exercise& base, Hide hide)
+{
+    Inputs inputs = std::get<Inputs>(base.inputs);
+    hide(inputs);
+    Exercise bare = base;
+    bare.inputs = inputs;
+    return std::make_shared<TBitmap>(exercisePicture(bare, printScale));
+}
+
 // The ruler's first number and its step are what its picture writes.
 Reader rulerReader(const Exercise& base)
 {
-    RulerInputs unmarked = std::get<RulerInputs>(base.inputs);
-    unmarked.markerOn = false;
-    Exercise bare = base;
-    bare.inputs = unmarked;
-    auto picture = std::make_shared<TBitmap>(exercisePicture(bare, printScale));
-    auto reader = std::make_shared<RulerReader>(*picture, unmarked.startValue, numberIncrement(unmarked.incrementIndex),
-                                                printScale);
+    const auto& in = std::get<RulerInputs>(base.inputs);
+    auto picture = barePicture<RulerInputs>(base, [](RulerInputs& unmarked) { unmarked.markerOn = false; });
+    auto reader = std::make_shared<RulerReader>(*picture, in.startValue, numberIncrement(in.incrementIndex), printScale);
     return [picture, reader](const Exercise& exercise, const TBitmap& marked) {
         const auto& in = std::get<RulerInputs>(exercise.inputs);
         const RulerReader::Reading reading = reader->read(marked, rulerShaftRow(in.markerStyle, in.height));
@@ -68,12 +75,9 @@ Reader rulerReader(const Exercise& base)
 
 Reader cylinderReader(const Exercise& base, int topNumber, int nextNumber)
 {
-    CylinderInputs dry = std::get<CylinderInputs>(base.inputs);
-    dry.showLiquid = false;
-    Exercise bare = base;
-    bare.inputs = dry;
-    auto picture = std::make_shared<TBitmap>(exercisePicture(bare, printScale));
-    auto reader = std::make_shared<CylinderReader>(*picture, dry.W, topNumber, nextNumber, printScale);
+    auto picture = barePicture<CylinderInputs>(base, [](CylinderInputs& dry) { dry.showLiquid = false; });
+    auto reader = std::make_shared<CylinderReader>(*picture, std::get<CylinderInputs>(base.inputs).W, topNumber,
+                                                   nextNumber, printScale);
     return [picture, reader](const Exercise&, const TBitmap& wet) {
         const CylinderReader::Reading reading = reader->read(wet);
         return Reading{valueOrNothing(reading.value), reading.betweenTicks};
@@ -82,11 +86,7 @@ Reader cylinderReader(const Exercise& base, int topNumber, int nextNumber)
 
 Reader balanceReader(const Exercise& base)
 {
-    BalanceInputs riderless = std::get<BalanceInputs>(base.inputs);
-    riderless.showRiders = false;
-    Exercise bare = base;
-    bare.inputs = riderless;
-    auto picture = std::make_shared<TBitmap>(exercisePicture(bare, printScale));
+    auto picture = barePicture<BalanceInputs>(base, [](BalanceInputs& riderless) { riderless.showRiders = false; });
     auto reader = std::make_shared<BalanceReader>(*picture, printScale);
     return [picture, reader](const Exercise&, const TBitmap& riders) {
         const BalanceReader::Reading reading = reader->read(riders);
