@@ -237,6 +237,7 @@ void TScalec::buildNotebook()
 
     // Made inside the notebook, the pages fit their captions to the window's font at once.
     rulerPage = new RulerPage(m_fsize, TabbedNotebook1);
+    rulerPage->setReadingRule([this] { return rulerRule(); });
     cylinderPage = new CylinderPage(m_fsize, TabbedNotebook1);
     balancePage = new BalancePage(TabbedNotebook1);
     thermometerPage = new ThermometerPage(TabbedNotebook1);
@@ -348,9 +349,16 @@ ReadingRule TScalec::shownRule() const
     return inchRulerShown() ? m_inchRule : m_rule;
 }
 
+ReadingRule TScalec::rulerRule() const
+{
+    return rulerPage->currentInputs().metric ? m_rule : m_inchRule;
+}
+
 void TScalec::chooseRule(ReadingRule rule)
 {
     (inchRulerShown() ? m_inchRule : m_rule) = rule;
+    // A ruler drawn finer than the screen stands its marker at the reading by the rule.
+    rulerPage->plotrbt()->click();
     showReading();
 }
 
@@ -640,8 +648,7 @@ std::array<Exercise, instrumentCount> TScalec::pageExercises() const
         exercise.rule = m_rule;
     }
     // Read by the rule the window reads the page's picture by.
-    if (!rulerPage->currentInputs().metric)
-        exercises[0].rule = m_inchRule;
+    exercises[0].rule = rulerRule();
     // The thermometer's and the caliper's numbers are in their pages' own fonts.
     const int thermometer = static_cast<int>(Instrument::Thermometer);
     exercises[thermometer].inputs = thermometerPage->currentInputs();

@@ -184,6 +184,8 @@ private:
     // one every other picture shares.
     void chooseRule(ReadingRule rule);
     bool inchRulerShown() const;
+    // The rule the ruler's picture is read by: the inch ruler keeps its own.
+    ReadingRule rulerRule() const;
     // Checks the rule of the picture showing in the menu, and writes its key
     // in the status bar.
     void showReading();

@@ -176,7 +176,8 @@ private:
 // coordinates here and writes through the surface's clipped writers.
 class Blocks {
 public:
-    Blocks(const Surface& surface, int scale) : m_surface(surface), m_scale(scale) {}
+    // `shiftX` moves every block that many bitmap pixels to the right.
+    Blocks(const Surface& surface, int scale, int shiftX = 0) : m_surface(surface), m_scale(scale), m_shiftX(shiftX) {}
 
     const Surface& surface() const { return m_surface; }
     int scale() const { return m_scale; }
@@ -184,14 +185,14 @@ public:
     // Columns x0..x1-1 of rows y0..y1-1.
     void block(int x0, int y0, int x1, int y1, QRgb c) const
     {
-        m_surface.block(x0 * m_scale, y0 * m_scale, x1 * m_scale, y1 * m_scale, c);
+        m_surface.block(x0 * m_scale + m_shiftX, y0 * m_scale, x1 * m_scale + m_shiftX, y1 * m_scale, c);
     }
     // Columns x0..x1-1 of row y.
     void span(int x0, int x1, int y, QRgb c) const { block(x0, y, x1, y + 1, c); }
     void plot(int x, int y, QRgb c) const { block(x, y, x + 1, y + 1, c); }
 
     // The bitmap pixel in the middle of pixel (x, y)'s block.
-    TPoint middle(int x, int y) const { return {x * m_scale + m_scale / 2, y * m_scale + m_scale / 2}; }
+    TPoint middle(int x, int y) const { return {x * m_scale + m_scale / 2 + m_shiftX, y * m_scale + m_scale / 2}; }
     // The bitmap width of a pen `width` picture pixels wide.
     int penWidth(int width) const { return width * m_scale; }
     // Where a pen of `width` picture pixels stands in the bitmap when it stands
@@ -199,13 +200,14 @@ public:
     TPoint penCentre(int x, int y, int width) const
     {
         const int offset = penWidth(width) / 2 - m_scale * (width / 2);
-        return {x * m_scale + offset, y * m_scale + offset};
+        return {x * m_scale + offset + m_shiftX, y * m_scale + offset};
     }
 
 private:
     // A copy, so that the compiler keeps the row pointer and stride in registers.
     Surface m_surface;
     int m_scale;
+    int m_shiftX;
 };
 
 // The pen's footprint at one point of its path: a single pixel for a 1-pixel
@@ -1006,6 +1008,11 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Lines(std::span<const TLine> lines)
 {
+    ShiftedLines(lines, 0);
+}
+
+void TCanvas::ShiftedLines(std::span<const TLine> lines, int bitmapDx)
+{
     if (lines.empty())
         return;
     const Surface surface(m_bitmap->m_image, m_bitmap->Width(), m_bitmap->Height());
@@ -1015,9 +1022,9 @@ void TCanvas::Lines(std::span<const TLine> lines)
     // pixels among them.
     if (m_scale == 1) {
         for (const TLine& line : lines)
-            strokeLine(surface, Pen, line.From.X, line.From.Y, line.To.X, line.To.Y);
+            strokeLine(surface, Pen, line.From.X + bitmapDx, line.From.Y, line.To.X + bitmapDx, line.To.Y);
     } else {
-        const Blocks blocks(surface, m_scale);
+        const Blocks blocks(surface, m_scale, bitmapDx);
         for (const TLine& line : lines)
             strokeLine(blocks, Pen, line.From.X, line.From.Y, line.To.X, line.To.Y);
     }

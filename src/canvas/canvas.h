@@ -105,6 +105,10 @@ public:
     // in one call: a scale's many ticks. The pen position becomes the last
     // line's end; no lines leave it where it was.
     void Lines(std::span<const TLine> lines);
+    // The lines as Lines draws them, moved `bitmapDx` bitmap pixels to the
+    // right: a mark of a scaled picture placed to one bitmap pixel rather
+    // than to a whole picture pixel. At scale 1 that moves whole pixels.
+    void ShiftedLines(std::span<const TLine> lines, int bitmapDx);
     // Rows top..bottom-1 from column `left` on take `colours`, one picture
     // pixel each, whatever they held: a band of rows that are all the same,
     // such as a tube's walls and what it holds, written in one pass rather

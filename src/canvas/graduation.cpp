@@ -55,14 +55,24 @@ Fraction Graduation::place(int at) const
     return reduced((below - 1) * gap + (at - from), gap);
 }
 
+int Numbering::firstMajorIndex() const
+{
+    int index = 0;
+    while (!isMajorTick(index + 1, firstMajor, minors))
+        ++index;
+    return index;
+}
+
 Fraction Numbering::valueAt(Fraction place) const
 {
-    int firstMajorIndex = 0;
-    while (!isMajorTick(firstMajorIndex + 1, firstMajor, minors))
-        ++firstMajorIndex;
     const long long denominator = static_cast<long long>(minors) * place.denominator;
-    const long long ticksFromFirstMajor = place.numerator - firstMajorIndex * place.denominator;
+    const long long ticksFromFirstMajor = place.numerator - firstMajorIndex() * place.denominator;
     return reduced(start * denominator + increment * ticksFromFirstMajor, denominator);
+}
+
+double Numbering::placeOf(double value) const
+{
+    return firstMajorIndex() + (value - start) * minors / increment;
 }
 
 int Numbering::decimals() const

@@ -98,11 +98,18 @@ struct Numbering {
 
     // The value at `place`, counted in ticks from the first, linear in the place.
     Fraction valueAt(Fraction place) const;
+    // The place, in ticks from the first, at which the numbering reads
+    // `value`: valueAt's inverse.
+    double placeOf(double value) const;
     // The value between two neighbouring ticks, without its sign.
     double division() const { return std::abs(static_cast<double>(increment) / minors); }
     // The decimals a reading is given to: those of a tenth of the value
     // between two neighbouring ticks.
     int decimals() const;
+
+private:
+    // The first major tick's index, counted from 0.
+    int firstMajorIndex() const;
 };
 
 // How far a mark at `here` moves when it moves one pixel, to `before` or to

@@ -66,13 +66,14 @@ Painting painting(const Exercise& exercise, const TextMeasure& measure)
         struct Visitor {
             TCanvas& canvas;
             const TextMeasure& measure;
-            void operator()(const RulerInputs& in) const { drawRuler(in, canvas, measure); }
+            ReadingRule rule;
+            void operator()(const RulerInputs& in) const { drawRuler(in, canvas, measure, rule); }
             void operator()(const CylinderInputs& in) const { drawCylinder(in, canvas, measure); }
             void operator()(const BalanceInputs& in) const { drawBalance(in, canvas, measure); }
             void operator()(const ThermometerInputs& in) const { drawThermometer(in, canvas, measure); }
             void operator()(const CaliperInputs& in) const { drawCaliper(in, canvas, measure); }
         };
-        std::visit(Visitor{canvas, measure}, exercise.inputs);
+        std::visit(Visitor{canvas, measure, exercise.rule}, exercise.inputs);
     };
 }
 

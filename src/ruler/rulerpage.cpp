@@ -224,7 +224,12 @@ RulerInputs RulerPage::currentInputs() const
 
 void RulerPage::drawPicture(TCanvas& canvas) const
 {
-    drawRuler(currentInputs(), canvas, m_fsize);
+    drawRuler(currentInputs(), canvas, m_fsize, m_readingRule());
+}
+
+void RulerPage::setReadingRule(std::function<ReadingRule()> rule)
+{
+    m_readingRule = std::move(rule);
 }
 
 void RulerPage::plotrbtClick()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -35,6 +36,11 @@ public:
     RulerInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
+    // Where the window keeps the rule the picture is read by, which places
+    // the marker of a picture drawn finer than the screen; the tenth of a
+    // division until set. Draws nothing: the window redraws the page when
+    // the rule changes.
+    void setReadingRule(std::function<ReadingRule()> rule);
     // The picture's scale in words, for screen readers.
     QString scaleDescription() const;
 
@@ -75,4 +81,5 @@ private:
 
     std::unique_ptr<Ui::RulerPage> ui;
     const TextMeasure& m_fsize;
+    std::function<ReadingRule()> m_readingRule = [] { return ReadingRule::TenthOfDivision; };
 };

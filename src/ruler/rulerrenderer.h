@@ -26,7 +26,10 @@ struct RulerInputs {
 // Repaints the whole canvas with the ruler: cleared white, body, marker, ticks
 // and the numbers of the major ticks. Numbers are placed by their extent in
 // `fsize` and drawn in the canvas's own font. Leaves a black 1-pixel pen.
-void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize);
+// On a canvas finer than the screen's the ticks stand at their exact places
+// and the marker where the key's value by `rule` falls among them.
+void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize,
+               ReadingRule rule = ReadingRule::TenthOfDivision);
 
 // The key to the picture, read by `rule`: the value at the centre of the
 // marker's ink (the boundary between its two columns) on the ruler's
@@ -40,8 +43,10 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale = tru
 // numbering, nor for a ruler that does not print true to scale.
 QString rulerUnit(const RulerInputs& in, bool trueScale);
 
-// The marker positions on the graduations: from the one on the first tick's
-// column to the one on the last tick's.
+// The marker positions on the graduations, those whose centre lies between
+// the middles of the first tick's column and the last's: from the one whose
+// left column is the first tick's to the one whose right column is the last
+// tick's. One column further either way the marker reads beyond an end tick.
 struct MarkerSpan {
     int first;
     int last;

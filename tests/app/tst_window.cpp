@@ -700,7 +700,7 @@ void TestWindow::newRandomReading_data()
         const char* lowest;
         const char* highest;
     } pages[] = {
-        {0, "Marker reads -0.1 mm", "Marker reads 99.9 mm"},
+        {0, "Marker reads 0.1 mm", "Marker reads 99.9 mm"},
         {1, "Liquid level reads 39.6 mL", "Liquid level reads 30.4 mL"},
         {2, "Balance reads 0.00 g", "Balance reads 609.99 g"},
         {4, "Caliper reads 0.0 mm", "Caliper reads 150.0 mm"},

@@ -1,5 +1,5 @@
 #include "../common/keyrecorder.h"
-#include "../common/markreader.h"
+#include "../common/balancereader.h"
 #include "pixelfacts.h"
 
 #include "balance/balancepage.h"
@@ -244,91 +244,49 @@ void TestBalance::keys()
     QCOMPARE(balanceKey({false, offsets}, rule).fullText(QLocale::c()), QStringLiteral("No riders shown"));
 }
 
-namespace {
-
-// Reads the bottom beam from its pixels alone, as a student does: the
-// graduations are the ink just below the beam's top edge, between its walls,
-// in the picture without riders, 0.1 g apart from the "0"; the notch's tip is
-// the middle one of the three red runs the bottom rider shows on the tip's row.
-class BottomBeamReader {
-public:
-    explicit BottomBeamReader(const TBitmap& riderless)
-    {
-        for (int x = 0; x < riderless.Width(); ++x)
-            if (riderless.pixel(x, graduationRow) == clBlack)
-                m_graduations.append(x);
-        // The first and the last are the beam's walls.
-        m_graduations.removeFirst();
-        m_graduations.removeLast();
-    }
-
-    qsizetype graduations() const { return m_graduations.size(); }
-
-    struct Reading {
-        double grams; // NaN where the tip does not show
-        bool betweenGraduations;
-    };
-
-    // What the bottom rider adds to the grams of the other two; a tip before
-    // the "0" stands at the rider's stop and reads 0.
-    Reading read(const TBitmap& picture) const
-    {
-        QList<QList<int>> runs;
-        for (int x = 0; x < picture.Width(); ++x) {
-            if (picture.pixel(x, tipRow) != clRed)
-                continue;
-            if (runs.isEmpty() || runs.last().last() != x - 1)
-                runs.append(QList<int>());
-            runs.last().append(x);
-        }
-        if (runs.size() != 3)
-            return {std::nan(""), false};
-        const QList<int>& tip = runs[1];
-        const double centre = (tip.first() + tip.last()) / 2.0;
-        const double grams = 0.1 * std::max(0.0, placeAmongTicks(m_graduations, centre));
-        return {grams, betweenEnds(m_graduations, centre)};
-    }
-
-private:
-    static constexpr int graduationRow = beamTop[2] + 7;
-    static constexpr int tipRow = beamTop[2] + 5;
-
-    QList<double> m_graduations;
-};
-
-} // namespace
-
 void TestBalance::keysAgreeWithThePixels_data()
 {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("middle");
-    QTest::newRow("start-up") << 0 << 5;
-    QTest::newRow("top and middle at their ends") << 5 << 10;
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 4}) {
+        const char* picture = scale == 1 ? "screen" : "print";
+        QTest::addRow("start-up, %s", picture) << 0 << 5 << scale;
+        QTest::addRow("top and middle at their ends, %s", picture) << 5 << 10 << scale;
+    }
 }
 
 // At every position of the bottom bar, each rule's key accepts what the
-// picture's own pixels read, within half a step.
+// picture's own pixels read, within half a step: the screen's picture and the
+// print picture alike.
 void TestBalance::keysAgreeWithThePixels()
 {
     QFETCH(int, top);
     QFETCH(int, middle);
+    QFETCH(int, scale);
     constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
                                         ReadingRule::HalfDivision, ReadingRule::NearestMark};
     const TextMeasure measure(windowFont());
+    const auto draw = [&](const BalanceInputs& in, TBitmap& picture) {
+        TCanvas canvas(picture, scale);
+        drawBalance(in, canvas, measure);
+    };
     BalanceInputs inputs{true, {top * 20, middle * 10, 0}};
-    TBitmap riderless(592, 235);
-    drawBalance({false, inputs.riderpos}, riderless.Canvas(), measure);
-    const BottomBeamReader reader(riderless);
-    QCOMPARE(reader.graduations(), 101);
-    TBitmap picture(592, 235);
+    TBitmap riderless(592 * scale, 235 * scale);
+    draw({false, inputs.riderpos}, riderless);
+    const BalanceReader reader(riderless, scale);
+    QCOMPARE(reader.graduations(0), 6);
+    QCOMPARE(reader.graduations(1), 11);
+    QCOMPARE(reader.graduations(2), 101);
+    TBitmap picture(592 * scale, 235 * scale);
     for (int position = 0; position <= 1000; ++position) {
         inputs.riderpos[2] = position;
-        drawBalance(inputs, picture.Canvas(), measure);
-        const BottomBeamReader::Reading reading = reader.read(picture);
+        draw(inputs, picture);
+        const BalanceReader::Reading reading = reader.read(picture);
         QVERIFY2(!std::isnan(reading.grams), qPrintable(QStringLiteral("no tip at %1").arg(position)));
         for (ReadingRule rule : allRules) {
-            const QString disagreement = keyDisagreement(balanceKey(inputs, rule), top * 100 + middle * 10 + reading.grams,
-                                                         reading.betweenGraduations);
+            const QString disagreement
+                = keyDisagreement(balanceKey(inputs, rule), reading.grams, reading.betweenGraduations);
             QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("position %1, rule %2, %3")
                                                             .arg(position)
                                                             .arg(static_cast<int>(rule))

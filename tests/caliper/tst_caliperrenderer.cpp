@@ -223,24 +223,30 @@ void CaliperRendererTest::readerAgreesWithKey_data()
     QTest::addColumn<int>("divisions");
     QTest::addColumn<int>("pixelsPerMm");
     QTest::addColumn<int>("zeroError");
-    QTest::newRow("tenths, 20 px") << 10 << 20 << 0;
-    QTest::newRow("tenths, 37 px, +0.7 mm") << 10 << 37 << 7;
-    QTest::newRow("twentieths, 23 px, -0.50 mm") << 20 << 23 << -10;
-    QTest::newRow("twentieths, 40 px") << 20 << 40 << 0;
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 4}) {
+        const char* picture = scale == 1 ? "screen" : "print";
+        QTest::addRow("tenths, 20 px, %s", picture) << 10 << 20 << 0 << scale;
+        QTest::addRow("tenths, 37 px, +0.7 mm, %s", picture) << 10 << 37 << 7 << scale;
+        QTest::addRow("twentieths, 23 px, -0.50 mm, %s", picture) << 20 << 23 << -10 << scale;
+        QTest::addRow("twentieths, 40 px, %s", picture) << 20 << 40 << 0 << scale;
+    }
 }
 
 // Across the whole scale the key's length is what a reader makes of the
-// picture's pixels, less the zero error.
+// picture's pixels, less the zero error: the screen's picture and the print
+// picture alike.
 void CaliperRendererTest::readerAgreesWithKey()
 {
     QFETCH(int, divisions);
     QFETCH(int, pixelsPerMm);
     QFETCH(int, zeroError);
+    QFETCH(int, scale);
     CaliperInputs in = inputs(divisions, pixelsPerMm, 0, zeroError);
-    for (int length = shortestLength(in); length <= longestLength(in); length += 7) {
+    for (int length = shortestLength(in); length <= longestLength(in); ++length) {
         in.length = length;
-        const Drawn drawn = draw(in);
-        const auto read = readPicture(*drawn.bitmap, drawn.layout, caliperNumberFont());
+        const Drawn drawn = draw(in, scale);
+        const auto read = readPicture(*drawn.bitmap, drawn.layout, caliperNumberFont(), scale);
         QVERIFY2(read, qPrintable(QString::number(length)));
         const AnswerKey key = caliperKey(in, ReadingRule::TenthOfDivision);
         QCOMPARE(qRound((key.value) * divisions), read->shown - zeroError);

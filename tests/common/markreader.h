@@ -4,11 +4,35 @@
 // lies among the centres of the ticks around it, and whether a key agrees.
 
 #include "canvas/answerkey.h"
+#include "canvas/canvas.h"
 
 #include <QList>
 #include <QString>
 
 #include <cmath>
+
+// A run of neighbouring pixels of one colour on a row, its ends included.
+struct InkRun {
+    int first;
+    int last;
+    double middle() const { return (first + last) / 2.0; }
+    int length() const { return last - first + 1; }
+};
+
+// The runs of `colour` on row y of `bitmap`, left to right.
+inline QList<InkRun> runsOnRow(const TBitmap& bitmap, int y, TColor colour)
+{
+    QList<InkRun> runs;
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        if (bitmap.pixel(x, y) != colour)
+            continue;
+        if (!runs.isEmpty() && runs.last().last == x - 1)
+            runs.last().last = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
 
 // Whether `mark` lies between the first and the last of `ticks`.
 inline bool betweenEnds(const QList<double>& ticks, double mark)

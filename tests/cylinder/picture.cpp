@@ -36,15 +36,16 @@ int Picture::firstRowOf(int x, int from, TColor c) const
     return -1;
 }
 
-bool Picture::showsText(int x, int y, const QString& text, const TFont& font) const
+bool Picture::showsText(int x, int y, const QString& text, const TFont& font, int scale) const
 {
-    const QSize extent = textExtent(font, text);
+    const QSize extent = textExtent(font, text) * scale;
     TBitmap reference(extent.width(), extent.height());
-    reference.Canvas().Font = font;
-    reference.Canvas().TextOut(0, 0, text);
+    TCanvas canvas(reference, scale);
+    canvas.Font = font;
+    canvas.TextOut(0, 0, text);
     for (int j = 0; j < extent.height(); ++j)
         for (int i = 0; i < extent.width(); ++i)
-            if (at(x + i, y + j) != reference.pixel(i, j))
+            if (at(x * scale + i, y * scale + j) != reference.pixel(i, j))
                 return false;
     return true;
 }

@@ -22,8 +22,9 @@ public:
     // has colour c; -1 if none.
     int firstRowOf(int x, int from, TColor c) const;
     // The text's cell box at (x, y) holds exactly what TextOut paints for it in
-    // `font` on a solid white brush.
-    bool showsText(int x, int y, const QString& text, const TFont& font) const;
+    // `font` on a solid white brush, on a picture drawn at `scale` (x and y
+    // in its picture pixels).
+    bool showsText(int x, int y, const QString& text, const TFont& font, int scale = 1) const;
 
 private:
     const TBitmap& m_bitmap;

@@ -1,6 +1,6 @@
 #include "tst_cylinderrenderer.h"
 
-#include "../common/markreader.h"
+#include "../common/cylinderreader.h"
 #include "picture.h"
 
 #include "controls/framing.h"
@@ -40,66 +40,6 @@ QList<int> defaultTickRows()
         rows.append(y);
     return rows;
 }
-
-// Reads a cylinder from its pixels alone, as a student does, knowing only
-// what its numbers say: the ticks are the rows with ink just inside the left
-// wall of the picture without liquid, the major ticks those that reach past
-// the longest minor tick; the surface is the topmost row that the liquid
-// changes in the middle of the cylinder, or the row above it where a tick
-// hides the surface line.
-class CylinderReader {
-public:
-    // The topmost major tick shows `topNumber`, the next one below it `nextNumber`.
-    CylinderReader(const TBitmap& dry, int width, int topNumber, int nextNumber)
-        : m_dry(dry), m_middle(10 + width / 2), m_topNumber(topNumber), m_nextNumber(nextNumber)
-    {
-        QList<int> majors;
-        for (int y = 0; y < dry.Height(); ++y) {
-            if (dry.pixel(tickColumn, y) != clBlack)
-                continue;
-            if (dry.pixel(majorColumn, y) == clBlack)
-                majors.append(static_cast<int>(m_ticks.size()));
-            m_ticks.append(y);
-        }
-        if (majors.size() >= 2) {
-            m_firstMajor = majors[0];
-            m_minors = majors[1] - majors[0];
-        }
-    }
-
-    bool readable() const { return m_minors > 0; }
-
-    struct Reading {
-        double value; // NaN where the liquid changes nothing
-        bool betweenTicks;
-    };
-
-    Reading read(const TBitmap& wet) const
-    {
-        int surface = 0;
-        while (surface < wet.Height() && wet.pixel(m_middle, surface) == m_dry.pixel(m_middle, surface))
-            ++surface;
-        if (surface == wet.Height())
-            return {std::nan(""), false};
-        if (wet.pixel(m_middle, surface) != clBlack)
-            --surface;
-        const double place = placeAmongTicks(m_ticks, surface);
-        const double perTick = static_cast<double>(m_nextNumber - m_topNumber) / m_minors;
-        return {m_topNumber + (place - m_firstMajor) * perTick, betweenEnds(m_ticks, surface)};
-    }
-
-private:
-    static constexpr int tickColumn = 15; // inside every tick, left of every number
-    static constexpr int majorColumn = 55; // past the longest minor tick
-
-    const TBitmap& m_dry;
-    int m_middle;
-    int m_topNumber;
-    int m_nextNumber;
-    QList<double> m_ticks;
-    int m_firstMajor = 0;
-    int m_minors = 0;
-};
 
 } // namespace
 
@@ -530,33 +470,55 @@ void CylinderRendererTest::keysAgreeWithThePixels_data()
     QTest::addColumn<CylinderInputs>("inputs");
     QTest::addColumn<int>("topNumber");
     QTest::addColumn<int>("nextNumber");
-    QTest::newRow("start-up") << CylinderInputs{} << 40 << 30;
-    QTest::newRow("increment 1") << CylinderInputs{.incIndex = 0} << 40 << 39;
-    QTest::newRow("increment 5") << CylinderInputs{.incIndex = 1} << 40 << 35;
-    QTest::newRow("minor grids 8") << CylinderInputs{.m = 8} << 40 << 30;
-    QTest::newRow("burette") << CylinderInputs{.B = 1} << 40 << 50;
-    QTest::newRow("numbered from the bottom") << fromBottom({}) << 50 << 40;
-    QTest::newRow("burette numbered from the bottom") << fromBottom({.B = 1}) << 30 << 40;
-    QTest::newRow("short cylinder") << CylinderInputs{.H = 60} << 40 << 30;
-    QTest::newRow("tall, 2.7 rows a tick") << CylinderInputs{.H = 280, .G = 100, .V = 100} << 100 << 90;
+    QTest::addColumn<int>("scale");
+    struct Setting {
+        const char* name;
+        CylinderInputs inputs;
+        int topNumber;
+        int nextNumber;
+    };
+    const Setting settings[] = {
+        {"start-up", {}, 40, 30},
+        {"increment 1", {.incIndex = 0}, 40, 39},
+        {"increment 5", {.incIndex = 1}, 40, 35},
+        {"minor grids 8", {.m = 8}, 40, 30},
+        {"burette", {.B = 1}, 40, 50},
+        {"numbered from the bottom", fromBottom({}), 50, 40},
+        {"burette numbered from the bottom", fromBottom({.B = 1}), 30, 40},
+        {"short cylinder", {.H = 60}, 40, 30},
+        {"tall, 2.7 rows a tick", {.H = 280, .G = 100, .V = 100}, 100, 90},
+    };
+    for (const Setting& setting : settings)
+        for (int scale : {1, 4})
+            QTest::addRow("%s, %s", setting.name, scale == 1 ? "screen" : "print")
+                << setting.inputs << setting.topNumber << setting.nextNumber << scale;
 }
 
 // At every level of the level bar, each rule's key accepts what the picture's
-// own pixels read, within half a step.
+// own pixels read, within half a step: the screen's picture and the print
+// picture alike.
 void CylinderRendererTest::keysAgreeWithThePixels()
 {
     QFETCH(CylinderInputs, inputs);
     QFETCH(int, topNumber);
     QFETCH(int, nextNumber);
+    QFETCH(int, scale);
     constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
                                         ReadingRule::HalfDivision, ReadingRule::NearestMark};
-    TBitmap dryPicture(219, 307);
-    drawCylinder(dry(inputs), dryPicture.Canvas(), *m_fsize);
-    const CylinderReader reader(dryPicture, inputs.W, topNumber, nextNumber);
+    const auto drawAtScale = [&](const CylinderInputs& in, TBitmap& picture) {
+        TCanvas canvas(picture, scale);
+        canvas.Font = windowFont();
+        drawCylinder(in, canvas, *m_fsize);
+    };
+    TBitmap dryPicture(219 * scale, 307 * scale);
+    drawAtScale(dry(inputs), dryPicture);
+    const CylinderReader reader(dryPicture, inputs.W, topNumber, nextNumber, scale);
     QVERIFY(reader.readable());
+    TBitmap wetPicture(219 * scale, 307 * scale);
     for (int level = 0; level <= inputs.H - 20; ++level) {
         inputs.L = level;
-        const CylinderReader::Reading reading = reader.read(draw(inputs));
+        drawAtScale(inputs, wetPicture);
+        const CylinderReader::Reading reading = reader.read(wetPicture);
         QVERIFY2(!std::isnan(reading.value), qPrintable(QStringLiteral("no surface at level %1").arg(level)));
         for (ReadingRule rule : allRules) {
             const QString disagreement = keyDisagreement(cylinderKey(inputs, rule), reading.value, reading.betweenTicks);

@@ -42,33 +42,61 @@ bool sameSet(const std::vector<Exercise>& a, const std::vector<Exercise>& b)
     return true;
 }
 
-// Whether `exercise` reads somewhere on its graduations, as the page's bars allow.
-bool readsInsideGraduations(const Exercise& exercise)
+constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
+                                    ReadingRule::HalfDivision, ReadingRule::NearestMark};
+
+// The numbers of the first and the last graduation of `exercise`'s picture, as
+// its settings write them, the lower first; the caliper's are its main scale's
+// ends, which its length plus the zero error lies on.
+std::pair<double, double> graduationEnds(const Exercise& exercise)
 {
-    if (const auto* ruler = std::get_if<RulerInputs>(&exercise.inputs)) {
-        const MarkerSpan span = graduatedMarkerSpan(*ruler);
-        return ruler->markerOn && ruler->markerPosition >= span.first && ruler->markerPosition <= span.last
-            && ruler->markerPosition <= ruler->length;
+    struct Visitor {
+        std::pair<double, double> operator()(const RulerInputs& in) const
+        {
+            const double division = double(numberIncrement(in.incrementIndex)) / in.minorGrids;
+            const double first = in.startValue - (in.firstMajor - 1) * division;
+            return {first, first + in.grids * division};
+        }
+        // From V at tick S, falling tick by tick down a cylinder and rising
+        // down a burette (and the other way where the numbering starts at the
+        // bottom), the ends at ticks 1 and G + 1.
+        std::pair<double, double> operator()(const CylinderInputs& in) const
+        {
+            const double division = double(numberIncrement(in.incIndex)) / in.m;
+            const double towardTickOne = (in.S - 1) * division;
+            const double towardLast = (in.G + 1 - in.S) * division;
+            const bool fallingAlongTicks = (in.B == 0) == (in.D > 0);
+            const double atOne = fallingAlongTicks ? in.V + towardTickOne : in.V - towardTickOne;
+            const double atLast = fallingAlongTicks ? in.V - towardLast : in.V + towardLast;
+            return std::minmax(atOne, atLast);
+        }
+        std::pair<double, double> operator()(const BalanceInputs&) const { return {0, 500 + 100 + 10}; }
+        std::pair<double, double> operator()(const ThermometerInputs& in) const { return {in.lowest, in.highest}; }
+        std::pair<double, double> operator()(const CaliperInputs&) const { return {0, caliperRangeMm}; }
+    };
+    return std::visit(Visitor{}, exercise.inputs);
+}
+
+// Empty when every rule's key to `exercise` lies on its graduations, else
+// what lies off them.
+QString keyOffTheGraduations(Exercise exercise)
+{
+    constexpr double slack = 1e-9;
+    const auto [first, last] = graduationEnds(exercise);
+    for (ReadingRule rule : allRules) {
+        exercise.rule = rule;
+        const AnswerKey key = exercise.key();
+        if (!key.readable())
+            return key.absent;
+        const double shown = key.value + key.zeroError.value_or(0);
+        if (shown < first - slack || shown > last + slack)
+            return QStringLiteral("rule %1 reads %2, the graduations run from %3 to %4")
+                .arg(static_cast<int>(rule))
+                .arg(shown)
+                .arg(first)
+                .arg(last);
     }
-    if (const auto* cylinder = std::get_if<CylinderInputs>(&exercise.inputs))
-        return cylinder->showLiquid && cylinder->L >= 0 && cylinder->L <= highestLevel(cylinder->H);
-    if (const auto* thermometer = std::get_if<ThermometerInputs>(&exercise.inputs)) {
-        const AnswerKey key = thermometerKey(*thermometer, ReadingRule::TenthOfDivision);
-        return thermometer->showLiquid && thermometer->level >= 0 && thermometer->level <= thermometer->height
-            && key.value >= thermometer->lowest && key.value <= thermometer->highest;
-    }
-    if (const auto* caliper = std::get_if<CaliperInputs>(&exercise.inputs)) {
-        const int shown = caliper->length + caliper->zeroError;
-        return caliper->length >= 0 && shown >= 0 && shown <= caliperRangeCounts(*caliper);
-    }
-    const auto& balance = std::get<BalanceInputs>(exercise.inputs);
-    for (int i = 0; i < 3; ++i) {
-        const int offset = balance.riderpos[i];
-        if (offset < 0 || offset % riderOffsetPerPosition[i] != 0
-            || offset / riderOffsetPerPosition[i] > riderLastPosition[i])
-            return false;
-    }
-    return balance.showRiders;
+    return {};
 }
 
 } // namespace
@@ -112,45 +140,62 @@ void TestExercise::differentSeedsDiffer()
 void TestExercise::readingsInsideGraduations_data()
 {
     QTest::addColumn<Exercise>("base");
-    const Exercise ruler = startupExercise(Instrument::Ruler);
-    QTest::newRow("ruler, start-up") << ruler;
-    Exercise shortRuler = ruler;
-    shortRuler.inputs = RulerInputs{.length = 300, .grids = 40, .minorGrids = 8, .markerPosition = 300};
-    QTest::newRow("ruler, R 300 N 40 M 8, marker at its end") << shortRuler;
-    Exercise hidden = ruler;
-    hidden.inputs = RulerInputs{.length = 50, .grids = 3, .markerOn = false};
-    QTest::newRow("ruler, R 50 N 3, marker hidden") << hidden;
-    Exercise cylinder = startupExercise(Instrument::Cylinder);
-    QTest::newRow("cylinder, start-up") << cylinder;
-    cylinder.inputs = CylinderInputs{.H = 21, .L = 1, .showLiquid = false};
-    QTest::newRow("cylinder, one level left") << cylinder;
-    Exercise balance = startupExercise(Instrument::Balance);
-    QTest::newRow("balance, start-up") << balance;
-    balance.inputs = BalanceInputs{false, {100, 100, 1000}};
-    QTest::newRow("balance, riders at their ends, hidden") << balance;
-    Exercise thermometer = startupExercise(Instrument::Thermometer);
-    QTest::newRow("thermometer, start-up") << thermometer;
-    thermometer.inputs = ThermometerInputs{.height = 150, .lowest = 50, .highest = 70,
-                                           .scale = ThermometerScale::Both, .showLiquid = false, .level = 150};
-    QTest::newRow("thermometer, shortest, hidden at the top") << thermometer;
-    Exercise caliper = startupExercise(Instrument::Caliper);
-    QTest::newRow("caliper, start-up") << caliper;
-    caliper.inputs = CaliperInputs{.divisions = 20, .length = 3000, .zeroError = -10};
-    QTest::newRow("caliper, twentieths, full scale, negative zero error") << caliper;
-    caliper.inputs = CaliperInputs{.length = 0, .zeroError = 10};
-    QTest::newRow("caliper, closed, positive zero error") << caliper;
+    const auto with = [](Instrument instrument, InstrumentInputs inputs) {
+        Exercise exercise = startupExercise(instrument);
+        exercise.inputs = inputs;
+        return exercise;
+    };
+    const Instrument ruler = Instrument::Ruler;
+    QTest::newRow("ruler, start-up") << startupExercise(ruler);
+    QTest::newRow("ruler, R 300 N 40 M 8, marker at its end")
+        << with(ruler, RulerInputs{.length = 300, .grids = 40, .minorGrids = 8, .markerPosition = 300});
+    QTest::newRow("ruler, R 50 N 3, marker hidden") << with(ruler, RulerInputs{.length = 50, .grids = 3, .markerOn = false});
+    QTest::newRow("ruler, inch") << with(ruler, RulerInputs{.minorGrids = 16, .incrementIndex = 0, .metric = false});
+    QTest::newRow("ruler, by 1 from 7, first major tick 4")
+        << with(ruler, RulerInputs{.grids = 57, .minorGrids = 5, .firstMajor = 4, .startValue = 7, .incrementIndex = 0});
+    QTest::newRow("ruler, by 5, minor grids 3, short")
+        << with(ruler, RulerInputs{.length = 77, .grids = 13, .minorGrids = 3, .incrementIndex = 1});
+    const Instrument cylinder = Instrument::Cylinder;
+    QTest::newRow("cylinder, start-up") << startupExercise(cylinder);
+    QTest::newRow("cylinder, one level left") << with(cylinder, CylinderInputs{.H = 21, .L = 1, .showLiquid = false});
+    QTest::newRow("burette, numbered from the bottom, by 1")
+        << with(cylinder, CylinderInputs{.H = 280, .G = 37, .m = 4, .S = 3, .V = 20, .incIndex = 0, .B = 1, .O = 270,
+                                          .D = -1});
+    QTest::newRow("cylinder, numbered from the bottom, by 5")
+        << with(cylinder, CylinderInputs{.H = 200, .G = 60, .m = 6, .V = 90, .incIndex = 1, .O = 190, .D = -1});
+    const Instrument balance = Instrument::Balance;
+    QTest::newRow("balance, start-up") << startupExercise(balance);
+    QTest::newRow("balance, riders at their ends, hidden") << with(balance, BalanceInputs{false, {100, 100, 1000}});
+    const Instrument thermometer = Instrument::Thermometer;
+    QTest::newRow("thermometer, start-up") << startupExercise(thermometer);
+    QTest::newRow("thermometer, shortest, hidden at the top")
+        << with(thermometer, ThermometerInputs{.height = 150, .lowest = 50, .highest = 70,
+                                               .scale = ThermometerScale::Both, .showLiquid = false, .level = 150});
+    QTest::newRow("thermometer, below zero, fifths")
+        << with(thermometer, ThermometerInputs{.height = 330, .lowest = -50, .highest = -30, .marking = {2, 5}});
+    QTest::newRow("thermometer, Fahrenheit")
+        << with(thermometer, ThermometerInputs{.scale = ThermometerScale::Fahrenheit});
+    const Instrument caliper = Instrument::Caliper;
+    QTest::newRow("caliper, start-up") << startupExercise(caliper);
+    QTest::newRow("caliper, twentieths, full scale, negative zero error")
+        << with(caliper, CaliperInputs{.divisions = 20, .length = 3000, .zeroError = -10});
+    QTest::newRow("caliper, closed, positive zero error") << with(caliper, CaliperInputs{.length = 0, .zeroError = 10});
 }
 
+// Over many sets, every exercise reads a new reading between its first
+// graduation and its last by every rule: never a key below the first number
+// or above the last.
 void TestExercise::readingsInsideGraduations()
 {
     QFETCH(Exercise, base);
     ExerciseRequest request;
     request.bases[int(base.instrument())] = base;
     request.counts[int(base.instrument())] = 30;
-    for (std::uint32_t seed : {0u, 7u, 99999u}) {
-        request.seed = seed;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        request.seed = seed * 7919;
         for (const Exercise& exercise : makeExercises(request)) {
-            QVERIFY(readsInsideGraduations(exercise));
+            const QString off = keyOffTheGraduations(exercise);
+            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(request.seed).arg(off)));
             QVERIFY(!sameInputs(exercise, base));
         }
     }

@@ -1,7 +1,6 @@
 #include "keytest.h"
 
-#include "../common/markreader.h"
-#include "pixels.h"
+#include "../common/rulerreader.h"
 
 #include "controls/framing.h"
 #include "ruler/rulerrenderer.h"
@@ -26,92 +25,14 @@ RulerInputs at(RulerInputs in, int markerPosition)
 constexpr ReadingRule allRules[] = {ReadingRule::TenthOfDivision, ReadingRule::FifthOfDivision,
                                     ReadingRule::HalfDivision, ReadingRule::NearestMark};
 
-// The page's picture.
-std::unique_ptr<TBitmap> draw(const RulerInputs& in)
+// The page's picture, drawn at `scale` (4 for print) with its marker placed
+// for `rule`.
+std::unique_ptr<TBitmap> draw(const RulerInputs& in, int scale = 1, ReadingRule rule = ReadingRule::TenthOfDivision)
 {
-    auto bitmap = std::make_unique<TBitmap>(579, 147);
-    drawRuler(in, bitmap->Canvas(), TextMeasure(windowFont()));
+    auto bitmap = std::make_unique<TBitmap>(579 * scale, 147 * scale);
+    TCanvas canvas(*bitmap, scale);
+    drawRuler(in, canvas, TextMeasure(windowFont()), rule);
     return bitmap;
-}
-
-// Reads a ruler from its pixels alone, as a student does, knowing only what
-// its numbers say: the ticks are the ink just inside the top edge of the
-// picture without its marker, the major ticks those that still have ink below
-// the longest minor tick; the marker is the ink the marker adds, two columns
-// wide, one of them perhaps hidden on a major tick.
-class RulerReader {
-public:
-    // `firstNumber` is written at the first major tick, each next one `numberStep` more.
-    RulerReader(const TBitmap& unmarked, int firstNumber, int numberStep)
-        : m_unmarked(unmarked), m_firstNumber(firstNumber), m_numberStep(numberStep)
-    {
-        QList<int> majors;
-        for (int x : blackColumns(unmarked, tickRow, 0, unmarked.Width() - 1)) {
-            if (unmarked.pixel(x, majorRow) == clBlack)
-                majors.append(static_cast<int>(m_ticks.size()));
-            m_ticks.append(x);
-        }
-        if (majors.size() >= 2) {
-            m_firstMajor = majors[0];
-            m_minors = majors[1] - majors[0];
-        }
-    }
-
-    // Whether the ticks stand apart and two numbers show the value of a division.
-    bool readable() const
-    {
-        for (qsizetype i = 1; i < m_ticks.size(); ++i)
-            if (m_ticks[i] - m_ticks[i - 1] < 2)
-                return false;
-        return m_minors > 0;
-    }
-
-    struct Reading {
-        double value; // NaN where no marker two columns wide shows
-        bool betweenTicks;
-    };
-
-    // The value at the marker's centre, its shaft read on `shaftRow`.
-    Reading read(const TBitmap& marked, int shaftRow) const
-    {
-        QList<int> marker;
-        for (int x = 0; x < marked.Width(); ++x)
-            if (marked.pixel(x, shaftRow) == clBlack && m_unmarked.pixel(x, shaftRow) != clBlack)
-                marker.append(x);
-        if (marker.size() == 1) {
-            const int hidden = marked.pixel(marker[0] - 1, shaftRow) == clBlack ? marker[0] - 1 : marker[0] + 1;
-            marker.append(hidden);
-        }
-        if (marker.size() != 2 || std::abs(marker[0] - marker[1]) != 1)
-            return {std::nan(""), false};
-        const double centre = (marker[0] + marker[1]) / 2.0;
-        const double place = placeAmongTicks(m_ticks, centre);
-        return {m_firstNumber + (place - m_firstMajor) * m_numberStep / m_minors, betweenEnds(m_ticks, centre)};
-    }
-
-private:
-    static constexpr int tickRow = 12; // two rows into the body: every tick, nothing else
-    static constexpr int majorRow = 52; // below the longest minor tick, above the numbers
-
-    const TBitmap& m_unmarked;
-    int m_firstNumber;
-    int m_numberStep;
-    QList<double> m_ticks;
-    int m_firstMajor = 0;
-    int m_minors = 0;
-};
-
-// The row on which the marker's shaft stands clear of its arrowheads.
-int shaftRow(const RulerInputs& in)
-{
-    switch (in.markerStyle) {
-    case 1:
-        return 3;
-    case 3:
-        return in.height + 16;
-    default:
-        return 52;
-    }
 }
 
 } // namespace
@@ -198,35 +119,54 @@ void KeyTest::keysAgreeWithThePixels_data()
     QTest::addColumn<RulerInputs>("inputs");
     QTest::addColumn<int>("firstNumber");
     QTest::addColumn<int>("numberStep");
-    QTest::newRow("start-up") << RulerInputs{} << 0 << 10;
-    QTest::newRow("inch") << inch << 0 << 1;
-    QTest::newRow("increment 1") << RulerInputs{.incrementIndex = 0} << 0 << 1;
-    QTest::newRow("increment 5 from 55") << RulerInputs{.startValue = 55, .incrementIndex = 1} << 55 << 5;
-    QTest::newRow("minor grids 8") << RulerInputs{.minorGrids = 8} << 0 << 10;
-    QTest::newRow("first major tick 3") << RulerInputs{.firstMajor = 3} << 0 << 10;
-    QTest::newRow("short, truncated step") << RulerInputs{.length = 50, .grids = 15} << 0 << 10;
-    QTest::newRow("arrow above") << RulerInputs{.markerStyle = 1} << 0 << 10;
-    QTest::newRow("arrow-headed line") << RulerInputs{.markerStyle = 2} << 0 << 10;
-    QTest::newRow("arrow below") << RulerInputs{.markerStyle = 3} << 0 << 10;
+    QTest::addColumn<int>("scale");
+    struct Setting {
+        const char* name;
+        RulerInputs inputs;
+        int firstNumber;
+        int numberStep;
+    };
+    const Setting settings[] = {
+        {"start-up", {}, 0, 10},
+        {"inch", inch, 0, 1},
+        {"increment 1", {.incrementIndex = 0}, 0, 1},
+        {"increment 5 from 55", {.startValue = 55, .incrementIndex = 1}, 55, 5},
+        {"minor grids 8", {.minorGrids = 8}, 0, 10},
+        {"first major tick 3", {.firstMajor = 3}, 0, 10},
+        {"short, truncated step", {.length = 50, .grids = 15}, 0, 10},
+        {"3.9 pixels a tick", {.length = 400}, 0, 10},
+        {"arrow above", {.markerStyle = 1}, 0, 10},
+        {"arrow-headed line", {.markerStyle = 2}, 0, 10},
+        {"arrow below", {.markerStyle = 3}, 0, 10},
+    };
+    for (const Setting& setting : settings) {
+        QTest::addRow("%s, screen", setting.name)
+            << setting.inputs << setting.firstNumber << setting.numberStep << 1;
+        QTest::addRow("%s, print", setting.name) << setting.inputs << setting.firstNumber << setting.numberStep << 4;
+    }
 }
 
 // At every position of the marker bar, each rule's key accepts what the
-// picture's own pixels read, within half a step on the graduations.
+// picture's own pixels read, within half a step on the graduations: the
+// screen's picture, and the print picture, whose ticks stand at their exact
+// places rather than at their screen columns scaled.
 void KeyTest::keysAgreeWithThePixels()
 {
     QFETCH(RulerInputs, inputs);
     QFETCH(int, firstNumber);
     QFETCH(int, numberStep);
+    QFETCH(int, scale);
     RulerInputs unmarkedInputs = inputs;
     unmarkedInputs.markerOn = false;
-    const std::unique_ptr<TBitmap> unmarked = draw(unmarkedInputs);
-    const RulerReader reader(*unmarked, firstNumber, numberStep);
+    const std::unique_ptr<TBitmap> unmarked = draw(unmarkedInputs, scale);
+    const RulerReader reader(*unmarked, firstNumber, numberStep, scale);
     QVERIFY(reader.readable());
     for (int position = 0; position <= inputs.length; ++position) {
         inputs.markerPosition = position;
-        const RulerReader::Reading reading = reader.read(*draw(inputs), shaftRow(inputs));
-        QVERIFY2(!std::isnan(reading.value), qPrintable(QStringLiteral("no marker at %1").arg(position)));
         for (ReadingRule rule : allRules) {
+            const RulerReader::Reading reading
+                = reader.read(*draw(inputs, scale, rule), rulerShaftRow(inputs.markerStyle, inputs.height));
+            QVERIFY2(!std::isnan(reading.value), qPrintable(QStringLiteral("no marker at %1").arg(position)));
             const QString disagreement = keyDisagreement(rulerKey(inputs, rule), reading.value, reading.betweenTicks);
             QVERIFY2(disagreement.isEmpty(), qPrintable(QStringLiteral("position %1, rule %2, %3")
                                                             .arg(position)

@@ -440,12 +440,13 @@ void PageTest::randomReading_data()
     QTest::addColumn<int>("redraws");
     const RandomSource lowest = [](int) { return 0; };
     const RandomSource highest = [](int bound) { return bound - 1; };
-    QTest::newRow("lowest: the first tick") << lowest << RulerInputs{} << 5 << "Marker reads -0.1 mm" << 1;
+    // The marker's left column on the first tick: its centre half a pixel past it.
+    QTest::newRow("lowest: the first tick") << lowest << RulerInputs{} << 6 << "Marker reads 0.1 mm" << 1;
     QTest::newRow("highest: the last tick") << highest << RulerInputs{} << 545 << "Marker reads 99.9 mm" << 1;
-    QTest::newRow("a hidden marker is shown first") << lowest << RulerInputs{.markerOn = false} << 5
-                                                    << "Marker reads -0.1 mm" << 2;
-    QTest::newRow("the current position is left out") << lowest << RulerInputs{.markerPosition = 5} << 6
-                                                      << "Marker reads 0.1 mm" << 1;
+    QTest::newRow("a hidden marker is shown first") << lowest << RulerInputs{.markerOn = false} << 6
+                                                    << "Marker reads 0.1 mm" << 2;
+    QTest::newRow("the current position is left out") << lowest << RulerInputs{.markerPosition = 6} << 7
+                                                      << "Marker reads 0.3 mm" << 1;
     QTest::newRow("truncated step: the last tick on column 54")
         << highest << RulerInputs{.length = 50, .grids = 15, .markerPosition = 50} << 44 << "Marker reads 14.8 mm" << 1;
 }
@@ -493,7 +494,7 @@ void PageTest::randomReadingsStayOnGraduations()
         f.redraws.clear();
         f.page.newRandomReading(random);
         const int after = f.bar("rlensb")->value();
-        QVERIFY2(after >= 5 && after <= 544 && after != before, qPrintable(QString::number(after)));
+        QVERIFY2(after >= 6 && after <= 544 && after != before, qPrintable(QString::number(after)));
         QCOMPARE(f.redraws.count(), 1);
         seen.insert(after);
     }

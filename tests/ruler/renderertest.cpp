@@ -465,12 +465,14 @@ void RendererTest::markerSpanIsTheGraduations_data()
     QTest::newRow("R 550, N 7") << RulerInputs{.grids = 7, .markerOn = false};
 }
 
-// From the marker on the first tick the picture shows to the one on the last.
+// From the marker whose left column is the first tick the picture shows to
+// the one whose right column is the last: the marker at P covers columns
+// P + 9 and P + 10, so both centres lie on the graduations.
 void RendererTest::markerSpanIsTheGraduations()
 {
     QFETCH(RulerInputs, inputs);
     const QList<int> ticks = blackColumns(*draw(inputs), 15, 11, inputs.length + 8);
     const MarkerSpan span = graduatedMarkerSpan(inputs);
-    QCOMPARE(span.first + 10, ticks.first());
+    QCOMPARE(span.first + 9, ticks.first());
     QCOMPARE(span.last + 10, ticks.last());
 }

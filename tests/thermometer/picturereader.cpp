@@ -25,19 +25,40 @@ QString printed(int value)
 
 } // namespace
 
-// The bore is the liquid's highest reach: the bulb lies below it.
-std::optional<std::pair<int, int>> ThermometerPictureReader::findBore(int& liquidTop) const
+ThermometerPictureReader::ThermometerPictureReader(const TBitmap& bitmap, const TFont& font, int scale)
+    : m_bitmap(bitmap), m_font(font), m_scale(scale), m_left(readSide(-1)), m_right(readSide(+1))
 {
-    for (int y = 0; y < m_bitmap.Height(); ++y)
-        for (int x = 0; x < m_bitmap.Width(); ++x)
-            if (isLiquid(m_bitmap.pixel(x, y))) {
+}
+
+// The bore is the liquid's highest reach: the bulb lies below it.
+std::optional<std::pair<int, int>> ThermometerPictureReader::findBore(const TBitmap& picture, int& liquidTop)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (isLiquid(picture.pixel(x, y))) {
                 int right = x;
-                while (isLiquid(m_bitmap.pixel(right + 1, y)))
+                while (isLiquid(picture.pixel(right + 1, y)))
                     ++right;
                 liquidTop = y;
                 return std::pair{x, right};
             }
     return std::nullopt;
+}
+
+int ThermometerPictureReader::inkBeyondBox(const QString& text) const
+{
+    const QSize box = textExtent(m_font, text) * m_scale;
+    TBitmap drawn(2 * box.width(), box.height());
+    TCanvas canvas(drawn, m_scale);
+    canvas.Font = m_font;
+    canvas.Brush.Style = bsClear;
+    canvas.TextOut(0, 0, text);
+    int columns = 0;
+    for (int x = box.width(); x < drawn.Width(); ++x)
+        for (int y = 0; y < drawn.Height(); ++y)
+            if (drawn.pixel(x, y) == clBlack)
+                columns = x - box.width() + 1;
+    return columns;
 }
 
 // The number beside a major tick ending at column `tickEnd`: the printed
@@ -58,49 +79,80 @@ std::optional<int> ThermometerPictureReader::readNumber(int tickEnd, int row, in
         const int top = row - extent.height() / 2;
         for (int gap = 1; gap <= 6; ++gap) {
             const int x = side < 0 ? tickEnd - gap - extent.width() + 1 : tickEnd + gap;
-            const int beyond = side < 0 ? x - 1 : x + extent.width();
-            if (picture.showsText(x, top, text, m_font)
-                && picture.count(QRect(beyond, top, 1, extent.height()), clBlack) == 0)
+            // The bitmap column just past the number's ink, which a finer
+            // font may carry a little beyond the box the screen's measures.
+            const int beyond = side < 0 ? (x - 1) * m_scale : (x + extent.width()) * m_scale + inkBeyondBox(text);
+            if (picture.showsText(x, top, text, m_font, m_scale)
+                && picture.count(QRect(beyond, top * m_scale, m_scale, extent.height() * m_scale), clBlack) == 0)
                 return value;
         }
     }
     return std::nullopt;
 }
 
-std::optional<double> ThermometerPictureReader::read(int side) const
+std::vector<ThermometerPictureReader::Tick> ThermometerPictureReader::ticksAcross(int wall, int glass, int outside,
+                                                                                  int side) const
+{
+    std::vector<Tick> ticks;
+    const int column = middle(outside);
+    for (int bottom = m_bitmap.Height() - 2; bottom >= 1; --bottom) {
+        if (!black(column, bottom) || black(column, bottom + 1))
+            continue;
+        int top = bottom;
+        while (top > 0 && black(column, top - 1))
+            --top;
+        const int y = (top + bottom) / 2;
+        if (bottom - top + 1 != m_scale || !black(middle(wall + side), y) || !black(middle(glass), y))
+            continue;
+        int length = 0;
+        while (black(middle(wall + side * (length + 1)), y))
+            ++length;
+        ticks.push_back({(top + bottom) / 2.0, length, std::nullopt});
+    }
+    return ticks;
+}
+
+std::optional<ThermometerPictureReader::Side> ThermometerPictureReader::readSide(int side) const
 {
     int liquidTop = 0;
-    const auto bore = findBore(liquidTop);
+    const auto bore = findBore(m_bitmap, liquidTop);
     if (!bore)
         return std::nullopt;
     // The bore's wall, then the glass between it and the stem's wall: a tick
-    // crosses the glass, running outward from the bore's wall.
-    const int wall = side < 0 ? bore->first - 1 : bore->second + 1;
-    const int glass = wall + side * 2;
-    // Beyond the stem's wall only ticks cross this column, each a line one row thick.
-    const int outside = wall + side * 7;
-    std::vector<Tick> ticks;
-    for (int y = m_bitmap.Height() - 2; y >= 1; --y) {
-        if (!black(wall + side, y) || !black(glass, y) || !black(outside, y) || black(outside, y - 1)
-            || black(outside, y + 1))
-            continue;
-        int length = 0;
-        while (black(wall + side * (length + 1), y))
-            ++length;
-        ticks.push_back({y, length, std::nullopt});
-    }
+    // crosses the glass, running outward from the bore's wall. In picture
+    // columns; beyond the stem's wall only ticks cross the last of them.
+    const int wall = side < 0 ? bore->first / m_scale - 1 : bore->second / m_scale + 1;
+    Side read{ticksAcross(wall, wall + side * 2, wall + side * 7, side), {}};
     int longest = 0;
-    for (const Tick& tick : ticks)
+    for (const Tick& tick : read.ticks)
         longest = std::max(longest, tick.length);
-    std::vector<int> numbered;
-    for (int i = 0; i < int(ticks.size()); ++i)
-        if (ticks[i].length == longest) {
-            ticks[i].number = readNumber(wall + side * longest, ticks[i].row, side);
-            if (ticks[i].number)
-                numbered.push_back(i);
-        }
-    if (numbered.size() < 2)
+    for (int i = 0; i < int(read.ticks.size()); ++i) {
+        Tick& tick = read.ticks[i];
+        if (tick.length != longest)
+            continue;
+        tick.number = readNumber(wall + side * longest, static_cast<int>(tick.row) / m_scale, side);
+        if (tick.number)
+            read.numbered.push_back(i);
+    }
+    if (read.numbered.size() < 2)
         return std::nullopt;
+    return read;
+}
+
+std::optional<double> ThermometerPictureReader::read(int side, const TBitmap& picture) const
+{
+    const std::optional<Side>& scale = side < 0 ? m_left : m_right;
+    int liquidTop = 0;
+    if (!scale || !findBore(picture, liquidTop))
+        return std::nullopt;
+    // The liquid's top line of pixels, at its middle.
+    return valueAt(*scale, liquidTop + (m_scale - 1) / 2.0);
+}
+
+std::optional<double> ThermometerPictureReader::valueAt(const Side& side, double level)
+{
+    const std::vector<Tick>& ticks = side.ticks;
+    const std::vector<int>& numbered = side.numbered;
     // Ticks are evenly spaced in value: the numbered ones give the value of
     // every other tick, counted from the nearest numbered pair.
     const auto valueOf = [&](int i) {
@@ -115,18 +167,18 @@ std::optional<double> ThermometerPictureReader::read(int side) const
     // Ticks run from the bottom up; the liquid's top lies on one or between
     // two, or beyond the last at the same spacing.
     const auto between = [&](int i, int j) {
-        const double share = double(ticks[i].row - liquidTop) / (ticks[i].row - ticks[j].row);
+        const double share = (ticks[i].row - level) / (ticks[i].row - ticks[j].row);
         return valueOf(i) + share * (valueOf(j) - valueOf(i));
     };
     const int last = int(ticks.size()) - 1;
-    if (liquidTop > ticks[0].row)
+    if (level > ticks[0].row)
         return between(0, 1);
-    if (liquidTop < ticks[last].row)
+    if (level < ticks[last].row)
         return between(last - 1, last);
     for (int i = 0; i <= last; ++i) {
-        if (ticks[i].row == liquidTop)
+        if (ticks[i].row == level)
             return valueOf(i);
-        if (i < last && ticks[i].row > liquidTop && ticks[i + 1].row < liquidTop)
+        if (i < last && ticks[i].row > level && ticks[i + 1].row < level)
             return between(i, i + 1);
     }
     return std::nullopt;

@@ -418,6 +418,7 @@ void ThermometerRendererTest::glassAroundTheBore()
 void ThermometerRendererTest::readingAgainstPictureReader_data()
 {
     QTest::addColumn<ThermometerInputs>("in");
+    QTest::addColumn<int>("scale");
     const ThermometerInputs settings[] = {
         {},
         {.height = 150, .highest = 90, .marking = {20, 20}},
@@ -431,40 +432,46 @@ void ThermometerRendererTest::readingAgainstPictureReader_data()
     int row = 0;
     for (const ThermometerInputs& in : settings) {
         ++row;
-        for (int level : {0, 1, in.height / 3, 106, in.height - 1, in.height})
-            if (level <= in.height)
-                QTest::addRow("settings %d, level %d", row, level) << atLevel(in, level);
+        QTest::addRow("settings %d, screen", row) << in << 1;
+        QTest::addRow("settings %d, print", row) << in << 4;
     }
 }
 
-// A reader that knows only the picture's pixels and the font reads what the
-// reading says: on a tick exactly that tick's number, between ticks within
-// one row's worth of value and half the reading's step. The Fahrenheit scale
-// beside the Celsius one reads the same temperature within a row's worth.
+// At every level of the liquid, a reader that knows only the picture's pixels
+// and the font reads what the key says: on a tick exactly that tick's
+// number, between ticks within one row's worth of value and half the key's
+// step, and inside the accepted range. The Fahrenheit scale beside the
+// Celsius one reads the same temperature within a row's worth. The screen's
+// picture and the print picture alike.
 void ThermometerRendererTest::readingAgainstPictureReader()
 {
     QFETCH(ThermometerInputs, in);
-    const Drawn drawn = draw(in);
-    const ThermometerPictureReader reader(*drawn.bitmap, thermometerNumberFont());
-    const QString reading = thermometerReading(in);
-    const QRegularExpression pattern(QStringLiteral("^Thermometer reads (-?[0-9.]+) °[CF]( \\((-?[0-9.]+) °F\\))?$"));
-    const QRegularExpressionMatch match = pattern.match(reading);
-    QVERIFY2(match.hasMatch(), qPrintable(reading));
+    QFETCH(int, scale);
     const double rowWorth = double(in.highest - in.lowest) / in.height;
-    const auto check = [&](int side, double stated, double perRow, double step) {
-        const std::optional<double> read = reader.read(side);
-        QVERIFY2(read, "the reader found nothing to read");
-        const bool onTick = side < 0
-            && runLength(Picture(*drawn.bitmap), drawn.layout, side, drawn.layout.row(in.level)) >= 9;
-        const double allowed = onTick ? 1e-6 : perRow + step / 2 + 1e-9;
-        QVERIFY2(std::abs(*read - stated) <= allowed,
-                 qPrintable(QStringLiteral("read %1, stated %2").arg(*read).arg(stated)));
-    };
     const int division = in.marking.divisionTenths;
-    check(-1, match.captured(1).toDouble(), rowWorth, division / 100.0);
-    // The Fahrenheit value is the Celsius one converted, to as many decimals.
-    if (in.scale == ThermometerScale::Both)
-        check(+1, match.captured(3).toDouble(), rowWorth * 9 / 5, division % 10 != 0 ? 0.01 : 0.1);
+    const Drawn first = draw(in, thermometerNumberFont(), scale);
+    const ThermometerPictureReader reader(*first.bitmap, thermometerNumberFont(), scale);
+    for (int level = 0; level <= in.height; ++level) {
+        in.level = level;
+        const Drawn drawn = draw(in, thermometerNumberFont(), scale);
+        const AnswerKey key = thermometerKey(in, ReadingRule::TenthOfDivision);
+        const auto check = [&](int side, double stated, double perRow, double step, bool inRange) {
+            const std::optional<double> read = reader.read(side, *drawn.bitmap);
+            const QString where = QStringLiteral("level %1, side %2").arg(level).arg(side);
+            QVERIFY2(read, qPrintable(where + QStringLiteral(": the reader found nothing to read")));
+            const bool onTick = side < 0
+                && runLength(Picture(*draw(in).bitmap), drawn.layout, side, drawn.layout.row(in.level)) >= 9;
+            const double allowed = onTick ? 1e-6 : perRow + step / 2 + 1e-9;
+            QVERIFY2(std::abs(*read - stated) <= allowed,
+                     qPrintable(where + QStringLiteral(": read %1, stated %2").arg(*read).arg(stated)));
+            QVERIFY2(!inRange || (*read >= key.low - 1e-9 && *read <= key.high + 1e-9),
+                     qPrintable(where + QStringLiteral(": read %1, outside %2 to %3").arg(*read).arg(key.low).arg(key.high)));
+        };
+        check(-1, key.value, rowWorth, division / 100.0, true);
+        // The Fahrenheit value is the Celsius one converted, to as many decimals.
+        if (in.scale == ThermometerScale::Both)
+            check(+1, *key.otherScaleValue, rowWorth * 9 / 5, division % 10 != 0 ? 0.01 : 0.1, false);
+    }
 }
 
 void ThermometerRendererTest::readings_data()
