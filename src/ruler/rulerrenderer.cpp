@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -102,10 +103,18 @@ Numbering rulerNumbering(const RulerInputs& in)
     return {in.startValue, numberIncrement(in.incrementIndex), in.minorGrids, in.firstMajor};
 }
 
+// The number tick k writes: a major tick carries one only where it is longer
+// than the longest minor ticks.
+std::optional<int> tickNumber(const RulerInputs& in, int k)
+{
+    if (tickLength(in, k) <= 40)
+        return std::nullopt;
+    return static_cast<int>(rulerNumbering(in).valueAt({k - 1, 1}).numerator);
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     const Graduation ticks = rulerTicks(in);
-    int counter = 0;
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
         const int x = ticks.offset(k - 1) + margin + tickInset;
@@ -114,10 +123,8 @@ void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
         // every centimetre's length on paper.
         const int scale = canvas.Scale();
         canvas.VerticalLineAt((margin + tickInset) * scale + ticks.offsetAt(k - 1, scale), margin, length + margin);
-        if (length > 40) {
-            drawNumber(canvas, fsize, x, length, in.startValue + counter);
-            counter += numberIncrement(in.incrementIndex);
-        }
+        if (const std::optional<int> number = tickNumber(in, k))
+            drawNumber(canvas, fsize, x, length, *number);
     }
 }
 
@@ -148,6 +155,15 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
     if (rule == ReadingRule::NearestMark && !in.metric)
         key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);
     return key;
+}
+
+std::vector<int> rulerNumbers(const RulerInputs& in)
+{
+    std::vector<int> numbers;
+    for (int k = 1; k <= in.grids + 1; ++k)
+        if (const std::optional<int> number = tickNumber(in, k))
+            numbers.push_back(*number);
+    return numbers;
 }
 
 QString rulerUnit(const RulerInputs& in, bool trueScale)

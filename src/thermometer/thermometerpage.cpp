@@ -147,10 +147,9 @@ void ThermometerPage::offerDivisions()
 
 void ThermometerPage::offerNumberings()
 {
-    const int lineHeight = m_fsize.measure(QStringLiteral("0")).height();
     offerChoices(ui->numcb,
                  fittingNumberings(ui->heightsb->value(), ui->highsb->value() - ui->lowsb->value(),
-                                   ui->divcb->currentData().toInt(), lineHeight),
+                                   ui->divcb->currentData().toInt(), numberLineHeight(m_fsize)),
                  false);
 }
 
