@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "app/tscalec.h"
 #include "app/worksheetdialog.h"
+#include "about/taboutboxp.h"
 #include "caliper/caliperpage.h"
 #include "thermometer/thermometerpage.h"
 #include "worksheet/quizfile.h"
@@ -165,6 +166,7 @@ private slots:
     void everyMenuKeepsDistinctLetters();
     void pagesKeepLettersOfTheBar();
     void quizDialogKeepsDistinctLetters();
+    void aboutTextFitsItsPlace();
 };
 
 void TestTranslations::initTestCase()
@@ -439,6 +441,21 @@ void TestTranslations::quizDialogKeepsDistinctLetters()
     found.removeAll(QKeySequence());
     QVERIFY(found.size() >= 12);
     QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
+}
+
+// The About window's description, which names every instrument, keeps to
+// the lines its place holds as the window shows it.
+void TestTranslations::aboutTextFitsItsPlace()
+{
+    Taboutboxp about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto* description = about.findChild<QLabel*>(QStringLiteral("Label9"));
+    QVERIFY(description);
+    QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+             qPrintable(QStringLiteral("%1 rows needed, %2 given")
+                            .arg(description->heightForWidth(description->width()))
+                            .arg(description->height())));
 }
 
 QTEST_MAIN(TestTranslations)
