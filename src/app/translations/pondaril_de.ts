@@ -1048,10 +1048,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril zeichnet ein Lineal, einen Messzylinder oder eine Bürette und eine Dreibalkenwaage für Arbeitsblätter und Tests. Gestalten Sie jedes Bild mit seinen Einstellungen, kopieren Sie es dann ganz oder einen mit der Maus aufgezogenen Ausschnitt und fügen Sie es in Ihr Dokument ein.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Präsentiert von:</translation>
     </message>
@@ -1070,6 +1066,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Pondaril logo</source>
         <translation>Pondaril-Logo</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril zeichnet Lineal, Messzylinder oder Bürette, Dreibalkenwaage, Thermometer und Messschieber für Arbeitsblätter und Tests. Stellen Sie jedes Bild ein, kopieren Sie es ganz oder einen mit der Maus aufgezogenen Ausschnitt und fügen Sie es in Ihr Dokument ein.</translation>
     </message>
 </context>
 <context>

@@ -1048,10 +1048,6 @@ Do you want to replace it?</source>
         <translation>Comentarios:</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril dibuja una regla, una probeta graduada o una bureta y una balanza de triple brazo para fichas de trabajo y exámenes. Ajuste cada imagen con sus controles y cópiela, entera o una parte arrastrada con el ratón; luego péguela en su documento.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Presentado por:</translation>
     </message>
@@ -1070,6 +1066,10 @@ Do you want to replace it?</source>
     <message>
         <source>Pondaril logo</source>
         <translation>Logotipo de Pondaril</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril dibuja una regla, una probeta graduada o una bureta, una balanza de triple brazo, un termómetro y un calibre para fichas de trabajo y exámenes. Ajuste cada imagen con sus controles y cópiela, entera o una parte arrastrada con el ratón; luego péguela en su documento.</translation>
     </message>
 </context>
 <context>

@@ -1048,10 +1048,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Commentaires :</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril dessine une règle, une éprouvette graduée ou une burette et une balance à trois fléaux pour les fiches d’exercices et les contrôles. Réglez chaque image avec ses commandes, puis copiez-la, entière ou une partie tracée à la souris, et collez-la dans votre document.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Présenté par :</translation>
     </message>
@@ -1070,6 +1066,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Pondaril logo</source>
         <translation>Logo de Pondaril</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril dessine une règle, une éprouvette ou une burette, une balance à trois fléaux, un thermomètre et un pied à coulisse pour vos fiches et contrôles. Réglez chaque image avec ses commandes, puis copiez-la, entière ou en partie à la souris, et collez-la dans votre document.</translation>
     </message>
 </context>
 <context>
