@@ -4,6 +4,7 @@
 #include "app/tscalec.h"
 #include "app/worksheetdialog.h"
 #include "about/taboutboxp.h"
+#include "balance/balancepage.h"
 #include "caliper/caliperpage.h"
 #include "thermometer/thermometerpage.h"
 #include "worksheet/quizfile.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
@@ -174,6 +176,7 @@ private slots:
     void quizDialogKeepsDistinctLetters();
     void aboutTextFitsItsPlace();
     void captionsKeepClearOfTheirNeighbours();
+    void pagesWriteTheLocalesDecimals();
 };
 
 void TestTranslations::initTestCase()
@@ -614,6 +617,14 @@ QStringList captionFaults(QWidget* page)
     return faults;
 }
 
+// The language's own locale, as the program takes it from the environment,
+// for as long as this lives; the test's own is put back after.
+struct LanguagesLocale {
+    QLocale before;
+    LanguagesLocale() { QLocale::setDefault(QLocale(languageUnderTest().locale)); }
+    ~LanguagesLocale() { QLocale::setDefault(before); }
+};
+
 void setEveryBar(QWidget* page, bool highest)
 {
     for (QScrollBar* bar : page->findChildren<QScrollBar*>())
@@ -628,6 +639,7 @@ void setEveryBar(QWidget* page, bool highest)
 // captions show their longest and shortest values.
 void TestTranslations::captionsKeepClearOfTheirNeighbours()
 {
+    const LanguagesLocale locale;
     TScalec window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -643,6 +655,40 @@ void TestTranslations::captionsKeepClearOfTheirNeighbours()
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Under the language's own locale the pages' readouts and lists write their
+// decimals as the status bar does: a comma in German, French and Spanish.
+void TestTranslations::pagesWriteTheLocalesDecimals()
+{
+    const LanguagesLocale locale;
+    TScalec window;
+    const QString point = isEnglish(languageUnderTest()) ? QStringLiteral(".") : QStringLiteral(",");
+
+    QCOMPARE(window.balancePage->findChild<QLabel*>(QStringLiteral("totaltblb"))->text(),
+             QCoreApplication::translate("BalancePage", "Total is ") + QStringLiteral("50") + point + QStringLiteral("00 g"));
+    auto* bottom = window.balancePage->findChild<QScrollBar*>(QStringLiteral("smsb"));
+    bottom->setValue(345);
+    QCOMPARE(window.balancePage->findChild<QLabel*>(QStringLiteral("smlb"))->text(),
+             QStringLiteral("3") + point + QStringLiteral("45 g"));
+    window.TabbedNotebook1->setCurrentIndex(int(Instrument::Balance));
+    QVERIFY2(window.readinglb->text().contains(QStringLiteral(" 53") + point),
+             qPrintable(window.readinglb->text()));
+
+    // A short span over the longest scale offers the finest divisions.
+    ThermometerPage* thermometer = window.thermometerPage;
+    thermometer->findChild<QScrollBar*>(QStringLiteral("heightsb"))->setValue(330);
+    thermometer->findChild<QScrollBar*>(QStringLiteral("lowsb"))->setValue(0);
+    thermometer->findChild<QScrollBar*>(QStringLiteral("highsb"))->setValue(20);
+    auto* divisions = thermometer->findChild<QComboBox*>(QStringLiteral("divcb"));
+    QCOMPARE(divisions->itemText(0), QStringLiteral("0") + point + QStringLiteral("2"));
+    QCOMPARE(divisions->itemText(1), QStringLiteral("0") + point + QStringLiteral("5"));
+
+    const QComboBox* leastCounts = window.caliperPage->lccb();
+    QVERIFY2(leastCounts->itemText(0).startsWith(QStringLiteral("0") + point + QStringLiteral("1 mm (10 ")),
+             qPrintable(leastCounts->itemText(0)));
+    QVERIFY2(leastCounts->itemText(1).startsWith(QStringLiteral("0") + point + QStringLiteral("05 mm (20 ")),
+             qPrintable(leastCounts->itemText(1)));
 }
 
 QTEST_MAIN(TestTranslations)
