@@ -70,14 +70,6 @@
         <translation>Précision : </translation>
     </message>
     <message>
-        <source>0.1 mm (10 divisions over 9 mm)</source>
-        <translation>0.1 mm (10 divisions sur 9 mm)</translation>
-    </message>
-    <message>
-        <source>0.05 mm (20 divisions over 19 mm)</source>
-        <translation>0.05 mm (20 divisions sur 19 mm)</translation>
-    </message>
-    <message>
         <source>Pixels per mm: 20</source>
         <translation>Pixels par mm : 20</translation>
     </message>
@@ -128,6 +120,10 @@
     <message>
         <source>Picture Down</source>
         <translation>Image verticalement</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 divisions over %3 mm)</source>
+        <translation>%1 mm (%2 divisions sur %3 mm)</translation>
     </message>
 </context>
 <context>
