@@ -177,15 +177,17 @@ QString numberingText(const std::vector<int>& numbers, const QString& unit, Numb
         : order == NumberOrder::TopDown
         ? QT_TRANSLATE_NOOP("Exercise", "numbered from %1 at the top to %2 at the bottom in steps of %3")
         : QT_TRANSLATE_NOOP("Exercise", "numbered from %1 at the bottom to %2 at the top in steps of %3");
-    return QCoreApplication::translate("Exercise", ends).arg(withUnit(numbers.front(), unit), withUnit(numbers.back(), unit),
-                                withUnit(std::abs(step), unit));
+    return QCoreApplication::translate("Exercise", ends)
+        .arg(withUnit(numbers.front(), unit), withUnit(numbers.back(), unit), withUnit(std::abs(step), unit));
 }
 
 QString rulerAltText(const RulerInputs& in, bool trueScale)
 {
-    const QString ruler = in.metric ? QCoreApplication::translate("Exercise", "A metric ruler") : QCoreApplication::translate("Exercise", "An inch ruler");
-    return QCoreApplication::translate("Exercise", "%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point "
-                      "to read.")
+    const QString ruler = in.metric ? QCoreApplication::translate("Exercise", "A metric ruler")
+                                    : QCoreApplication::translate("Exercise", "An inch ruler");
+    return QCoreApplication::translate(
+               "Exercise",
+               "%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point to read.")
         .arg(ruler)
         .arg(in.grids)
         .arg(in.minorGrids)
@@ -194,9 +196,11 @@ QString rulerAltText(const RulerInputs& in, bool trueScale)
 
 QString cylinderAltText(const CylinderInputs& in)
 {
-    const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder") : QCoreApplication::translate("Exercise", "burette");
-    return QCoreApplication::translate("Exercise", "A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, %4, and the "
-                      "liquid's curved surface to read.")
+    const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder")
+                                   : QCoreApplication::translate("Exercise", "burette");
+    return QCoreApplication::translate("Exercise",
+                                       "A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, "
+                                       "%4, and the liquid's curved surface to read.")
         .arg(kind)
         .arg(in.G)
         .arg(in.m)
@@ -240,8 +244,10 @@ QString caliperAltText(const CaliperInputs& in)
                                    .arg(withUnit(1.0 / in.divisions, QStringLiteral("mm")))
                                    .arg(in.divisions)
                                    .arg(withUnit(in.divisions - 1, QStringLiteral("mm")));
-    return QCoreApplication::translate("Exercise", "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
-                      "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
+    return QCoreApplication::translate(
+               "Exercise",
+               "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+               "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.")
         .arg(leastCount);
 }
 
@@ -249,9 +255,11 @@ QString caliperAltText(const CaliperInputs& in)
 QString balanceAltText()
 {
     const QString g = QStringLiteral("g");
-    return QCoreApplication::translate("Exercise", "A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 "
-                      "in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of "
-                      "%6 with a tick every %7; a rider on each.")
+    return QCoreApplication::translate(
+               "Exercise",
+               "A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 "
+               "in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of "
+               "%6 with a tick every %7; a rider on each.")
         .arg(withUnit(500, g), withUnit(100, g), withUnit(100, g), withUnit(10, g), withUnit(10, g), withUnit(1, g),
              withUnit(0.1, g));
 }
