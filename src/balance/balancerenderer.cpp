@@ -173,9 +173,9 @@ AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule)
                       QStringLiteral("g"));
 }
 
-QString massText(int hundredths)
+QString massText(int hundredths, const QLocale& locale)
 {
-    return QString::number(hundredths / 100) + QLatin1Char('.') + QString::number((hundredths % 100) / 10)
+    return QString::number(hundredths / 100) + locale.decimalPoint() + QString::number((hundredths % 100) / 10)
            + QString::number(hundredths % 10) + QStringLiteral(" g");
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/textmeasure.h"
 #include "controls/randomsource.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -42,6 +43,7 @@ void drawBalance(const BalanceInputs& inputs, TCanvas& canvas, const TextMeasure
 // A tip that stands before the bottom beam's "0" reads as on it.
 AnswerKey balanceKey(const BalanceInputs& inputs, ReadingRule rule);
 
-// A mass in hundredths of a gram as the readouts write it: whole grams, a
-// point, both hundredths digits and " g" ("375.37 g").
-QString massText(int hundredths);
+// A mass in hundredths of a gram as the readouts write it: whole grams, the
+// locale's decimal separator, both hundredths digits and " g" ("375.37 g",
+// "375,37 g").
+QString massText(int hundredths, const QLocale& locale = QLocale());

@@ -10,6 +10,7 @@
 #include "controls/tfontdialog.h"
 #include "controls/timage.h"
 
+#include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -36,9 +37,21 @@ CaliperPage::CaliperPage(QWidget* parent)
     ui->calscroll->viewport()->setAutoFillBackground(true);
     ui->calim->setPalette(paper);
     ui->calim->Canvas().Font = Font1;
+    offerLeastCounts();
     fitOnFontChange(this, [this] { fitCaptions(); });
     connectHandlers();
     nameControls();
+}
+
+// Each least count in the locale's decimals, with the vernier that gives it.
+void CaliperPage::offerLeastCounts()
+{
+    const QLocale locale;
+    for (int divisions : divisionsOfItem)
+        ui->lccb->addItem(tr("%1 mm (%2 divisions over %3 mm)")
+                              .arg(locale.toString(1.0 / divisions))
+                              .arg(divisions)
+                              .arg(divisions - 1));
 }
 
 void CaliperPage::nameControls()

@@ -69,6 +69,7 @@ private:
     void connectHandlers();
     // Names the controls for screen readers.
     void nameControls();
+    void offerLeastCounts();
     void fitCaptions();
     TFontDialog* fontDialog();
     void redraw();

@@ -1,12 +1,15 @@
 #include "caption.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,31 @@ int widestValue(const QFontMetricsF& metrics, int lowest, int highest)
     return widest;
 }
 
+// The room left between neighbours that give way.
+constexpr int clearGap = 6;
+
+// The first and last columns in which `control` paints a pixel at least half
+// opaque, its background left out; the faint edge of a smoothed letter marks
+// nothing. An empty range (first after last) where it paints nothing.
+std::pair<int, int> paintedColumns(QWidget* control)
+{
+    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) >= 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
 } // namespace
 
 void fitToText(QWidget* control)
@@ -114,10 +142,26 @@ void clearOf(const QWidget* control, QWidget* neighbour)
 
 void moveClearOf(const QWidget* control, QWidget* neighbour)
 {
-    constexpr int gap = 6;
     if (control->geometry().right() < neighbour->x())
         return;
-    neighbour->move(control->geometry().right() + 1 + gap, neighbour->y());
+    neighbour->move(control->geometry().right() + 1 + clearGap, neighbour->y());
+}
+
+void moveClearOfInk(QWidget* control, QWidget* neighbour)
+{
+    const int last = control->x() + paintedColumns(control).second;
+    if (last < neighbour->x())
+        return;
+    neighbour->move(last + 1 + clearGap, neighbour->y());
+}
+
+void moveInkClearOf(const QWidget* neighbour, QWidget* control)
+{
+    const int first = paintedColumns(control).first;
+    const int right = neighbour->geometry().right();
+    if (control->x() + first > right)
+        return;
+    control->move(right + 1 + clearGap - first, control->y());
 }
 
 void fitOnFontChange(QWidget* page, std::function<void()> fit)

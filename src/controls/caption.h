@@ -31,6 +31,16 @@ void clearOf(const QWidget* control, QWidget* neighbour);
 // a button whose own text would be cut.
 void moveClearOf(const QWidget* control, QWidget* neighbour);
 
+// Moves `neighbour` right, keeping its size, where what `control` paints
+// (its text's ink, not its box) would reach it, until that stands clear with
+// a small gap: for a caption whose box may lie under the neighbour as long as
+// its letters do not.
+void moveClearOfInk(QWidget* control, QWidget* neighbour);
+
+// Moves `control` right, keeping its size, where what it paints would reach
+// back onto `neighbour` on its left, until it stands clear with a small gap.
+void moveInkClearOf(const QWidget* neighbour, QWidget* control);
+
 // Runs `fit` now and again whenever `page`'s font changes, as it does when the
 // page joins its window and takes the window's font.
 void fitOnFontChange(QWidget* page, std::function<void()> fit);

@@ -126,6 +126,8 @@ void CylinderPage::fitCaptions()
     fitToWidestValue(ui->minslb, tr(meniscusCaption), ui->minssb);
     fitToWidestValue(ui->Startlb, tr(gridValueCaption), ui->Startsb);
     fitToText({ui->Label1, ui->Label2, ui->showmcb});
+    moveClearOfInk(ui->Label2, ui->scb);
+    moveInkClearOf(ui->cb, ui->Startlb);
     clearOf(ui->Startlb, ui->Startsb);
     clearOf(ui->showmcb, ui->asccb);
 }

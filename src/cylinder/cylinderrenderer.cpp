@@ -2,7 +2,9 @@
 
 #include "canvas/outline.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -64,19 +66,24 @@ Numbering signedNumbering(const CylinderInputs& in)
     return {in.V * (1 - 2 * in.B), -in.D * numberIncrement(in.incIndex), in.m, in.S};
 }
 
+// The number tick k writes, without its sign: a major tick carries one only
+// where it is longer than the middle ticks.
+std::optional<int> tickNumber(const CylinderInputs& in, int k)
+{
+    if (tickLength(in, k) <= 40)
+        return std::nullopt;
+    return static_cast<int>(std::abs(signedNumbering(in).valueAt({k - 1, 1}).numerator));
+}
+
 void drawGraduations(const CylinderInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
-    const Numbering numbers = signedNumbering(in);
-    int value = numbers.start;
     for (int k = 1; k <= in.G + 1; ++k) {
         const int length = tickLength(in, k);
         const int y = tickRow(in, k);
         canvas.MoveTo(10, y);
         canvas.LineTo(length + 10, y);
-        if (length > 40) {
-            drawNumber(canvas, fsize, length, y, std::abs(value));
-            value += numbers.increment;
-        }
+        if (const std::optional<int> number = tickNumber(in, k))
+            drawNumber(canvas, fsize, length, y, *number);
     }
 }
 
@@ -120,6 +127,18 @@ AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule)
     const double span = pixelSpan(ticks.place(surface - 1), place, ticks.place(surface + 1)) * numbers.division();
     return readingKey(QCoreApplication::translate("Reading", "Liquid level reads"), reading, numbers.division() / stepsPerDivision(rule),
                       span, QStringLiteral("mL"));
+}
+
+std::vector<int> cylinderNumbers(const CylinderInputs& in)
+{
+    std::vector<int> numbers;
+    for (int k = 1; k <= in.G + 1; ++k)
+        if (const std::optional<int> number = tickNumber(in, k))
+            numbers.push_back(*number);
+    // Ticks counted upward from the bottom give their numbers bottom first.
+    if (in.D < 0)
+        std::ranges::reverse(numbers);
+    return numbers;
 }
 
 int tickRow(const CylinderInputs& in, int k)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Everything that shapes one cylinder picture, in pixels unless stated.
 struct CylinderInputs {
     int W = 100; // cylinder width: walls on columns 10 and W + 9
@@ -45,6 +47,10 @@ constexpr int highestLevel(int height)
 // row on the picture's numbering (absolute, as the numbers are), in "mL";
 // "No liquid shown" without liquid.
 AnswerKey cylinderKey(const CylinderInputs& in, ReadingRule rule);
+
+// The numbers the picture writes, from the top down, as it writes them
+// (without a sign).
+std::vector<int> cylinderNumbers(const CylinderInputs& in);
 
 // The row of tick k (1-based): trunc(D * P * (k - 1)) + O + 15 with P the double
 // nearest (H - 10) / G, the product taken exactly.

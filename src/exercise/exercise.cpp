@@ -4,6 +4,7 @@
 #include "export/picturecopier.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -128,62 +129,122 @@ void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
         std::swap(exercises[i], exercises[random(i + 1)]);
 }
 
-QString rulerAltText(const RulerInputs& in)
+// A number inside a sentence is the reader's: the locale's decimal separator,
+// no group separators.
+QString proseNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
+
+QString withUnit(double value, const QString& unit)
+{
+    return unit.isEmpty() ? proseNumber(value) : proseNumber(value) + QLatin1Char(' ') + unit;
+}
+
+// The order in which a reader meets a scale's numbers.
+enum class NumberOrder { LeftToRight, TopDown, BottomUp };
+
+// Numbers that rise or fall evenly are said by their ends and their step; any
+// others (a cylinder numbered through zero writes 20, 10, 0, 10) one by one.
+QString numberingText(const std::vector<int>& numbers, const QString& unit, NumberOrder order)
+{
+    if (numbers.empty())
+        return QCoreApplication::translate("Exercise", "without numbers");
+    if (numbers.size() == 1)
+        return QCoreApplication::translate("Exercise", "with one number, %1").arg(withUnit(numbers.front(), unit));
+    const int step = numbers[1] - numbers[0];
+    bool even = step != 0;
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+        even = even && numbers[i] - numbers[i - 1] == step;
+    if (!even) {
+        QStringList each;
+        for (int number : numbers)
+            each.append(proseNumber(number));
+        const QString list = each.join(QStringLiteral(", "));
+        const QString listed = unit.isEmpty() ? list : list + QLatin1Char(' ') + unit;
+        switch (order) {
+        case NumberOrder::LeftToRight:
+            return QCoreApplication::translate("Exercise", "numbered %1 from left to right").arg(listed);
+        case NumberOrder::TopDown:
+            return QCoreApplication::translate("Exercise", "numbered %1 from the top down").arg(listed);
+        case NumberOrder::BottomUp:
+            return QCoreApplication::translate("Exercise", "numbered %1 from the bottom up").arg(listed);
+        }
+    }
+    const char* ends = order == NumberOrder::LeftToRight
+        ? QT_TRANSLATE_NOOP("Exercise", "numbered from %1 at the left to %2 at the right in steps of %3")
+        : order == NumberOrder::TopDown
+        ? QT_TRANSLATE_NOOP("Exercise", "numbered from %1 at the top to %2 at the bottom in steps of %3")
+        : QT_TRANSLATE_NOOP("Exercise", "numbered from %1 at the bottom to %2 at the top in steps of %3");
+    return QCoreApplication::translate("Exercise", ends)
+        .arg(withUnit(numbers.front(), unit), withUnit(numbers.back(), unit), withUnit(std::abs(step), unit));
+}
+
+QString rulerAltText(const RulerInputs& in, bool trueScale)
 {
     const QString ruler = in.metric ? QCoreApplication::translate("Exercise", "A metric ruler")
                                     : QCoreApplication::translate("Exercise", "An inch ruler");
     return QCoreApplication::translate(
                "Exercise",
-               "%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps "
-               "of %5, and a marker at the point to read.")
+               "%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point to read.")
         .arg(ruler)
         .arg(in.grids)
         .arg(in.minorGrids)
-        .arg(in.startValue)
-        .arg(numberIncrement(in.incrementIndex));
+        .arg(numberingText(rulerNumbers(in), rulerUnit(in, trueScale), NumberOrder::LeftToRight));
 }
 
 QString cylinderAltText(const CylinderInputs& in)
 {
     const QString kind = in.B == 0 ? QCoreApplication::translate("Exercise", "graduated cylinder")
                                    : QCoreApplication::translate("Exercise", "burette");
-    return QCoreApplication::translate(
-               "Exercise",
-               "A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 "
-               "in steps of %5, and the liquid's curved surface to read.")
+    return QCoreApplication::translate("Exercise",
+                                       "A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, "
+                                       "%4, and the liquid's curved surface to read.")
         .arg(kind)
         .arg(in.G)
         .arg(in.m)
-        .arg(in.V)
-        .arg(numberIncrement(in.incIndex));
+        .arg(numberingText(cylinderNumbers(in), QStringLiteral("mL"), NumberOrder::TopDown));
 }
 
-QString degreesText(int tenths)
+// One side of the thermometer's bore: its ticks' ends, its division and its
+// numbers, from the bottom up.
+QString thermometerSideText(const ScaleSide& side, const QString& unit)
 {
-    return tenths % 10 == 0 ? QString::number(tenths / 10) : QString::number(tenths / 10.0);
+    // The page offers only divisions that fit, so every side has ticks.
+    const std::vector<ScaleTick> ticks = side.ticks();
+    const Marking& marking = side.marking();
+    const auto [lowest, highest] = side.numberedRange();
+    std::vector<int> numbers;
+    for (long long tenths = lowest; tenths <= highest; tenths += 10LL * marking.numberedEvery)
+        numbers.push_back(static_cast<int>(tenths / 10));
+    return QCoreApplication::translate("Exercise", "ticked from %1 to %2 in divisions of %3, %4")
+        .arg(withUnit(ticks.front().tenths / 10.0, unit), withUnit(ticks.back().tenths / 10.0, unit),
+             withUnit(marking.divisionTenths / 10.0, unit),
+             numberingText(numbers, unit, NumberOrder::BottomUp));
 }
 
-QString thermometerAltText(const ThermometerInputs& in)
+QString thermometerAltText(const ThermometerInputs& in, const TFont& numberFont)
 {
+    const ThermometerGraduation graduation = thermometerGraduation(in);
     const QString unit = in.scale == ThermometerScale::Fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C");
-    QString text = QCoreApplication::translate(
-                       "Exercise",
-                       "A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, "
-                       "numbered every %5 %3")
-                       .arg(in.lowest)
-                       .arg(in.highest)
-                       .arg(unit, degreesText(in.marking.divisionTenths))
-                       .arg(in.marking.numberedEvery);
-    if (in.scale == ThermometerScale::Both)
-        text += QCoreApplication::translate("Exercise", ", a Fahrenheit scale beside it");
+    QString text = QCoreApplication::translate("Exercise", "A liquid-in-glass thermometer with a scale %1")
+                       .arg(thermometerSideText(leftSide(in, graduation), unit));
+    if (in.scale == ThermometerScale::Both) {
+        const ScaleSide fahrenheit = fahrenheitSide(in, graduation, numberLineHeight(TextMeasure(numberFont)));
+        text += QCoreApplication::translate("Exercise", ", and beside it a Fahrenheit scale %1")
+                    .arg(thermometerSideText(fahrenheit, QStringLiteral("°F")));
+    }
     return text + QCoreApplication::translate("Exercise", ", and the top of its liquid column to read.");
 }
 
 QString caliperAltText(const CaliperInputs& in)
 {
-    const QString leastCount = in.divisions == 10
-        ? QCoreApplication::translate("Exercise", "0.1 mm: 10 divisions over 9 mm")
-        : QCoreApplication::translate("Exercise", "0.05 mm: 20 divisions over 19 mm");
+    const QString leastCount = QCoreApplication::translate("Exercise", "%1: %2 divisions over %3")
+                                   .arg(withUnit(1.0 / in.divisions, QStringLiteral("mm")))
+                                   .arg(in.divisions)
+                                   .arg(withUnit(in.divisions - 1, QStringLiteral("mm")));
     return QCoreApplication::translate(
                "Exercise",
                "The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
@@ -191,12 +252,17 @@ QString caliperAltText(const CaliperInputs& in)
         .arg(leastCount);
 }
 
+// The beams as the picture graduates them, each numbered from 0 at its left.
 QString balanceAltText()
 {
+    const QString g = QStringLiteral("g");
     return QCoreApplication::translate(
-        "Exercise",
-        "A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to "
-        "100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.");
+               "Exercise",
+               "A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 "
+               "in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of "
+               "%6 with a tick every %7; a rider on each.")
+        .arg(withUnit(500, g), withUnit(100, g), withUnit(100, g), withUnit(10, g), withUnit(10, g), withUnit(1, g),
+             withUnit(0.1, g));
 }
 
 } // namespace
@@ -352,13 +418,14 @@ QString questionText(const Exercise& exercise)
 QString altText(const Exercise& exercise)
 {
     struct Visitor {
-        QString operator()(const RulerInputs& in) const { return rulerAltText(in); }
+        QString operator()(const RulerInputs& in) const { return rulerAltText(in, exercise.trueScale); }
         QString operator()(const CylinderInputs& in) const { return cylinderAltText(in); }
         QString operator()(const BalanceInputs&) const { return balanceAltText(); }
-        QString operator()(const ThermometerInputs& in) const { return thermometerAltText(in); }
+        QString operator()(const ThermometerInputs& in) const { return thermometerAltText(in, exercise.numberFont); }
         QString operator()(const CaliperInputs& in) const { return caliperAltText(in); }
+        const Exercise& exercise;
     };
-    return std::visit(Visitor{}, exercise.inputs);
+    return std::visit(Visitor{exercise}, exercise.inputs);
 }
 
 RandomSource seededRandom(std::uint32_t seed)

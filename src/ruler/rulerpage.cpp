@@ -115,6 +115,8 @@ void RulerPage::fitCaptions()
     fitToWidestValue(ui->rmajlb, tr(majorStartCaption), ui->rmajsb->minimum(), inchMinors);
     fitToWidestValue(ui->rstartlb, tr(gridValueCaption), ui->rstartsb);
     fitToText({ui->Label11, ui->Label3, ui->mrb, ui->irb, ui->Smarkcb});
+    moveClearOfInk(ui->mrb, ui->copyrbt);
+    moveClearOfInk(ui->irb, ui->copyrbt);
 }
 
 void RulerPage::redraw()

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -171,18 +172,24 @@ void drawNumber(TCanvas& canvas, const TextMeasure& fsize, int tickX, int tickLe
     canvas.TextOut(tickX + tickInset - extent.width() / 2, tickLength + margin - 2 - extent.height(), text);
 }
 
+// The number tick k writes: a major tick carries one only where it is longer
+// than the longest minor ticks.
+std::optional<int> tickNumber(const RulerInputs& in, int k)
+{
+    if (tickLength(in, k) <= 40)
+        return std::nullopt;
+    return static_cast<int>(rulerNumbering(in).valueAt({k - 1, 1}).numerator);
+}
+
 void drawTicks(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize)
 {
     const Graduation ticks = rulerTicks(in);
-    int counter = 0;
     for (int k = 1; k <= in.grids + 1; ++k) {
         const int length = tickLength(in, k);
         const int x = ticks.offset(k - 1) + margin + tickInset;
         canvas.VerticalLineAt(tickColumnAt(ticks, k - 1, canvas.Scale()), margin, length + margin);
-        if (length > 40) {
-            drawNumber(canvas, fsize, x, length, in.startValue + counter);
-            counter += numberIncrement(in.incrementIndex);
-        }
+        if (const std::optional<int> number = tickNumber(in, k))
+            drawNumber(canvas, fsize, x, length, *number);
     }
 }
 
@@ -204,6 +211,15 @@ AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale)
     if (rule == ReadingRule::NearestMark && !in.metric)
         key.denominator = in.minorGrids / std::gcd(numbers.increment, in.minorGrids);
     return key;
+}
+
+std::vector<int> rulerNumbers(const RulerInputs& in)
+{
+    std::vector<int> numbers;
+    for (int k = 1; k <= in.grids + 1; ++k)
+        if (const std::optional<int> number = tickNumber(in, k))
+            numbers.push_back(*number);
+    return numbers;
 }
 
 QString rulerUnit(const RulerInputs& in, bool trueScale)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Everything one ruler picture depends on, as the page's controls hold it.
 struct RulerInputs {
     int length = 550;         // R: body length in pixels
@@ -37,6 +39,9 @@ void drawRuler(const RulerInputs& in, TCanvas& canvas, const TextMeasure& fsize,
 // scale (`trueScale`); "No marker shown" when there is no marker. On an inch
 // ruler NearestMark gives the nearest mark as a whole number and a fraction.
 AnswerKey rulerKey(const RulerInputs& in, ReadingRule rule, bool trueScale = true);
+
+// The numbers the picture writes, from left to right.
+std::vector<int> rulerNumbers(const RulerInputs& in);
 
 // The unit the numbers count on a ruler printed true to scale: "cm" for one
 // number a centimetre, "mm" for ten, "in" for one an inch; none for any other

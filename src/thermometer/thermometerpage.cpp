@@ -10,6 +10,7 @@
 #include "controls/timage.h"
 
 #include <QComboBox>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -22,9 +23,10 @@ constexpr char highestCaption[] = QT_TRANSLATE_NOOP("ThermometerPage", "Highest 
 constexpr int highestMarkTop = 150;
 constexpr int narrowestSpan = 20;
 
+// A choice in the locale's decimals.
 QString choiceText(int value, bool tenths)
 {
-    return tenths ? QString::number(value / 10.0) : QString::number(value);
+    return tenths ? QLocale().toString(value / 10.0) : QString::number(value);
 }
 } // namespace
 
@@ -147,10 +149,9 @@ void ThermometerPage::offerDivisions()
 
 void ThermometerPage::offerNumberings()
 {
-    const int lineHeight = m_fsize.measure(QStringLiteral("0")).height();
     offerChoices(ui->numcb,
                  fittingNumberings(ui->heightsb->value(), ui->highsb->value() - ui->lowsb->value(),
-                                   ui->divcb->currentData().toInt(), lineHeight),
+                                   ui->divcb->currentData().toInt(), numberLineHeight(m_fsize)),
                  false);
 }
 

@@ -47,11 +47,6 @@ QString numberText(long long tenths)
     return degrees < 0 ? QChar(0x2212) + QString::number(-degrees) : QString::number(degrees);
 }
 
-int lineHeight(const TextMeasure& fsize)
-{
-    return fsize.measure(QStringLiteral("0")).height();
-}
-
 // The figures of a number font are all of one width: the widest number is the
 // lowest or the highest, whichever has more figures or a minus sign.
 int widestNumber(const ScaleSide& side, const TextMeasure& fsize)
@@ -277,7 +272,7 @@ void drawSide(TCanvas& canvas, const TextMeasure& fsize, const ThermometerLayout
     canvas.Lines(lines);
     // Every text of the font is one line high: only a number that ends at
     // the edge, on the left, is measured.
-    const int numberHeight = lineHeight(fsize);
+    const int numberHeight = numberLineHeight(fsize);
     for (const ScaleTick& tick : ticks) {
         if (tick.kind != TickKind::Major)
             continue;
@@ -307,7 +302,7 @@ void drawPicture(const ThermometerInputs& in, TCanvas& canvas, const TextMeasure
     }
     drawSide(canvas, fsize, layout, leftSide(in, graduation), -1);
     if (in.scale == ThermometerScale::Both)
-        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, lineHeight(fsize)), +1);
+        drawSide(canvas, fsize, layout, fahrenheitSide(in, graduation, numberLineHeight(fsize)), +1);
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clWhite;
     canvas.Brush.Style = bsSolid;
@@ -360,6 +355,11 @@ ThermometerGraduation thermometerGraduation(const ThermometerInputs& in)
     return {in.height, in.lowest, in.highest};
 }
 
+int numberLineHeight(const TextMeasure& fsize)
+{
+    return fsize.measure(QStringLiteral("0")).height();
+}
+
 ScaleSide leftSide(const ThermometerInputs& in, const ThermometerGraduation& graduation)
 {
     return ScaleSide::own(graduation, in.marking);
@@ -403,7 +403,7 @@ int highestMarkLimit(int lowest, int height)
 ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasure& fsize)
 {
     const ThermometerGraduation graduation = thermometerGraduation(in);
-    const int numberHeight = lineHeight(fsize);
+    const int numberHeight = numberLineHeight(fsize);
     ThermometerLayout layout;
     layout.stemLeft = margin + widestNumber(leftSide(in, graduation), fsize) + numberGap + majorLength - 5;
     layout.highestRow = margin + std::max(highestMarkRoom, numberHeight / 2 + 1);

@@ -50,6 +50,9 @@ struct ThermometerLayout {
 // The numbers are measured by `fsize`, which carries the number font.
 ThermometerLayout thermometerLayout(const ThermometerInputs& in, const TextMeasure& fsize);
 
+// The height of a number in `fsize`, which spaces the Fahrenheit side's numbers.
+int numberLineHeight(const TextMeasure& fsize);
+
 // The graduated sides of the picture: the left one, and with Both the
 // Fahrenheit one on the right (numbered as finely as `lineHeight` allows).
 ThermometerGraduation thermometerGraduation(const ThermometerInputs& in);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFuture>
+#include <QLocale>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -109,7 +110,9 @@ QString calibrationBarLabel(Paper paper)
 
 QString printedLengthText(double mm, bool metric)
 {
-    return metric ? QStringLiteral("%1 cm").arg(mm / 10, 0, 'f', 1) : QStringLiteral("%1 in").arg(mm / 25.4, 0, 'f', 2);
+    const QLocale locale;
+    return metric ? QStringLiteral("%1 cm").arg(locale.toString(mm / 10, 'f', 1))
+                  : QStringLiteral("%1 in").arg(locale.toString(mm / 25.4, 'f', 2));
 }
 
 QString worksheetProblem(const WorksheetSettings& settings)

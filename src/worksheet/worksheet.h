@@ -24,8 +24,8 @@ double textWidthMm(Paper paper);
 // scaling shows at a glance: 10 cm on A4, 4 inches on Letter, and its label.
 double calibrationBarMm(Paper paper);
 QString calibrationBarLabel(Paper paper);
-// A ruler's printed length for people: "21.1 cm" for a metric ruler, "8.31 in"
-// for an inch ruler.
+// A ruler's printed length for people, in the locale's decimals: "21.1 cm"
+// for a metric ruler, "8.31 in" for an inch ruler.
 QString printedLengthText(double mm, bool metric);
 
 // Why the set cannot be laid out: a ruler wider at true scale than the page,

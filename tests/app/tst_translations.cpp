@@ -3,6 +3,8 @@
 #include "app/translations.h"
 #include "app/tscalec.h"
 #include "app/worksheetdialog.h"
+#include "about/taboutboxp.h"
+#include "balance/balancepage.h"
 #include "caliper/caliperpage.h"
 #include "thermometer/thermometerpage.h"
 #include "worksheet/quizfile.h"
@@ -14,6 +16,13 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -166,6 +175,9 @@ private slots:
     void everyMenuKeepsDistinctLetters();
     void pagesKeepLettersOfTheBar();
     void quizDialogKeepsDistinctLetters();
+    void aboutTextFitsItsPlace();
+    void captionsKeepClearOfTheirNeighbours();
+    void pagesWriteTheLocalesDecimals();
 };
 
 void TestTranslations::initTestCase()
@@ -448,6 +460,244 @@ void TestTranslations::quizDialogKeepsDistinctLetters()
     found.removeAll(QKeySequence());
     QVERIFY(found.size() >= 12);
     QCOMPARE(QSet<QKeySequence>(found.cbegin(), found.cend()).size(), found.size());
+}
+
+// The About window's description, which names every instrument, keeps to
+// the lines its place holds as the window shows it.
+void TestTranslations::aboutTextFitsItsPlace()
+{
+    Taboutboxp about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto* description = about.findChild<QLabel*>(QStringLiteral("Label9"));
+    QVERIFY(description);
+    QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+             qPrintable(QStringLiteral("%1 rows needed, %2 given")
+                            .arg(description->heightForWidth(description->width()))
+                            .arg(description->height())));
+}
+
+namespace {
+
+// The pixels of `image` painted at least half opaque, in runs along each
+// row: the faint edge of a smoothed glyph marks nothing.
+QRegion paintedIn(const QImage& image)
+{
+    QRegion painted;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int start = x;
+            while (x < image.width() && qAlpha(image.pixel(x, y)) >= 128)
+                ++x;
+            if (x > start)
+                painted += QRect(start, y, x - start, 1);
+        }
+    }
+    return painted;
+}
+
+// The pixels a control paints itself, its children and the background
+// behind it left out, in its own coordinates.
+QRegion paintedBy(QWidget* control)
+{
+    QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return paintedIn(image);
+}
+
+// Where a caption's text is laid out in its control, and the room it has
+// there: a text wider than its room is cut off.
+struct Caption {
+    QRect laidOut;
+    QRect room;
+};
+
+Caption labelCaption(const QLabel* label)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+        | (label->wordWrap() ? int(Qt::TextWordWrap) : 0) | (label->buddy() ? int(Qt::TextShowMnemonic) : 0);
+    return {label->fontMetrics().boundingRect(room, flags, label->text()), room};
+}
+
+// A check box's or radio button's text beside its indicator, a push button's
+// centred on its face, in the rectangles its style gives them.
+Caption buttonCaption(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const int flags = Qt::TextShowMnemonic
+        | (contents == QStyle::SE_PushButtonContents ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
+    return {button->fontMetrics().boundingRect(room, flags, button->text()), room};
+}
+
+// The caption of a label or a button; nothing for any other control or for
+// one without text.
+std::optional<Caption> captionOf(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label && !label->text().isEmpty())
+        return labelCaption(label);
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (button && !button->text().isEmpty())
+        return buttonCaption(button);
+    return std::nullopt;
+}
+
+struct Shown {
+    QWidget* control;
+    QRegion painted; // on the page
+};
+
+// The controls a page shows, each with the pixels it paints.
+QList<Shown> shownControls(QWidget* page)
+{
+    QList<Shown> controls;
+    for (QWidget* control : page->findChildren<QWidget*>())
+        if (control->isVisibleTo(page) && !control->isWindow())
+            controls.append({control, paintedBy(control).translated(control->mapTo(page, QPoint(0, 0)))});
+    return controls;
+}
+
+// The middle row of each line of a caption, in its control's coordinates.
+QList<int> lineMiddles(const QWidget* control, const Caption& caption)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    QList<int> middles;
+    for (int top = caption.laidOut.top(); top + metrics.height() <= caption.laidOut.bottom() + 1;
+         top += metrics.lineSpacing())
+        middles.append(top + metrics.height() / 2);
+    return middles;
+}
+
+// Whether `other` paints on any of the rows, on the page.
+bool paintsOnRows(const Shown& other, const QList<int>& rows, int pageWidth)
+{
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&](int row) { return other.painted.intersects(QRect(0, row, pageWidth, 1)); });
+}
+
+bool related(const QWidget* a, const QWidget* b)
+{
+    return a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+} // namespace
+
+namespace {
+
+// What is wrong with the captions `page` shows as it stands: a caption laid
+// out wider than its room, or painting where a control beside it paints.
+QStringList captionFaults(QWidget* page)
+{
+    QStringList faults;
+    const QList<Shown> controls = shownControls(page);
+    for (const Shown& shown : controls) {
+        const std::optional<Caption> caption = captionOf(shown.control);
+        if (!caption)
+            continue;
+        const QString name
+            = QStringLiteral("%1 \"%2\"").arg(shown.control->objectName(), shown.control->property("text").toString());
+        if (caption->laidOut.left() < caption->room.left() || caption->laidOut.right() > caption->room.right())
+            faults.append(QStringLiteral("%1 needs %2 pixels across, has %3")
+                              .arg(name)
+                              .arg(caption->laidOut.width())
+                              .arg(caption->room.width()));
+        // The languages change a caption's width, not its rows: it is
+        // checked against the controls beside it on its lines.
+        QList<int> rows = lineMiddles(shown.control, *caption);
+        const int top = shown.control->mapTo(page, QPoint(0, 0)).y();
+        for (int& row : rows)
+            row += top;
+        for (const Shown& other : controls)
+            if (other.control != shown.control && !related(shown.control, other.control)
+                && paintsOnRows(other, rows, page->width()) && shown.painted.intersects(other.painted))
+                faults.append(QStringLiteral("%1 runs into %2").arg(name, other.control->objectName()));
+    }
+    return faults;
+}
+
+// The language's own locale, as the program takes it from the environment,
+// for as long as this lives; the test's own is put back after.
+struct LanguagesLocale {
+    QLocale before;
+    LanguagesLocale() { QLocale::setDefault(QLocale(languageUnderTest().locale)); }
+    ~LanguagesLocale() { QLocale::setDefault(before); }
+};
+
+void setEveryBar(QWidget* page, bool highest)
+{
+    for (QScrollBar* bar : page->findChildren<QScrollBar*>())
+        bar->setValue(highest ? bar->maximum() : bar->minimum());
+}
+
+} // namespace
+
+// On every page, in every language, each caption is laid out whole inside
+// its control, and no pixel it paints falls where a control beside it
+// paints: as the page starts, and with its bars at their ends, where the
+// captions show their longest and shortest values.
+void TestTranslations::captionsKeepClearOfTheirNeighbours()
+{
+    const LanguagesLocale locale;
+    TScalec window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    for (int index = 0; index < window.TabbedNotebook1->count(); ++index) {
+        window.TabbedNotebook1->setCurrentIndex(index);
+        QWidget* page = window.TabbedNotebook1->widget(index);
+        faults += captionFaults(page);
+        setEveryBar(page, true);
+        faults += captionFaults(page);
+        setEveryBar(page, false);
+        faults += captionFaults(page);
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Under the language's own locale the pages' readouts and lists write their
+// decimals as the status bar does: a comma in German, French and Spanish.
+void TestTranslations::pagesWriteTheLocalesDecimals()
+{
+    const LanguagesLocale locale;
+    TScalec window;
+    const QString point = isEnglish(languageUnderTest()) ? QStringLiteral(".") : QStringLiteral(",");
+
+    QCOMPARE(window.balancePage->findChild<QLabel*>(QStringLiteral("totaltblb"))->text(),
+             QCoreApplication::translate("BalancePage", "Total is ") + QStringLiteral("50") + point + QStringLiteral("00 g"));
+    auto* bottom = window.balancePage->findChild<QScrollBar*>(QStringLiteral("smsb"));
+    bottom->setValue(345);
+    QCOMPARE(window.balancePage->findChild<QLabel*>(QStringLiteral("smlb"))->text(),
+             QStringLiteral("3") + point + QStringLiteral("45 g"));
+    window.TabbedNotebook1->setCurrentIndex(int(Instrument::Balance));
+    QVERIFY2(window.readinglb->text().contains(QStringLiteral(" 53") + point),
+             qPrintable(window.readinglb->text()));
+
+    // A short span over the longest scale offers the finest divisions.
+    ThermometerPage* thermometer = window.thermometerPage;
+    thermometer->findChild<QScrollBar*>(QStringLiteral("heightsb"))->setValue(330);
+    thermometer->findChild<QScrollBar*>(QStringLiteral("lowsb"))->setValue(0);
+    thermometer->findChild<QScrollBar*>(QStringLiteral("highsb"))->setValue(20);
+    auto* divisions = thermometer->findChild<QComboBox*>(QStringLiteral("divcb"));
+    QCOMPARE(divisions->itemText(0), QStringLiteral("0") + point + QStringLiteral("2"));
+    QCOMPARE(divisions->itemText(1), QStringLiteral("0") + point + QStringLiteral("5"));
+
+    const QComboBox* leastCounts = window.caliperPage->lccb();
+    QVERIFY2(leastCounts->itemText(0).startsWith(QStringLiteral("0") + point + QStringLiteral("1 mm (10 ")),
+             qPrintable(leastCounts->itemText(0)));
+    QVERIFY2(leastCounts->itemText(1).startsWith(QStringLiteral("0") + point + QStringLiteral("05 mm (20 ")),
+             qPrintable(leastCounts->itemText(1)));
 }
 
 QTEST_MAIN(TestTranslations)

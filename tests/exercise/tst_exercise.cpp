@@ -116,7 +116,10 @@ private slots:
     void printedSize_data();
     void printedSize();
     void altTextKeepsTheReading();
-    void thermometerAltText();
+    void altTextSaysWhatThePictureShows_data();
+    void altTextSaysWhatThePictureShows();
+    void altTextWritesTheLocalesNumbers_data();
+    void altTextWritesTheLocalesNumbers();
     void caliperBaseIsThePagesCopy();
     void questionText_data();
     void questionText();
@@ -308,21 +311,160 @@ void TestExercise::altTextKeepsTheReading()
     }
 }
 
-// The thermometer's description names its scale, not where its liquid stands.
-void TestExercise::thermometerAltText()
+namespace {
+
+Exercise exerciseOf(Instrument instrument, InstrumentInputs inputs, bool trueScale = true)
 {
-    Exercise exercise = startupExercise(Instrument::Thermometer);
-    QCOMPARE(altText(exercise),
-             QStringLiteral("A liquid-in-glass thermometer with a scale from -10 to 110 °C in divisions of 2 °C, "
-                            "numbered every 10 °C, and the top of its liquid column to read."));
-    auto& in = std::get<ThermometerInputs>(exercise.inputs);
-    in.level = 250;
-    in.scale = ThermometerScale::Both;
-    in.marking = {5, 5};
-    QCOMPARE(altText(exercise),
-             QStringLiteral("A liquid-in-glass thermometer with a scale from -10 to 110 °C in divisions of 0.5 °C, "
-                            "numbered every 5 °C, a Fahrenheit scale beside it, and the top of its liquid column "
-                            "to read."));
+    Exercise exercise = startupExercise(instrument);
+    exercise.inputs = inputs;
+    exercise.trueScale = trueScale;
+    return exercise;
+}
+
+ThermometerInputs thermometer(int lowest, int highest, Marking marking, ThermometerScale scale)
+{
+    ThermometerInputs in;
+    in.lowest = lowest;
+    in.highest = highest;
+    in.marking = marking;
+    in.scale = scale;
+    return in;
+}
+
+} // namespace
+
+// Each description says what the picture's ink shows at that setting: how
+// many divisions, where the numbers run from and to and in what unit, as the
+// renderer draws them.
+void TestExercise::altTextSaysWhatThePictureShows_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ruler, start-up: millimetres at true scale")
+        << startupExercise(Instrument::Ruler)
+        << QStringLiteral("A metric ruler with 100 divisions and a major tick every 10 divisions, numbered from 0 mm "
+                          "at the left to 100 mm at the right in steps of 10 mm, and a marker at the point to read.");
+    QTest::newRow("ruler, first major tick 5, by 5 from 20, not true to scale")
+        << exerciseOf(Instrument::Ruler,
+                      RulerInputs{.grids = 100, .minorGrids = 10, .firstMajor = 5, .startValue = 20, .incrementIndex = 1},
+                      false)
+        << QStringLiteral("A metric ruler with 100 divisions and a major tick every 10 divisions, numbered from 20 at "
+                          "the left to 65 at the right in steps of 5, and a marker at the point to read.");
+    QTest::newRow("inch ruler, sixteenths")
+        << exerciseOf(Instrument::Ruler,
+                      RulerInputs{.grids = 48, .minorGrids = 16, .incrementIndex = 0, .metric = false})
+        << QStringLiteral("An inch ruler with 48 divisions and a major tick every 16 divisions, numbered from 0 in at "
+                          "the left to 3 in at the right in steps of 1 in, and a marker at the point to read.");
+    QTest::newRow("ruler too short for a major tick")
+        << exerciseOf(Instrument::Ruler, RulerInputs{.grids = 2, .minorGrids = 10, .firstMajor = 5})
+        << QStringLiteral("A metric ruler with 2 divisions and a major tick every 10 divisions, without numbers, and "
+                          "a marker at the point to read.");
+
+    QTest::newRow("cylinder, start-up: 40 at the top down to 30")
+        << startupExercise(Instrument::Cylinder)
+        << QStringLiteral("A graduated cylinder holding a liquid, with 10 divisions and a major tick every 10 "
+                          "divisions, numbered from 40 mL at the top to 30 mL at the bottom in steps of 10 mL, and "
+                          "the liquid's curved surface to read.");
+    // Numbered from the bottom: tick 1 is the lowest, and the numbers rise up the cylinder.
+    QTest::newRow("cylinder numbered from the bottom")
+        << exerciseOf(Instrument::Cylinder, CylinderInputs{.G = 20, .m = 5, .V = 10, .incIndex = 1, .O = 140, .D = -1})
+        << QStringLiteral("A graduated cylinder holding a liquid, with 20 divisions and a major tick every 5 "
+                          "divisions, numbered from 30 mL at the top to 10 mL at the bottom in steps of 5 mL, and "
+                          "the liquid's curved surface to read.");
+    QTest::newRow("burette: 40 at the top up to 50")
+        << exerciseOf(Instrument::Cylinder, CylinderInputs{.B = 1})
+        << QStringLiteral("A burette holding a liquid, with 10 divisions and a major tick every 10 divisions, "
+                          "numbered from 40 mL at the top to 50 mL at the bottom in steps of 10 mL, and the liquid's "
+                          "curved surface to read.");
+    // The picture writes the numbers without their signs.
+    QTest::newRow("cylinder numbered through zero")
+        << exerciseOf(Instrument::Cylinder, CylinderInputs{.G = 40, .m = 10, .V = 20})
+        << QStringLiteral("A graduated cylinder holding a liquid, with 40 divisions and a major tick every 10 "
+                          "divisions, numbered 20, 10, 0, 10, 20 mL from the top down, and the liquid's curved "
+                          "surface to read.");
+    // Major ticks no longer than the middle ones carry no number.
+    QTest::newRow("cylinder too narrow for numbers")
+        << exerciseOf(Instrument::Cylinder, CylinderInputs{.W = 40})
+        << QStringLiteral("A graduated cylinder holding a liquid, with 10 divisions and a major tick every 10 "
+                          "divisions, without numbers, and the liquid's curved surface to read.");
+
+    const QString balance = QStringLiteral(
+        "A triple beam balance with three beams, each numbered from 0 at the left: the top one to 500 g in steps of "
+        "100 g, the middle one to 100 g in steps of 10 g, and the bottom one to 10 g in steps of 1 g with a tick "
+        "every 0.1 g; a rider on each.");
+    QTest::newRow("balance, start-up") << startupExercise(Instrument::Balance) << balance;
+    QTest::newRow("balance, riders elsewhere")
+        << exerciseOf(Instrument::Balance, BalanceInputs{true, {60, 70, 345}}) << balance;
+
+    QTest::newRow("thermometer, start-up")
+        << startupExercise(Instrument::Thermometer)
+        << QStringLiteral("A liquid-in-glass thermometer with a scale ticked from -10 °C to 110 °C in divisions of "
+                          "2 °C, numbered from -10 °C at the bottom to 110 °C at the top in steps of 10 °C, and the "
+                          "top of its liquid column to read.");
+    // Ticks stand on whole divisions and numbers on whole numberings inside the marks.
+    QTest::newRow("thermometer, marks off the divisions")
+        << exerciseOf(Instrument::Thermometer, thermometer(-9, 43, {20, 20}, ThermometerScale::Celsius))
+        << QStringLiteral("A liquid-in-glass thermometer with a scale ticked from -8 °C to 42 °C in divisions of "
+                          "2 °C, numbered from 0 °C at the bottom to 40 °C at the top in steps of 20 °C, and the top "
+                          "of its liquid column to read.");
+    QTest::newRow("thermometer, Fahrenheit in half degrees")
+        << exerciseOf(Instrument::Thermometer, thermometer(30, 60, {5, 5}, ThermometerScale::Fahrenheit))
+        << QStringLiteral("A liquid-in-glass thermometer with a scale ticked from 30 °F to 60 °F in divisions of "
+                          "0.5 °F, numbered from 30 °F at the bottom to 60 °F at the top in steps of 5 °F, and the "
+                          "top of its liquid column to read.");
+    QTest::newRow("thermometer, both scales")
+        << exerciseOf(Instrument::Thermometer, thermometer(-10, 110, {20, 10}, ThermometerScale::Both))
+        << QStringLiteral("A liquid-in-glass thermometer with a scale ticked from -10 °C to 110 °C in divisions of "
+                          "2 °C, numbered from -10 °C at the bottom to 110 °C at the top in steps of 10 °C, and "
+                          "beside it a Fahrenheit scale ticked from 15 °F to 230 °F in divisions of 5 °F, numbered "
+                          "from 20 °F at the bottom to 220 °F at the top in steps of 20 °F, and the top of its liquid "
+                          "column to read.");
+
+    QTest::newRow("caliper, tenths")
+        << startupExercise(Instrument::Caliper)
+        << QStringLiteral("The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of 0.1 mm: "
+                          "10 divisions over 9 mm.");
+    QTest::newRow("caliper, twentieths")
+        << exerciseOf(Instrument::Caliper, CaliperInputs{.divisions = 20, .zeroError = 4})
+        << QStringLiteral("The scales of a vernier caliper, magnified: a main scale in millimetres numbered in "
+                          "centimetres, and below it a vernier scale numbered 0 to 10 with a least count of 0.05 mm: "
+                          "20 divisions over 19 mm.");
+}
+
+void TestExercise::altTextSaysWhatThePictureShows()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, text);
+    // In full: a long text compared by QCOMPARE is cut short in its message.
+    const QString actual = altText(exercise);
+    QVERIFY2(actual == text, qPrintable(QStringLiteral("\n   Actual: %1\n Expected: %2").arg(actual, text)));
+}
+
+// Numbers inside the sentences take the locale's decimal separator.
+void TestExercise::altTextWritesTheLocalesNumbers_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("balance") << startupExercise(Instrument::Balance) << QStringLiteral("a tick every 0,1 g");
+    QTest::newRow("thermometer")
+        << exerciseOf(Instrument::Thermometer, thermometer(30, 60, {5, 5}, ThermometerScale::Celsius))
+        << QStringLiteral("in divisions of 0,5 °C");
+    QTest::newRow("caliper") << exerciseOf(Instrument::Caliper, CaliperInputs{.divisions = 20})
+                             << QStringLiteral("a least count of 0,05 mm");
+}
+
+void TestExercise::altTextWritesTheLocalesNumbers()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, number);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = altText(exercise);
+    QLocale::setDefault(before);
+    QVERIFY2(text.contains(number), qPrintable(text));
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))), qPrintable(text));
 }
 
 void TestExercise::questionText_data()

@@ -70,14 +70,6 @@
         <translation>Ablesegenauigkeit: </translation>
     </message>
     <message>
-        <source>0.1 mm (10 divisions over 9 mm)</source>
-        <translation>0.1 mm (10 Teilstriche auf 9 mm)</translation>
-    </message>
-    <message>
-        <source>0.05 mm (20 divisions over 19 mm)</source>
-        <translation>0.05 mm (20 Teilstriche auf 19 mm)</translation>
-    </message>
-    <message>
         <source>Pixels per mm: 20</source>
         <translation>Pixel pro mm: 20</translation>
     </message>
@@ -128,6 +120,10 @@
     <message>
         <source>Picture Down</source>
         <translation>Bild senkrecht</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 divisions over %3 mm)</source>
+        <translation>%1 mm (%2 Teilstriche auf %3 mm)</translation>
     </message>
 </context>
 <context>
@@ -451,10 +447,6 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
         <translation>Ein Lineal in Zoll</translation>
     </message>
     <message>
-        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>%1 mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und einer Markierung an der abzulesenden Stelle.</translation>
-    </message>
-    <message>
         <source>graduated cylinder</source>
         <translation>Ein Messzylinder</translation>
     </message>
@@ -463,36 +455,12 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
         <translation>Eine Bürette</translation>
     </message>
     <message>
-        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
-        <translation>%1 mit einer Flüssigkeit, mit %2 Teilstrichen, einem langen Strich alle %3 Teilstriche, nummeriert ab %4 in Schritten von %5, und dem Meniskus der Flüssigkeit zum Ablesen.</translation>
-    </message>
-    <message>
-        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
-        <translation>Ein Flüssigkeitsthermometer mit einer Skala von %1 bis %2 %3 in Teilstrichen von %4 %3, alle %5 %3 nummeriert</translation>
-    </message>
-    <message>
-        <source>, a Fahrenheit scale beside it</source>
-        <translation>, einer Fahrenheit-Skala daneben</translation>
-    </message>
-    <message>
         <source>, and the top of its liquid column to read.</source>
         <translation>, und dem oberen Ende der Flüssigkeitssäule zum Ablesen.</translation>
     </message>
     <message>
-        <source>0.1 mm: 10 divisions over 9 mm</source>
-        <translation>0.1 mm: 10 Teilstriche auf 9 mm</translation>
-    </message>
-    <message>
-        <source>0.05 mm: 20 divisions over 19 mm</source>
-        <translation>0.05 mm: 20 Teilstriche auf 19 mm</translation>
-    </message>
-    <message>
         <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
         <translation>Die Skalen eines Messschiebers, vergrößert: eine Hauptskala in Millimetern, in Zentimetern nummeriert, und darunter ein Nonius, von 0 bis 10 nummeriert, mit einer Ablesegenauigkeit von %1.</translation>
-    </message>
-    <message>
-        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
-        <translation>Eine Dreibalkenwaage: ein Balken von 0 bis 500 g in Schritten von 100 g geteilt, einer von 0 bis 100 g in Schritten von 10 g und einer von 0 bis 10 g in Schritten von 0.01 g, mit einem Laufgewicht auf jedem.</translation>
     </message>
     <message>
         <source>Ruler</source>
@@ -549,6 +517,66 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
     <message>
         <source> Give your answer in %1.</source>
         <translation> Gib die Antwort in %1 an.</translation>
+    </message>
+    <message>
+        <source>without numbers</source>
+        <translation>ohne Zahlen</translation>
+    </message>
+    <message>
+        <source>with one number, %1</source>
+        <translation>mit einer einzigen Zahl, %1</translation>
+    </message>
+    <message>
+        <source>numbered %1 from left to right</source>
+        <translation>von links nach rechts mit %1 nummeriert</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the top down</source>
+        <translation>von oben nach unten mit %1 nummeriert</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the bottom up</source>
+        <translation>von unten nach oben mit %1 nummeriert</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the left to %2 at the right in steps of %3</source>
+        <translation>nummeriert von %1 links bis %2 rechts in Schritten von %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the top to %2 at the bottom in steps of %3</source>
+        <translation>nummeriert von %1 oben bis %2 unten in Schritten von %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the bottom to %2 at the top in steps of %3</source>
+        <translation>nummeriert von %1 unten bis %2 oben in Schritten von %3</translation>
+    </message>
+    <message>
+        <source>%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point to read.</source>
+        <translation>%1 mit %2 Teilstrichen und einem langen Strich alle %3 Teilstriche, %4, und einer Markierung an der abzulesenden Stelle.</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, %4, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 mit einer Flüssigkeit, mit %2 Teilstrichen und einem langen Strich alle %3 Teilstriche, %4, und dem Meniskus der Flüssigkeit zum Ablesen.</translation>
+    </message>
+    <message>
+        <source>ticked from %1 to %2 in divisions of %3, %4</source>
+        <translation>mit Teilstrichen von %1 bis %2 in Schritten von %3, %4</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale %1</source>
+        <translation>Ein Flüssigkeitsthermometer mit einer Skala %1</translation>
+    </message>
+    <message>
+        <source>, and beside it a Fahrenheit scale %1</source>
+        <translation>, daneben eine Fahrenheit-Skala %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 divisions over %3</source>
+        <translation>%1: %2 Teilstriche auf %3</translation>
+    </message>
+    <message>
+        <source>A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of %6 with a tick every %7; a rider on each.</source>
+        <translation>Eine Dreibalkenwaage mit drei Balken, jeder von 0 links an nummeriert: der obere bis %1 in Schritten von %2, der mittlere bis %3 in Schritten von %4 und der untere bis %5 in Schritten von %6 mit einem Teilstrich alle %7; auf jedem ein Laufgewicht.</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1044,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril zeichnet ein Lineal, einen Messzylinder oder eine Bürette und eine Dreibalkenwaage für Arbeitsblätter und Tests. Gestalten Sie jedes Bild mit seinen Einstellungen, kopieren Sie es dann ganz oder einen mit der Maus aufgezogenen Ausschnitt und fügen Sie es in Ihr Dokument ein.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Präsentiert von:</translation>
     </message>
@@ -1038,6 +1062,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Pondaril logo</source>
         <translation>Pondaril-Logo</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril zeichnet Lineal, Messzylinder oder Bürette, Dreibalkenwaage, Thermometer und Messschieber für Arbeitsblätter und Tests. Stellen Sie jedes Bild ein, kopieren Sie es ganz oder einen mit der Maus aufgezogenen Ausschnitt und fügen Sie es in Ihr Dokument ein.</translation>
     </message>
 </context>
 <context>

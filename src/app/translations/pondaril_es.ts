@@ -70,14 +70,6 @@
         <translation>Apreciación: </translation>
     </message>
     <message>
-        <source>0.1 mm (10 divisions over 9 mm)</source>
-        <translation>0.1 mm (10 divisiones en 9 mm)</translation>
-    </message>
-    <message>
-        <source>0.05 mm (20 divisions over 19 mm)</source>
-        <translation>0.05 mm (20 divisiones en 19 mm)</translation>
-    </message>
-    <message>
         <source>Pixels per mm: 20</source>
         <translation>Píxeles por mm: 20</translation>
     </message>
@@ -128,6 +120,10 @@
     <message>
         <source>Picture Down</source>
         <translation>Imagen en vertical</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 divisions over %3 mm)</source>
+        <translation>%1 mm (%2 divisiones en %3 mm)</translation>
     </message>
 </context>
 <context>
@@ -451,10 +447,6 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
         <translation>Una regla en pulgadas</translation>
     </message>
     <message>
-        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>%1 con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y una marca en el punto que se debe leer.</translation>
-    </message>
-    <message>
         <source>graduated cylinder</source>
         <translation>Una probeta graduada</translation>
     </message>
@@ -463,36 +455,12 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
         <translation>Una bureta</translation>
     </message>
     <message>
-        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
-        <translation>%1 con un líquido, con %2 divisiones, una marca larga cada %3 divisiones, numerada desde %4 en pasos de %5, y el menisco del líquido para leer.</translation>
-    </message>
-    <message>
-        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
-        <translation>Un termómetro de líquido con una escala de %1 a %2 %3 en divisiones de %4 %3, numerada cada %5 %3</translation>
-    </message>
-    <message>
-        <source>, a Fahrenheit scale beside it</source>
-        <translation>, una escala Fahrenheit al lado</translation>
-    </message>
-    <message>
         <source>, and the top of its liquid column to read.</source>
         <translation>, y el extremo superior de su columna de líquido para leer.</translation>
     </message>
     <message>
-        <source>0.1 mm: 10 divisions over 9 mm</source>
-        <translation>0.1 mm: 10 divisiones en 9 mm</translation>
-    </message>
-    <message>
-        <source>0.05 mm: 20 divisions over 19 mm</source>
-        <translation>0.05 mm: 20 divisiones en 19 mm</translation>
-    </message>
-    <message>
         <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
         <translation>Las escalas de un calibre, ampliadas: una escala principal en milímetros numerada en centímetros y, debajo, un nonio numerado de 0 a 10 con una apreciación de %1.</translation>
-    </message>
-    <message>
-        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
-        <translation>Una balanza de triple brazo: un brazo graduado de 0 a 500 g en pasos de 100 g, otro de 0 a 100 g en pasos de 10 g y otro de 0 a 10 g en pasos de 0.01 g, con un jinetillo en cada uno.</translation>
     </message>
     <message>
         <source>Ruler</source>
@@ -549,6 +517,66 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
     <message>
         <source> Give your answer in %1.</source>
         <translation> Da tu respuesta en %1.</translation>
+    </message>
+    <message>
+        <source>without numbers</source>
+        <translation>sin números</translation>
+    </message>
+    <message>
+        <source>with one number, %1</source>
+        <translation>con un solo número, %1</translation>
+    </message>
+    <message>
+        <source>numbered %1 from left to right</source>
+        <translation>numerada %1 de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the top down</source>
+        <translation>numerada %1 de arriba abajo</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the bottom up</source>
+        <translation>numerada %1 de abajo arriba</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the left to %2 at the right in steps of %3</source>
+        <translation>numerada de %1 a la izquierda a %2 a la derecha en pasos de %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the top to %2 at the bottom in steps of %3</source>
+        <translation>numerada de %1 arriba a %2 abajo en pasos de %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the bottom to %2 at the top in steps of %3</source>
+        <translation>numerada de %1 abajo a %2 arriba en pasos de %3</translation>
+    </message>
+    <message>
+        <source>%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point to read.</source>
+        <translation>%1 con %2 divisiones y una marca larga cada %3 divisiones, %4, y una marca en el punto que se debe leer.</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, %4, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 con un líquido, con %2 divisiones y una marca larga cada %3 divisiones, %4, y el menisco del líquido para leer.</translation>
+    </message>
+    <message>
+        <source>ticked from %1 to %2 in divisions of %3, %4</source>
+        <translation>graduada de %1 a %2 en divisiones de %3, %4</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale %1</source>
+        <translation>Un termómetro de líquido con una escala %1</translation>
+    </message>
+    <message>
+        <source>, and beside it a Fahrenheit scale %1</source>
+        <translation>, y al lado una escala Fahrenheit %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 divisions over %3</source>
+        <translation>%1: %2 divisiones en %3</translation>
+    </message>
+    <message>
+        <source>A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of %6 with a tick every %7; a rider on each.</source>
+        <translation>Una balanza de triple brazo con tres brazos, cada uno numerado desde 0 a la izquierda: el superior hasta %1 en pasos de %2, el del medio hasta %3 en pasos de %4, y el inferior hasta %5 en pasos de %6 con una marca cada %7; un jinetillo en cada uno.</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1044,6 @@ Do you want to replace it?</source>
         <translation>Comentarios:</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril dibuja una regla, una probeta graduada o una bureta y una balanza de triple brazo para fichas de trabajo y exámenes. Ajuste cada imagen con sus controles y cópiela, entera o una parte arrastrada con el ratón; luego péguela en su documento.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Presentado por:</translation>
     </message>
@@ -1038,6 +1062,10 @@ Do you want to replace it?</source>
     <message>
         <source>Pondaril logo</source>
         <translation>Logotipo de Pondaril</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril dibuja una regla, una probeta graduada o una bureta, una balanza de triple brazo, un termómetro y un calibre para fichas de trabajo y exámenes. Ajuste cada imagen con sus controles y cópiela, entera o una parte arrastrada con el ratón; luego péguela en su documento.</translation>
     </message>
 </context>
 <context>

@@ -70,14 +70,6 @@
         <translation>Précision : </translation>
     </message>
     <message>
-        <source>0.1 mm (10 divisions over 9 mm)</source>
-        <translation>0.1 mm (10 divisions sur 9 mm)</translation>
-    </message>
-    <message>
-        <source>0.05 mm (20 divisions over 19 mm)</source>
-        <translation>0.05 mm (20 divisions sur 19 mm)</translation>
-    </message>
-    <message>
         <source>Pixels per mm: 20</source>
         <translation>Pixels par mm : 20</translation>
     </message>
@@ -128,6 +120,10 @@
     <message>
         <source>Picture Down</source>
         <translation>Image verticalement</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 divisions over %3 mm)</source>
+        <translation>%1 mm (%2 divisions sur %3 mm)</translation>
     </message>
 </context>
 <context>
@@ -451,10 +447,6 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
         <translation>Une règle en pouces</translation>
     </message>
     <message>
-        <source>%1 with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and a marker at the point to read.</source>
-        <translation>%1 de %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et un repère au point à lire.</translation>
-    </message>
-    <message>
         <source>graduated cylinder</source>
         <translation>Une éprouvette graduée</translation>
     </message>
@@ -463,36 +455,12 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
         <translation>Une burette</translation>
     </message>
     <message>
-        <source>A %1 holding a liquid, with %2 divisions, a major tick every %3 divisions numbered from %4 in steps of %5, and the liquid&apos;s curved surface to read.</source>
-        <translation>%1 contenant un liquide, avec %2 divisions, un grand trait toutes les %3 divisions, numérotée à partir de %4 par pas de %5, et le ménisque du liquide à lire.</translation>
-    </message>
-    <message>
-        <source>A liquid-in-glass thermometer with a scale from %1 to %2 %3 in divisions of %4 %3, numbered every %5 %3</source>
-        <translation>Un thermomètre à liquide avec une échelle de %1 à %2 %3 en divisions de %4 %3, numérotée tous les %5 %3</translation>
-    </message>
-    <message>
-        <source>, a Fahrenheit scale beside it</source>
-        <translation>, une échelle Fahrenheit à côté</translation>
-    </message>
-    <message>
         <source>, and the top of its liquid column to read.</source>
         <translation>, et le haut de sa colonne de liquide à lire.</translation>
     </message>
     <message>
-        <source>0.1 mm: 10 divisions over 9 mm</source>
-        <translation>0.1 mm : 10 divisions sur 9 mm</translation>
-    </message>
-    <message>
-        <source>0.05 mm: 20 divisions over 19 mm</source>
-        <translation>0.05 mm : 20 divisions sur 19 mm</translation>
-    </message>
-    <message>
         <source>The scales of a vernier caliper, magnified: a main scale in millimetres numbered in centimetres, and below it a vernier scale numbered 0 to 10 with a least count of %1.</source>
         <translation>Les échelles d’un pied à coulisse, agrandies : une règle principale en millimètres numérotée en centimètres, et en dessous un vernier numéroté de 0 à 10 d’une précision de %1.</translation>
-    </message>
-    <message>
-        <source>A triple beam balance: a beam graduated from 0 to 500 g in steps of 100 g, one from 0 to 100 g in steps of 10 g and one from 0 to 10 g in steps of 0.01 g, with a rider on each.</source>
-        <translation>Une balance à trois fléaux : un fléau gradué de 0 à 500 g par pas de 100 g, un de 0 à 100 g par pas de 10 g et un de 0 à 10 g par pas de 0.01 g, avec un curseur sur chacun.</translation>
     </message>
     <message>
         <source>Ruler</source>
@@ -549,6 +517,66 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
     <message>
         <source> Give your answer in %1.</source>
         <translation> Donne ta réponse en %1.</translation>
+    </message>
+    <message>
+        <source>without numbers</source>
+        <translation>sans numéros</translation>
+    </message>
+    <message>
+        <source>with one number, %1</source>
+        <translation>avec un seul numéro, %1</translation>
+    </message>
+    <message>
+        <source>numbered %1 from left to right</source>
+        <translation>numérotée %1 de gauche à droite</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the top down</source>
+        <translation>numérotée %1 de haut en bas</translation>
+    </message>
+    <message>
+        <source>numbered %1 from the bottom up</source>
+        <translation>numérotée %1 de bas en haut</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the left to %2 at the right in steps of %3</source>
+        <translation>numérotée de %1 à gauche à %2 à droite par pas de %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the top to %2 at the bottom in steps of %3</source>
+        <translation>numérotée de %1 en haut à %2 en bas par pas de %3</translation>
+    </message>
+    <message>
+        <source>numbered from %1 at the bottom to %2 at the top in steps of %3</source>
+        <translation>numérotée de %1 en bas à %2 en haut par pas de %3</translation>
+    </message>
+    <message>
+        <source>%1 with %2 divisions and a major tick every %3 divisions, %4, and a marker at the point to read.</source>
+        <translation>%1 de %2 divisions avec un grand trait toutes les %3 divisions, %4, et un repère au point à lire.</translation>
+    </message>
+    <message>
+        <source>A %1 holding a liquid, with %2 divisions and a major tick every %3 divisions, %4, and the liquid&apos;s curved surface to read.</source>
+        <translation>%1 contenant un liquide, avec %2 divisions et un grand trait toutes les %3 divisions, %4, et le ménisque du liquide à lire.</translation>
+    </message>
+    <message>
+        <source>ticked from %1 to %2 in divisions of %3, %4</source>
+        <translation>graduée de %1 à %2 en divisions de %3, %4</translation>
+    </message>
+    <message>
+        <source>A liquid-in-glass thermometer with a scale %1</source>
+        <translation>Un thermomètre à liquide avec une échelle %1</translation>
+    </message>
+    <message>
+        <source>, and beside it a Fahrenheit scale %1</source>
+        <translation>, et à côté une échelle Fahrenheit %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 divisions over %3</source>
+        <translation>%1 : %2 divisions sur %3</translation>
+    </message>
+    <message>
+        <source>A triple beam balance with three beams, each numbered from 0 at the left: the top one to %1 in steps of %2, the middle one to %3 in steps of %4, and the bottom one to %5 in steps of %6 with a tick every %7; a rider on each.</source>
+        <translation>Une balance à trois fléaux, chacun numéroté à partir de 0 à gauche : celui du haut jusqu’à %1 par pas de %2, celui du milieu jusqu’à %3 par pas de %4, et celui du bas jusqu’à %5 par pas de %6 avec un trait tous les %7 ; un curseur sur chacun.</translation>
     </message>
 </context>
 <context>
@@ -1016,10 +1044,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Commentaires :</translation>
     </message>
     <message>
-        <source>Pondaril draws a ruler, a graduated cylinder or burette and a triple beam balance for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
-        <translation>Pondaril dessine une règle, une éprouvette graduée ou une burette et une balance à trois fléaux pour les fiches d’exercices et les contrôles. Réglez chaque image avec ses commandes, puis copiez-la, entière ou une partie tracée à la souris, et collez-la dans votre document.</translation>
-    </message>
-    <message>
         <source>Presented by:</source>
         <translation>Présenté par :</translation>
     </message>
@@ -1038,6 +1062,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Pondaril logo</source>
         <translation>Logo de Pondaril</translation>
+    </message>
+    <message>
+        <source>Pondaril draws a ruler, a graduated cylinder or burette, a triple beam balance, a thermometer and a vernier caliper for worksheets and tests. Shape each picture with its controls, then copy it, whole or a part dragged out with the mouse, and paste it into your document.</source>
+        <translation>Pondaril dessine une règle, une éprouvette ou une burette, une balance à trois fléaux, un thermomètre et un pied à coulisse pour vos fiches et contrôles. Réglez chaque image avec ses commandes, puis copiez-la, entière ou en partie à la souris, et collez-la dans votre document.</translation>
     </message>
 </context>
 <context>
