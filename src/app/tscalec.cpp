@@ -128,8 +128,6 @@ TScalec::TScalec(QWidget* parent, RandomSource random)
     centreOnScreen();
 
     FormCreate();
-    for (int page = 0; page < pageCount; ++page)
-        speakReading(page);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::showReading);
 }
@@ -342,7 +340,7 @@ void TScalec::buildStatusBar()
     // The ruler's unit depends on whether it prints true to scale.
     connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
     connect(TrueScale1, &QAction::toggled, this, [this] { speakReading(0); });
-    speakReadingBars();
+    speakReadings();
 }
 
 bool TScalec::inchRulerShown() const
@@ -386,9 +384,8 @@ void TScalec::showReading()
     showWidthWarning();
 }
 
-// A screen reader hears a picture's scale and then what it reads, and a
-// reading bar's value as the picture reads at it.
-void TScalec::speakReading(int page)
+// A screen reader hears a picture's scale and then what it reads.
+QString TScalec::pictureDescription(int page) const
 {
     QString scale;
     if (page == 0)
@@ -399,13 +396,19 @@ void TScalec::speakReading(int page)
         scale = balancePage->scaleDescription();
     else
         scale = altText(pageExercises()[page]).chopped(1);
-    m_pictures[page].image->setAccessibleDescription(scale + QStringLiteral(". ") + pageKey(page).shortText());
-    if (QScrollBar* bar = m_readingBars[page])
-        spokenValueChanged(bar);
+    return scale + QStringLiteral(". ") + pageKey(page).shortText();
 }
 
-void TScalec::speakReadingBars()
+void TScalec::speakReading(int page)
 {
+    announceReadingChange(m_pictures[page].image, m_readingBars[page]);
+}
+
+void TScalec::speakReadings()
+{
+    for (int page = 0; page < pageCount; ++page)
+        setPictureDescription(m_pictures[page].image, [this, page] { return pictureDescription(page); });
+
     // Places the mark the bar moves at a position, shown whether or not the
     // picture shows it: the bar still says where it stands.
     using Placing = void (*)(InstrumentInputs&, int);

@@ -190,12 +190,15 @@ private:
     // Checks the rule of the picture showing in the menu, and writes its key
     // in the status bar.
     void showReading();
-    // Describes page `page`'s picture for screen readers by its scale and its
-    // key, and tells them that its reading bar now says that key.
+    // Page `page`'s picture for screen readers: its scale and its key.
+    QString pictureDescription(int page) const;
+    // Tells screen readers that page `page`'s picture and reading bar now say
+    // its new key.
     void speakReading(int page);
-    // Gives the bars that move a picture's mark (the ruler's marker, the
-    // liquid levels, the caliper's reading) the picture's reading as their value.
-    void speakReadingBars();
+    // Describes every picture by pictureDescription, and gives the bars that
+    // move a picture's mark (the ruler's marker, the liquid levels, the
+    // caliper's reading) the picture's reading as their value.
+    void speakReadings();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
     // Places the window in the middle of the screen, where it first shows.

@@ -14,8 +14,10 @@
 namespace {
 
 using SpokenValueSource = std::function<SpokenValue(int)>;
+using Describer = std::function<QString()>;
 
 constexpr char pictureTextProperty[] = "pictureText";
+constexpr char describerProperty[] = "pictureDescriber";
 constexpr char spokenValueProperty[] = "spokenValue";
 constexpr char hiddenFromReadersProperty[] = "hiddenFromScreenReaders";
 constexpr char holdsHiddenProperty[] = "holdsControlsHiddenFromScreenReaders";
@@ -223,6 +225,13 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     using QAccessibleWidget::text;
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            if (const auto describe = widget()->property(describerProperty).value<Describer>())
+                return describe();
+        return QAccessibleWidget::text(kind);
+    }
 
 private:
     QString shownText() const override { return widget()->property(pictureTextProperty).toString(); }
@@ -279,18 +288,29 @@ void setSpokenValue(QScrollBar* bar, std::function<SpokenValue(int position)> va
 {
     installFactory();
     bar->setProperty(spokenValueProperty, QVariant::fromValue(SpokenValueSource(std::move(valueAt))));
-    spokenValueChanged(bar);
+    announceReadingChange(nullptr, bar);
 }
 
-void spokenValueChanged(QScrollBar* bar)
+void setPictureDescription(QWidget* image, std::function<QString()> describe)
+{
+    installFactory();
+    image->setProperty(describerProperty, QVariant::fromValue(Describer(std::move(describe))));
+    announceReadingChange(image, nullptr);
+}
+
+void announceReadingChange(QWidget* image, QScrollBar* bar)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
-    if (!accessible || !accessible->valueInterface())
-        return;
-    QAccessibleValueChangeEvent event(bar, accessible->valueInterface()->currentValue());
-    QAccessible::updateAccessibility(&event);
+    if (image) {
+        QAccessibleEvent event(image, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (QAccessibleInterface* accessible = bar ? QAccessible::queryAccessibleInterface(bar) : nullptr;
+        accessible && accessible->valueInterface()) {
+        QAccessibleValueChangeEvent event(bar, accessible->valueInterface()->currentValue());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void hideFromScreenReaders(QWidget* control)

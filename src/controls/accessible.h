@@ -33,10 +33,6 @@ struct SpokenValue {
 // heard by its position, which is then what its caption says.
 void setSpokenValue(QScrollBar* bar, std::function<SpokenValue(int position)> valueAt);
 
-// Tells screen readers that what `bar` says has changed though its position
-// has not (another setting changed the picture's reading).
-void spokenValueChanged(QScrollBar* bar);
-
 // Leaves the hidden `control` out of what screen readers find: a button that
 // only carries a command, which no user can reach.
 void hideFromScreenReaders(QWidget* control);
@@ -44,6 +40,15 @@ void hideFromScreenReaders(QWidget* control);
 // Makes screen readers take the label `label` for a link, named by its text;
 // their press action gives it a Space key, which the label acts on as on a click.
 void setAccessibleLink(QWidget* label);
+
+// Makes screen readers describe the picture `image` (a TImage) as `describe`
+// says when they ask, so that the description is always the picture's as it
+// stands and costs nothing while no reader asks.
+void setPictureDescription(QWidget* image, std::function<QString()> describe);
+
+// Tells screen readers that the picture `image` and the scroll bar `bar`
+// (either may be null) now say something else: the picture's reading changed.
+void announceReadingChange(QWidget* image, QScrollBar* bar);
 
 // Gives the picture `image` (a TImage) the text it shows, which screen readers
 // then take for a text and read: a picture of text is only pixels to them.
