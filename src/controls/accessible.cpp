@@ -1,5 +1,6 @@
 #include "accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,10 +55,24 @@ protected:
 
 // A drop-down list named by its accessible name, its shown item its value and
 // its text; an unnamed one is named by its shown item, as Qt's own interface
-// names it.
+// names it. Its items, the popup's list, are its last child, as in Qt's own.
 class NamedList : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit NamedList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(list()->view());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && child->object() == list()->view())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -76,7 +91,8 @@ public:
     }
 
 private:
-    QString shownText() const override { return static_cast<const QComboBox*>(widget())->currentText(); }
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString shownText() const override { return list()->currentText(); }
 };
 
 SpokenValueSource spokenValueSource(const QScrollBar* bar)

@@ -204,6 +204,13 @@ void TestAccessible::valuesAreTheControlsValues()
             QCOMPARE(text->text(0, text->characterCount()), list->itemText(item));
             QVERIFY(accessible->text(QAccessible::Name) != list->itemText(item));
         }
+        // Its items are found under it, as a reader walks the tree.
+        QAccessibleInterface* items = accessible->child(accessible->childCount() - 1);
+        QVERIFY2(items && items->role() == QAccessible::List, qPrintable(list->objectName()));
+        QCOMPARE(items->parent()->object(), list);
+        QCOMPARE(accessible->indexOfChild(items), accessible->childCount() - 1);
+        QCOMPARE(items->childCount(), list->count());
+        QCOMPARE(items->child(list->count() - 1)->text(QAccessible::Name), list->itemText(list->count() - 1));
     }
 }
 
