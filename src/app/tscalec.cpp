@@ -366,11 +366,16 @@ AnswerKey TScalec::shownKey() const
     return pageKey(std::clamp(TabbedNotebook1->currentIndex(), 0, pageCount - 1));
 }
 
-AnswerKey TScalec::pageKey(int page) const
+Exercise TScalec::readExercise(int page) const
 {
     Exercise exercise = pageExercises()[page];
     exercise.trueScale = TrueScale1->isChecked();
-    return exercise.key();
+    return exercise;
+}
+
+AnswerKey TScalec::pageKey(int page) const
+{
+    return readExercise(page).key();
 }
 
 void TScalec::showReading()
@@ -415,8 +420,7 @@ void TScalec::speakReadings()
     const auto speak = [this](int page, QScrollBar* bar, Placing place) {
         m_readingBars[page] = bar;
         setSpokenValue(bar, [this, page, place](int position) {
-            Exercise exercise = pageExercises()[page];
-            exercise.trueScale = TrueScale1->isChecked();
+            Exercise exercise = readExercise(page);
             place(exercise.inputs, position);
             const AnswerKey key = exercise.key();
             // The number as the words write it in decimals, not the sum's

@@ -115,6 +115,9 @@ public:
     ReadingRule shownRule() const;
     // The key to the picture of the page showing, read by shownRule().
     AnswerKey shownKey() const;
+    // Page `page`'s settings as the window reads its picture: by the rule it
+    // is read by, the ruler as File > True-Scale Ruler has it.
+    Exercise readExercise(int page) const;
     // The key to the picture of page `page`, read as it would be shown.
     AnswerKey pageKey(int page) const;
     // The file dialog of "Save Picture As...", made on first use.
