@@ -1,5 +1,6 @@
 #include "controlevents.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -34,6 +35,18 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         if (clicked)
             emit Click(m_control);
+        return true;
+    }
+    case QEvent::KeyPress: {
+        // A control that takes the focus is clicked from the keyboard as a
+        // button is: Enter, Return or Space.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const bool takesFocus = m_control->focusPolicy() & Qt::TabFocus;
+        if (!takesFocus || !activates || (key->modifiers() & ~Qt::KeypadModifier) || key->isAutoRepeat())
+            return false;
+        event->accept();
+        emit Click(m_control);
         return true;
     }
     default:

@@ -8,6 +8,7 @@ class QWidget;
 // press on the widget is taken by it, never passed to the widget beneath, and a
 // release over the widget after that press is a click. A watched widget without
 // a click handler therefore ignores clicks instead of handing them to its parent.
+// On a watched widget that takes the focus, Enter, Return or Space is a click too.
 class ControlEvents : public QObject {
     Q_OBJECT
 public:

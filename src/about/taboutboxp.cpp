@@ -53,6 +53,10 @@ Taboutboxp::Taboutboxp(QWidget* parent)
     ui->urllb->setText(homepageAddress());
     ui->l2img->setBitmap(std::make_unique<TBitmap>(QImage(QStringLiteral(":/about/logo.png"))));
     setAccessibleControlName(ui->l2img, tr("Pondaril logo"));
+    // The agreement opens from the keyboard too: the link is a tab stop.
+    ui->Licenselb->setFocusPolicy(Qt::StrongFocus);
+    setAccessibleLink(ui->Licenselb);
+    hideFromScreenReaders(ui->returnbt);
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(200);

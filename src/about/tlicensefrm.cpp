@@ -60,6 +60,8 @@ void Tlicensefrm::nameForScreenReaders()
     setAccessibleControlName(ui->partim, tr("License Agreement"));
     setPictureText(ui->partim, agreementText());
     setAccessibleControlName(ui->updwnsb, tr("Scroll the Agreement"));
+    // The whole text, which the window shows a part of; no one sees it itself.
+    hideFromScreenReaders(ui->textim);
 }
 
 void Tlicensefrm::FormCreate()

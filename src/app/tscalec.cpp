@@ -4,6 +4,7 @@
 #include "balance/balancepage.h"
 #include "balance/balancerenderer.h"
 #include "caliper/caliperpage.h"
+#include "controls/accessible.h"
 #include "controls/framing.h"
 #include "controls/timage.h"
 #include "export/clipboard.h"
@@ -323,9 +324,11 @@ void TScalec::buildStatusBar()
     widthlb->setObjectName(QStringLiteral("widthlb"));
     bar->addWidget(widthlb);
     // A hidden page redraws too (the ruler's, as the balance page comes up):
-    // its key waits until its page shows.
-    const auto followRedraws = [this](const QWidget* page) {
+    // its key waits until its page shows, but a screen reader hears its
+    // picture and its reading bar as they are.
+    const auto followRedraws = [this](QWidget* page) {
         return [this, page] {
+            speakReading(TabbedNotebook1->indexOf(page));
             if (TabbedNotebook1->currentWidget() == page)
                 showReading();
         };
@@ -337,6 +340,8 @@ void TScalec::buildStatusBar()
     connect(caliperPage, &CaliperPage::readingChanged, this, followRedraws(caliperPage));
     // The ruler's unit depends on whether it prints true to scale.
     connect(TrueScale1, &QAction::toggled, this, &TScalec::showReading);
+    connect(TrueScale1, &QAction::toggled, this, [this] { speakReading(0); });
+    speakReadings();
 }
 
 bool TScalec::inchRulerShown() const
@@ -360,20 +365,25 @@ void TScalec::chooseRule(ReadingRule rule)
     // A ruler drawn finer than the screen stands its marker at the reading by the rule.
     rulerPage->plotrbt()->click();
     showReading();
+    for (int page = 0; page < pageCount; ++page)
+        speakReading(page);
 }
 
 AnswerKey TScalec::shownKey() const
 {
-    const ReadingRule rule = shownRule();
-    if (TabbedNotebook1->currentWidget() == cylinderPage)
-        return cylinderKey(cylinderPage->currentInputs(), rule);
-    if (TabbedNotebook1->currentWidget() == balancePage)
-        return balanceKey(balancePage->currentInputs(), rule);
-    if (TabbedNotebook1->currentWidget() == thermometerPage)
-        return thermometerKey(thermometerPage->currentInputs(), rule);
-    if (TabbedNotebook1->currentWidget() == caliperPage)
-        return caliperKey(caliperPage->currentInputs(), rule);
-    return rulerKey(rulerPage->currentInputs(), rule, TrueScale1->isChecked());
+    return pageKey(std::clamp(TabbedNotebook1->currentIndex(), 0, pageCount - 1));
+}
+
+Exercise TScalec::readExercise(int page) const
+{
+    Exercise exercise = pageExercises()[page];
+    exercise.trueScale = TrueScale1->isChecked();
+    return exercise;
+}
+
+AnswerKey TScalec::pageKey(int page) const
+{
+    return readExercise(page).key();
 }
 
 void TScalec::showReading()
@@ -384,23 +394,68 @@ void TScalec::showReading()
         if (action->data().toInt() == rule)
             action->setChecked(true);
     readinglb->setText(shownKey().shortText());
-    describeShownPicture();
     showWidthWarning();
 }
 
-// A screen reader hears the picture's scale and then what it reads.
-void TScalec::describeShownPicture()
+// A screen reader hears a picture's scale and then what it reads.
+QString TScalec::pictureDescription(int page) const
 {
     QString scale;
-    if (TabbedNotebook1->currentWidget() == rulerPage)
+    if (page == 0)
         scale = rulerPage->scaleDescription();
-    else if (TabbedNotebook1->currentWidget() == cylinderPage)
+    else if (page == 1)
         scale = cylinderPage->scaleDescription();
-    else if (TabbedNotebook1->currentWidget() == balancePage)
+    else if (page == 2)
         scale = balancePage->scaleDescription();
     else
-        scale = altText(pageExercises()[TabbedNotebook1->currentIndex()]).chopped(1);
-    shownPicture().image->setAccessibleDescription(scale + QStringLiteral(". ") + readinglb->text());
+        scale = altText(pageExercises()[page]).chopped(1);
+    return scale + QStringLiteral(". ") + pageKey(page).shortText();
+}
+
+void TScalec::speakReading(int page)
+{
+    announceReadingChange(m_pictures[page].image, m_readingBars[page]);
+}
+
+void TScalec::speakReadings()
+{
+    for (int page = 0; page < pageCount; ++page)
+        setPictureDescription(m_pictures[page].image, [this, page] { return pictureDescription(page); });
+
+    // Places the mark the bar moves at a position, shown whether or not the
+    // picture shows it: the bar still says where it stands.
+    using Placing = void (*)(InstrumentInputs&, int);
+    const auto speak = [this](int page, QScrollBar* bar, Placing place) {
+        m_readingBars[page] = bar;
+        setSpokenValue(bar, [this, page, place](int position) {
+            Exercise exercise = readExercise(page);
+            place(exercise.inputs, position);
+            const AnswerKey key = exercise.key();
+            // The number as the words write it in decimals, not the sum's
+            // binary remainder; a fraction of an inch as it is.
+            const double number
+                = key.denominator > 0 ? key.value : QString::number(key.value, 'f', key.decimals).toDouble();
+            return SpokenValue{number, key.answerText(QLocale())};
+        });
+    };
+    speak(0, rulerPage->rlensb(), [](InstrumentInputs& inputs, int position) {
+        auto& ruler = std::get<RulerInputs>(inputs);
+        ruler.markerOn = true;
+        ruler.markerPosition = position;
+    });
+    speak(1, cylinderPage->minsb(), [](InstrumentInputs& inputs, int position) {
+        auto& cylinder = std::get<CylinderInputs>(inputs);
+        cylinder.showLiquid = true;
+        cylinder.L = position;
+    });
+    speak(3, thermometerPage->levelsb(), [](InstrumentInputs& inputs, int position) {
+        auto& thermometer = std::get<ThermometerInputs>(inputs);
+        thermometer.showLiquid = true;
+        thermometer.level = position;
+    });
+    speak(4, caliperPage->readsb(), [](InstrumentInputs& inputs, int position) {
+        std::get<CaliperInputs>(inputs).length = position;
+    });
 }
 
 void TScalec::showWidthWarning()

@@ -23,6 +23,7 @@ class QActionGroup;
 class QFileDialog;
 class QLabel;
 class QMenu;
+class QScrollBar;
 class QTabWidget;
 class RulerPage;
 class Taboutboxp;
@@ -114,6 +115,11 @@ public:
     ReadingRule shownRule() const;
     // The key to the picture of the page showing, read by shownRule().
     AnswerKey shownKey() const;
+    // Page `page`'s settings as the window reads its picture: by the rule it
+    // is read by, the ruler as File > True-Scale Ruler has it.
+    Exercise readExercise(int page) const;
+    // The key to the picture of page `page`, read as it would be shown.
+    AnswerKey pageKey(int page) const;
     // The file dialog of "Save Picture As...", made on first use.
     QFileDialog* saveDialog();
     // Saves the showing page's picture, the rectangle a copy takes, as a PNG file
@@ -189,7 +195,15 @@ private:
     // Checks the rule of the picture showing in the menu, and writes its key
     // in the status bar.
     void showReading();
-    void describeShownPicture();
+    // Page `page`'s picture for screen readers: its scale and its key.
+    QString pictureDescription(int page) const;
+    // Tells screen readers that page `page`'s picture and reading bar now say
+    // its new key.
+    void speakReading(int page);
+    // Describes every picture by pictureDescription, and gives the bars that
+    // move a picture's mark (the ruler's marker, the liquid levels, the
+    // caliper's reading) the picture's reading as their value.
+    void speakReadings();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
     // Places the window in the middle of the screen, where it first shows.
@@ -205,6 +219,8 @@ private:
     Taboutboxp* aboutBox();
 
     std::array<PagePicture, pageCount> m_pictures;
+    // The bar that moves each page's mark, where it has one.
+    std::array<QScrollBar*, pageCount> m_readingBars{};
     QFileDialog* m_saveDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     WorksheetDialog* m_worksheetDialog = nullptr;

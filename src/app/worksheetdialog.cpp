@@ -1,5 +1,7 @@
 #include "worksheetdialog.h"
 
+#include "controls/accessible.h"
+#include "controls/tcombobox.h"
 #include "worksheet/worksheet.h"
 
 #include <QCheckBox>
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -60,6 +64,17 @@ WorksheetDialog::~WorksheetDialog()
     delete m_printer;
 }
 
+// The preview is a view of the pages that scrolls; screen readers hear it
+// and its bars by name.
+void WorksheetDialog::namePreview()
+{
+    if (auto* view = preview->findChild<QGraphicsView*>()) {
+        view->setAccessibleName(tr("Preview"));
+        view->horizontalScrollBar()->setAccessibleName(tr("Preview Across"));
+        view->verticalScrollBar()->setAccessibleName(tr("Preview Down"));
+    }
+}
+
 void WorksheetDialog::buildControls()
 {
     auto* form = new QFormLayout;
@@ -85,11 +100,14 @@ void WorksheetDialog::buildControls()
     dateLine->setChecked(true);
     form->addRow(nameLine);
     form->addRow(dateLine);
-    paper = new QComboBox(this);
+    // A list of our own, which a screen reader names by its label rather than its item.
+    paper = new TComboBox(this);
     paper->setObjectName(QStringLiteral("paper"));
     paper->addItems({QStringLiteral("A4"), tr("Letter")});
     paper->setCurrentIndex(localePaper() == Paper::A4 ? 0 : 1);
-    form->addRow(tr("P&aper:"), paper);
+    const QString paperLabel = tr("P&aper:");
+    setAccessibleControlName(paper, nameFromCaption(QString(paperLabel).remove(u'&')));
+    form->addRow(paperLabel, paper);
     seed = new QLineEdit(this);
     seed->setObjectName(QStringLiteral("seed"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed));
@@ -106,6 +124,7 @@ void WorksheetDialog::buildControls()
     preview = new QPrintPreviewWidget(m_printer, this);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setMinimumSize(420, 520);
+    namePreview();
     connect(preview, &QPrintPreviewWidget::paintRequested, this, &WorksheetDialog::paintPreview);
 
     auto* controls = new QVBoxLayout;

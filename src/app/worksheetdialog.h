@@ -63,6 +63,7 @@ public:
 
 private:
     void buildControls();
+    void namePreview();
     void buildButtons(QHBoxLayout* row);
     // Redraws the preview and refuses a sheet that cannot be made.
     void settingsChanged();

@@ -16,6 +16,20 @@ void setCaption(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// What the rider of beam `beam` (0 the top) weighs at `position`, in hundredths
+// of a gram, as its readout shows it: the top and middle beams in whole grams.
+int riderHundredths(int beam, int position)
+{
+    constexpr std::array<int, 3> hundredthsPerPosition{10000, 1000, 1};
+    return position * hundredthsPerPosition[beam];
+}
+
+QString riderReadout(int beam, int position)
+{
+    const int hundredths = riderHundredths(beam, position);
+    return beam == 2 ? massText(hundredths) : QString::number(hundredths / 100) + QStringLiteral(" g");
+}
+
 } // namespace
 
 BalancePage::BalancePage(QWidget* parent)
@@ -29,8 +43,13 @@ BalancePage::BalancePage(QWidget* parent)
     setAccessibleControlName(ui->smsb, tr("Bottom Beam Rider"));
     setAccessibleControlName(ui->beamim, tr("Triple Beam Balance"));
     const std::array<QScrollBar*, 3> bars{ui->bigsb, ui->midsb, ui->smsb};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         bars[i]->setMaximum(riderLastPosition[i]);
+        setSpokenValue(bars[i], [i](int position) {
+            return SpokenValue{riderHundredths(i, position) / 100.0, riderReadout(i, position)};
+        });
+    }
+    hideFromScreenReaders(ui->plottbbt);
     // Handlers are attached only once every control holds its design value.
     for (QScrollBar* bar : bars)
         connect(bar, &QScrollBar::valueChanged, this, &BalancePage::bigsbChange);
@@ -80,10 +99,11 @@ void BalancePage::bigsbChange()
     const int b = ui->bigsb->value();
     const int m = ui->midsb->value();
     const int s = ui->smsb->value();
-    setCaption(ui->biglb, QString::number(b * 100) + QStringLiteral(" g"));
-    setCaption(ui->midlb, QString::number(m * 10) + QStringLiteral(" g"));
-    setCaption(ui->smlb, massText(s));
-    setCaption(ui->totaltblb, tr("Total is ") + massText(b * 10000 + m * 1000 + s));
+    setCaption(ui->biglb, riderReadout(0, b));
+    setCaption(ui->midlb, riderReadout(1, m));
+    setCaption(ui->smlb, riderReadout(2, s));
+    setCaption(ui->totaltblb,
+               tr("Total is ") + massText(riderHundredths(0, b) + riderHundredths(1, m) + riderHundredths(2, s)));
     // In the redraw's units (ten scale units for the top and middle riders, one
     // for the bottom) these put each rider's notch exactly on its graduation.
     riderpos = {b * riderOffsetPerPosition[0], m * riderOffsetPerPosition[1], s};

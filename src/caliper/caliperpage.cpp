@@ -61,6 +61,7 @@ void CaliperPage::nameControls()
     setAccessibleControlName(ui->ppmsb, tr("Pixels per mm"));
     setAccessibleControlName(ui->zerosb, tr("Zero Error"));
     setAccessibleControlName(ui->calim, tr("Vernier Caliper"));
+    hideFromScreenReaders(ui->caldrawbt);
     setAccessibleControlName(ui->calscroll->horizontalScrollBar(), tr("Picture Across"));
     setAccessibleControlName(ui->calscroll->verticalScrollBar(), tr("Picture Down"));
 }

@@ -8,5 +8,5 @@
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit TComboBox(QWidget* parent = nullptr);
 };

@@ -21,7 +21,7 @@ bool isWholeRatio(double ratio)
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    installAccessiblePictures();
+    installAccessibleControls();
 }
 
 TImage::~TImage() = default;

@@ -1,10 +1,13 @@
 #include "tscrollbar.h"
 
+#include "accessible.h"
+
 #include <QKeyEvent>
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleControls();
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event)

@@ -49,6 +49,7 @@ void CylinderPage::nameControls()
     setAccessibleControlName(ui->cb, tr("Numbered From"));
     setAccessibleControlName(ui->asccb, tr("Instrument"));
     setAccessibleControlName(ui->minim, tr("Graduated Cylinder/Burette"));
+    hideFromScreenReaders(ui->cdrawbt);
 }
 
 QString CylinderPage::scaleDescription() const
@@ -68,6 +69,7 @@ QAbstractButton* CylinderPage::Copybt() const { return ui->Copybt; }
 TImage* CylinderPage::minim() const { return ui->minim; }
 TImage* CylinderPage::sim() const { return ui->sim; }
 QScrollBar* CylinderPage::csb() const { return ui->csb; }
+QScrollBar* CylinderPage::minsb() const { return ui->minsb; }
 
 QSize CylinderPage::copySize() const
 {

@@ -36,6 +36,8 @@ public:
     // The liquid colour swatch; its canvas's brush colour is the liquid colour.
     TImage* sim() const;
     QScrollBar* csb() const;
+    // The liquid level's bar.
+    QScrollBar* minsb() const;
     // The settings as the controls, the swatch and the grid origin hold them.
     CylinderInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any

@@ -42,6 +42,7 @@ void RulerPage::nameControls()
     setAccessibleControlName(ui->rlensb, tr("Marker Position"));
     setAccessibleControlName(ui->smcb, tr("Marker Style"));
     setAccessibleControlName(ui->rulerim, tr("Ruler"));
+    hideFromScreenReaders(ui->plotrbt);
 }
 
 QString RulerPage::scaleDescription() const
@@ -70,6 +71,11 @@ QAbstractButton* RulerPage::copyrbt() const
 TImage* RulerPage::rulerim() const
 {
     return ui->rulerim;
+}
+
+QScrollBar* RulerPage::rlensb() const
+{
+    return ui->rlensb;
 }
 
 QSize RulerPage::copySize() const

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollBar;
 class TImage;
 
 namespace Ui {
@@ -30,6 +31,8 @@ public:
     QAbstractButton* plotrbt() const;
     QAbstractButton* copyrbt() const;
     TImage* rulerim() const;
+    // The marker's bar.
+    QScrollBar* rlensb() const;
     // The size of a whole-picture copy: the ruler and a 10-pixel margin each side.
     QSize copySize() const;
     // The settings as the controls hold them at this moment.

@@ -66,6 +66,7 @@ void ThermometerPage::nameControls()
     setAccessibleControlName(ui->numcb, tr("Numbered Every"));
     setAccessibleControlName(ui->liquidcb, tr("Liquid"));
     setAccessibleControlName(ui->thermim, tr("Thermometer"));
+    hideFromScreenReaders(ui->tdrawbt);
 }
 
 ThermometerPage::~ThermometerPage() = default;

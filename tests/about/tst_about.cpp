@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "controls/timage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -188,6 +189,8 @@ private slots:
     void clickClosesOrKeepsOpen();
     void titleBarCloseLeavesCountdownRunning();
     void escapeDoesNotClose();
+    void licenceOpensFromTheKeyboard_data();
+    void licenceOpensFromTheKeyboard();
     void viewerOpenWhenCountdownEnds_data();
     void viewerOpenWhenCountdownEnds();
     void linksTurnBlueThenBlack_data();
@@ -365,6 +368,40 @@ void TestAbout::escapeDoesNotClose()
     QTest::keyClick(&f.about, Qt::Key_Return);
     QVERIFY(f.about.isVisible());
     QVERIFY(f.about.Timer1()->isActive());
+}
+
+void TestAbout::licenceOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("letter L") << int(Qt::Key_L) << Qt::KeyboardModifiers() << false;
+}
+
+// "View License Agreement" is the window's tab stop, so it has the focus once
+// the window is active, and opens the viewer as a click does.
+void TestAbout::licenceOpensFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    AboutFixture f;
+    int shown = 0;
+    OnEveryViewerShown closeViewer([&](Tlicensefrm& viewer) {
+        ++shown;
+        child<QPushButton>(viewer, "okbt2")->click();
+    });
+    f.about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.about));
+    QWidget* licenselb = child(f.about, "Licenselb");
+    QCOMPARE(QApplication::focusWidget(), licenselb);
+    QTest::keyClick(licenselb, Qt::Key(key), modifiers);
+    QCOMPARE(shown, opens ? 1 : 0);
+    QVERIFY(f.about.isVisible());
 }
 
 void TestAbout::viewerOpenWhenCountdownEnds_data()

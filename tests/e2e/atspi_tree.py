@@ -1,7 +1,9 @@
 """Lists the accessible tree of the application named on the command line, as
 a screen reader finds it over AT-SPI: one line per object, ROLE<TAB>NAME<TAB>
-VALUE<TAB>DESCRIPTION, indented by depth. Exits 1 if no such application is
-on the bus."""
+VALUE<TAB>TEXT<TAB>DESCRIPTION<TAB>STATES, indented by depth. VALUE is the
+number of the object's value, TEXT its text (the first 40 characters) and
+STATES the words "focusable" and "focused" where they hold. Exits 1 if no such
+application is on the bus."""
 import sys
 
 import pyatspi
@@ -22,12 +24,19 @@ def text_of(node):
     return text.getText(0, min(text.characterCount, 40))
 
 
+def states_of(node):
+    states = node.getState()
+    return " ".join(word for word, state in (("focusable", pyatspi.STATE_FOCUSABLE),
+                                             ("focused", pyatspi.STATE_FOCUSED))
+                    if states.contains(state))
+
+
 def walk(node, depth, out):
     if node is None:
         return
-    value = value_of(node) or text_of(node)
     cleaned = [str(part).replace("\t", " ").replace("\n", " ")
-               for part in (node.getRoleName(), node.name, value, node.description)]
+               for part in (node.getRoleName(), node.name, value_of(node), text_of(node), node.description,
+                            states_of(node))]
     out.append("  " * depth + "\t".join(cleaned))
     for index in range(node.childCount):
         walk(node.getChildAtIndex(index), depth + 1, out)

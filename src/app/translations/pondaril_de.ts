@@ -1353,6 +1353,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>Das Arbeitsblatt kann nicht nach „%1“ gedruckt werden</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview Across</source>
+        <translation>Vorschau waagerecht</translation>
+    </message>
+    <message>
+        <source>Preview Down</source>
+        <translation>Vorschau senkrecht</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>

@@ -1353,6 +1353,18 @@ Do you want to replace it?</source>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>No se puede imprimir la hoja en «%1»</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview Across</source>
+        <translation>Vista previa en horizontal</translation>
+    </message>
+    <message>
+        <source>Preview Down</source>
+        <translation>Vista previa en vertical</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>

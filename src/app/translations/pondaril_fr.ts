@@ -1353,6 +1353,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Cannot print the worksheet to &quot;%1&quot;</source>
         <translation>Impossible d’imprimer la fiche vers « %1 »</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview Across</source>
+        <translation>Aperçu horizontalement</translation>
+    </message>
+    <message>
+        <source>Preview Down</source>
+        <translation>Aperçu verticalement</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>

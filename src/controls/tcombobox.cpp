@@ -1,0 +1,8 @@
+#include "tcombobox.h"
+
+#include "accessible.h"
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    installAccessibleControls();
+}
