@@ -397,19 +397,11 @@ void TScalec::showReading()
     showWidthWarning();
 }
 
-// A screen reader hears a picture's scale and then what it reads.
+// A screen reader hears what the picture shows, as its alt text says it, and
+// then what it reads.
 QString TScalec::pictureDescription(int page) const
 {
-    QString scale;
-    if (page == 0)
-        scale = rulerPage->scaleDescription();
-    else if (page == 1)
-        scale = cylinderPage->scaleDescription();
-    else if (page == 2)
-        scale = balancePage->scaleDescription();
-    else
-        scale = altText(pageExercises()[page]).chopped(1);
-    return scale + QStringLiteral(". ") + pageKey(page).shortText();
+    return altText(pageExercises()[page]).chopped(1) + QStringLiteral(". ") + pageKey(page).shortText();
 }
 
 void TScalec::speakReading(int page)

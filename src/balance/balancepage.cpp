@@ -120,11 +120,6 @@ BalanceInputs BalancePage::currentInputs() const
     return {ui->Shows->isChecked(), riderpos, ui->beamim->width()};
 }
 
-QString BalancePage::scaleDescription() const
-{
-    return tr("Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g");
-}
-
 void BalancePage::drawPicture(TCanvas& canvas) const
 {
     drawBalance(currentInputs(), canvas, templb);

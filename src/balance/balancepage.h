@@ -37,8 +37,6 @@ public:
     BalanceInputs currentInputs() const;
     // Draws the picture of the current settings, as the redraw does, on any canvas.
     void drawPicture(TCanvas& canvas) const;
-    // The picture's scale in words, for screen readers.
-    QString scaleDescription() const;
 
     // Shows the riders and moves them through their bars to a new setting of
     // the three drawn from `random`; each bar's change runs the shared handler,

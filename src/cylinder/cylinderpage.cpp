@@ -52,16 +52,6 @@ void CylinderPage::nameControls()
     hideFromScreenReaders(ui->cdrawbt);
 }
 
-QString CylinderPage::scaleDescription() const
-{
-    return tr("%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6")
-        .arg(ui->asccb->currentText())
-        .arg(ui->majgsb->value())
-        .arg(ui->mingsb->value())
-        .arg(ui->Startsb->value())
-        .arg(ui->scb->currentText(), ui->cb->currentIndex() == 0 ? tr("top") : tr("bottom"));
-}
-
 CylinderPage::~CylinderPage() = default;
 
 QAbstractButton* CylinderPage::cdrawbt() const { return ui->cdrawbt; }

@@ -43,8 +43,6 @@ public:
     // Draws the picture of the current settings, as the redraw does, on any
     // canvas; the numbers are in the canvas's font.
     void drawPicture(TCanvas& canvas) const;
-    // The picture's scale in words, for screen readers.
-    QString scaleDescription() const;
 
     // Shows the liquid and moves it through the level bar to a new level drawn
     // from `random`: the bar's own handler redraws, as for the user's move.

@@ -45,17 +45,6 @@ void RulerPage::nameControls()
     hideFromScreenReaders(ui->plotrbt);
 }
 
-QString RulerPage::scaleDescription() const
-{
-    const RulerInputs in = currentInputs();
-    return (in.metric ? tr("Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4")
-                      : tr("Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4"))
-        .arg(in.grids)
-        .arg(in.minorGrids)
-        .arg(in.startValue)
-        .arg(ui->rinccb->currentText());
-}
-
 RulerPage::~RulerPage() = default;
 
 QAbstractButton* RulerPage::plotrbt() const

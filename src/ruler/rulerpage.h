@@ -44,8 +44,6 @@ public:
     // division until set. Draws nothing: the window redraws the page when
     // the rule changes.
     void setReadingRule(std::function<ReadingRule()> rule);
-    // The picture's scale in words, for screen readers.
-    QString scaleDescription() const;
 
     // Shows the marker and moves it through its bar to a new column drawn from
     // `random`, between the first tick and the last: the bar's own handler

@@ -332,20 +332,24 @@ void TestAccessible::picturesNamedAndDescribed_data()
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("reading");
     QTest::newRow("ruler") << 0 << QStringLiteral("Ruler")
-                           << QStringLiteral("Metric ruler of 100 grids, 10 minor grids to a major one, numbered from 0 "
-                                             "in steps of 10")
+                           << QStringLiteral("A metric ruler with 100 divisions and a major tick every 10 divisions, "
+                                             "numbered from 0 mm at the left to 100 mm at the right in steps of 10 mm")
                            << QStringLiteral("Marker reads 36.1 mm");
     QTest::newRow("cylinder") << 1 << QStringLiteral("Graduated Cylinder/Burette")
-                              << QStringLiteral("Cylinder of 10 grids, 10 minor grids to a major one, numbered from 40 "
-                                                "in steps of 10 from the top")
+                              << QStringLiteral("A graduated cylinder holding a liquid, with 10 divisions and a major "
+                                                "tick every 10 divisions, numbered from 40 mL at the top to 30 mL at "
+                                                "the bottom in steps of 10 mL")
                               << QStringLiteral("Liquid level reads 32.9 mL");
     QTest::newRow("balance") << 2 << QStringLiteral("Triple Beam Balance")
-                             << QStringLiteral("Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g "
-                                               "by 1 g")
+                             << QStringLiteral("A triple beam balance with three beams, each numbered from 0 at the "
+                                               "left: the top one to 500 g in steps of 100 g, the middle one to 100 g "
+                                               "in steps of 10 g, and the bottom one to 10 g in steps of 1 g with a "
+                                               "tick every 0.1 g")
                              << QStringLiteral("Balance reads 50.00 g");
     QTest::newRow("thermometer") << 3 << QStringLiteral("Thermometer")
-                                 << QStringLiteral("A liquid-in-glass thermometer with a scale from -10 to 110 °C in "
-                                                   "divisions of 2 °C, numbered every 10 °C")
+                                 << QStringLiteral("A liquid-in-glass thermometer with a scale ticked from -10 °C to "
+                                                   "110 °C in divisions of 2 °C, numbered from -10 °C at the bottom "
+                                                   "to 110 °C at the top in steps of 10 °C")
                                  << QStringLiteral("Thermometer reads 32.4 °C");
     QTest::newRow("caliper") << 4 << QStringLiteral("Vernier Caliper")
                              << QStringLiteral("The scales of a vernier caliper, magnified")
@@ -389,11 +393,12 @@ void TestAccessible::pictureDescriptionFollowsReading()
     const QString after = cylinder->text(QAccessible::Description);
     QVERIFY(after != before);
     QVERIFY2(after.endsWith(QStringLiteral(". ") + window->readinglb->text()), qPrintable(after));
-    // Numbered from the bottom, chosen as the user chooses it.
+    // Numbered from the bottom, chosen as the user chooses it: the first
+    // number, 40, moves to the bottom and the numbers rise to the top.
     auto* numbering = window->findChild<QComboBox*>(QStringLiteral("cb"));
     numbering->setCurrentIndex(1);
     emit numbering->activated(1);
-    QVERIFY2(cylinder->text(QAccessible::Description).contains(QStringLiteral("from the bottom")),
+    QVERIFY2(cylinder->text(QAccessible::Description).contains(QStringLiteral("numbered from 50 mL at the top to 40 mL at the bottom")),
              qPrintable(cylinder->text(QAccessible::Description)));
 
     // A page not showing follows its own changes, and the rule chosen on another.

@@ -86,9 +86,9 @@ expect 'scroll bar' 'Reading' '23\.4' '23\.4 mm'
 expect 'scroll bar' 'Middle Beam Rider' '50(\.0)?' '50 g'
 expect 'scroll bar' 'Bottom Beam Rider' '0(\.0)?' '0\.00 g'
 # Each picture, shown yet or not, by its scale and its reading.
-expect image Ruler '' '' 'Metric ruler of .*\. Marker reads 36\.1 mm'
-expect image 'Graduated Cylinder/Burette' '' '' 'Cylinder of .*\. Liquid level reads 32\.9 mL'
-expect image 'Triple Beam Balance' '' '' 'Beams numbered .*\. Balance reads 50\.00 g'
+expect image Ruler '' '' 'A metric ruler with .*\. Marker reads 36\.1 mm'
+expect image 'Graduated Cylinder/Burette' '' '' 'A graduated cylinder .*\. Liquid level reads 32\.9 mL'
+expect image 'Triple Beam Balance' '' '' 'A triple beam balance with .*\. Balance reads 50\.00 g'
 expect image Thermometer '' '' '.*\. Thermometer reads 32\.4 °C'
 expect image 'Vernier Caliper' '' '' '.*\. Caliper reads 23\.4 mm'
 

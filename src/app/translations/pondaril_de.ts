@@ -54,10 +54,6 @@
         <source>Total is </source>
         <translation>Gesamt: </translation>
     </message>
-    <message>
-        <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
-        <translation>Balken beziffert von 0 bis 500 g in Schritten von 100 g, von 0 bis 100 g in Schritten von 10 g und von 0 bis 10 g in Schritten von 1 g</translation>
-    </message>
 </context>
 <context>
     <name>CaliperPage</name>
@@ -422,18 +418,6 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
     <message>
         <source>Graduated Cylinder/Burette</source>
         <translation>Messzylinder/Bürette</translation>
-    </message>
-    <message>
-        <source>%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6</source>
-        <translation>%1 mit %2 Teilungen, %3 Unterteilungen je Hauptteilung, beziffert ab %4 in Schritten von %5 von %6</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <translation>unten</translation>
     </message>
 </context>
 <context>
@@ -801,14 +785,6 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
     <message>
         <source>Ruler</source>
         <translation>Lineal</translation>
-    </message>
-    <message>
-        <source>Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Metrisches Lineal mit %1 Teilungen, %2 Unterteilungen je Hauptteilung, beziffert ab %3 in Schritten von %4</translation>
-    </message>
-    <message>
-        <source>Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Zoll-Lineal mit %1 Teilungen, %2 Unterteilungen je Hauptteilung, beziffert ab %3 in Schritten von %4</translation>
     </message>
 </context>
 <context>

@@ -54,10 +54,6 @@
         <source>Total is </source>
         <translation>Total: </translation>
     </message>
-    <message>
-        <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
-        <translation>Brazos graduados de 0 a 500 g de 100 en 100 g, de 0 a 100 g de 10 en 10 g y de 0 a 10 g de 1 en 1 g</translation>
-    </message>
 </context>
 <context>
     <name>CaliperPage</name>
@@ -422,18 +418,6 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
     <message>
         <source>Graduated Cylinder/Burette</source>
         <translation>Probeta graduada/bureta</translation>
-    </message>
-    <message>
-        <source>%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6</source>
-        <translation>%1 de %2 divisiones, %3 subdivisiones por división principal, numerada desde %4 en pasos de %5 desde %6</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <translation>abajo</translation>
     </message>
 </context>
 <context>
@@ -801,14 +785,6 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
     <message>
         <source>Ruler</source>
         <translation>Regla</translation>
-    </message>
-    <message>
-        <source>Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Regla métrica de %1 divisiones, %2 subdivisiones por división principal, numerada desde %3 en pasos de %4</translation>
-    </message>
-    <message>
-        <source>Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Regla en pulgadas de %1 divisiones, %2 subdivisiones por división principal, numerada desde %3 en pasos de %4</translation>
     </message>
 </context>
 <context>

@@ -54,10 +54,6 @@
         <source>Total is </source>
         <translation>Total : </translation>
     </message>
-    <message>
-        <source>Beams numbered 0 to 500 g by 100 g, 0 to 100 g by 10 g and 0 to 10 g by 1 g</source>
-        <translation>Fléaux gradués de 0 à 500 g par 100 g, de 0 à 100 g par 10 g et de 0 à 10 g par 1 g</translation>
-    </message>
 </context>
 <context>
     <name>CaliperPage</name>
@@ -422,18 +418,6 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
     <message>
         <source>Graduated Cylinder/Burette</source>
         <translation>Éprouvette graduée/burette</translation>
-    </message>
-    <message>
-        <source>%1 of %2 grids, %3 minor grids to a major one, numbered from %4 in steps of %5 from the %6</source>
-        <translation>%1 de %2 graduations, %3 sous-graduations par graduation principale, numérotée à partir de %4 par pas de %5 depuis le %6</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>bottom</source>
-        <translation>bas</translation>
     </message>
 </context>
 <context>
@@ -801,14 +785,6 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
     <message>
         <source>Ruler</source>
         <translation>Règle</translation>
-    </message>
-    <message>
-        <source>Metric ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Règle métrique de %1 graduations, %2 sous-graduations par graduation principale, numérotée à partir de %3 par pas de %4</translation>
-    </message>
-    <message>
-        <source>Inch ruler of %1 grids, %2 minor grids to a major one, numbered from %3 in steps of %4</source>
-        <translation>Règle en pouces de %1 graduations, %2 sous-graduations par graduation principale, numérotée à partir de %3 par pas de %4</translation>
     </message>
 </context>
 <context>
