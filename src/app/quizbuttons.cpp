@@ -80,25 +80,22 @@ QFileDialog* QuizButtons::quizDialog()
 
 void QuizButtons::saveOdtClick()
 {
-    QFileDialog* dialog = odtDialog();
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        save(dialog->selectedFiles().constFirst(), QuizFileFormat::OpenDocument);
+    if (const QString path = m_dialog->askForFile(odtDialog()); !path.isEmpty())
+        save(path, QuizFileFormat::OpenDocument);
 }
 
 void QuizButtons::saveQuizClick()
 {
     QFileDialog* dialog = quizDialog();
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        save(dialog->selectedFiles().constFirst(), quizFormatOf(dialog->selectedNameFilter()));
+    if (const QString path = m_dialog->askForFile(dialog); !path.isEmpty())
+        save(path, quizFormatOf(dialog->selectedNameFilter()));
 }
 
 bool QuizButtons::save(const QString& path, QuizFileFormat format)
 {
-    const QString reason = saveQuizFile(path, format, m_dialog->settings());
-    if (reason.isEmpty())
-        return true;
-    const QString message = format == QuizFileFormat::OpenDocument ? tr("Cannot save the worksheet as \"%1\":\n%2")
+    const QString failure = format == QuizFileFormat::OpenDocument ? tr("Cannot save the worksheet as \"%1\":\n%2")
                                                                    : tr("Cannot save the quiz as \"%1\":\n%2");
-    m_dialog->showError(message.arg(QDir::toNativeSeparators(path), reason));
-    return false;
+    return m_dialog->saveInBackground(path, [format](const WorksheetSettings& sheet, const QString& file) {
+        return saveQuizFile(file, format, sheet);
+    }, failure);
 }

@@ -670,6 +670,8 @@ QuizButtons* TScalec::quizButtons()
 void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButton)
 {
     WorksheetDialog* dialog = worksheetDialog();
+    if (dialog->isVisible())
+        return;
     dialog->setWindowTitle(title);
     defaultButton->setDefault(true);
     dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, instrumentCount - 1)));
