@@ -728,6 +728,7 @@ void TScalec::Contents1Click()
     if (!m_helpWindow) {
         m_helpWindow = new HelpWindow(this);
         m_helpWindow->setObjectName(QStringLiteral("HelpWindow1"));
+        m_helpWindow->placeBeside(this);
     }
     m_helpWindow->show();
     m_helpWindow->raise();

@@ -143,7 +143,13 @@ void WorksheetDialog::buildControls()
     seed = new QLineEdit(this);
     seed->setObjectName(QStringLiteral("seed"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seed));
+    seed->setToolTip(tr("The exercises are drawn from this number: the same number with the same settings "
+                        "makes the same set again, and a new number a new set."));
     form->addRow(tr("Set n&umber:"), seed);
+    auto* seedHint = new QLabel(tr("The same number makes the same set."), this);
+    seedHint->setObjectName(QStringLiteral("seedHint"));
+    seedHint->setToolTip(seed->toolTip());
+    form->addRow(QString(), seedHint);
     shuffle = new QCheckBox(tr("&Mix the instruments"), this);
     shuffle->setObjectName(QStringLiteral("shuffle"));
     form->addRow(shuffle);
