@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -35,6 +38,11 @@ constexpr int maxTitleLength = 200;
 constexpr int previewScale = 1;
 // A burst of typing paints the preview once, this long after its last key.
 constexpr int previewDelayMs = 250;
+// The preview where the screen holds the dialog, and the least it shrinks
+// to where it does not; and the least height of the controls, which then scroll.
+constexpr QSize previewSize(420, 520);
+constexpr QSize smallPreviewSize(120, 160);
+constexpr int smallControlsHeight = 120;
 
 const std::array<const char*, instrumentCount> countLabels{QT_TRANSLATE_NOOP("WorksheetDialog", "&Ruler exercises:"),
                                                             QT_TRANSLATE_NOOP("WorksheetDialog", "&Cylinder exercises:"),
@@ -74,6 +82,14 @@ std::vector<QImage> previewPictures(const std::vector<Exercise>& exercises, cons
     return pictures;
 }
 
+// The controls, in a scroll area that asks for all of their size, so that it
+// scrolls only where the dialog cannot be given that.
+class ControlsArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
 } // namespace
 
 WorksheetDialog::WorksheetDialog(std::function<void(const QString&)> showSaveError, QWidget* parent)
@@ -112,7 +128,17 @@ WorksheetDialog::~WorksheetDialog()
 
 void WorksheetDialog::buildControls()
 {
-    auto* form = new QFormLayout;
+    auto* controlsArea = new ControlsArea(this);
+    controlsArea->setObjectName(QStringLiteral("controlsArea"));
+    controlsArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the controls themselves; the area scrolls to the one with the focus.
+    controlsArea->setFocusPolicy(Qt::NoFocus);
+    controlsArea->setWidgetResizable(true);
+    controlsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controlsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* controlsPanel = new QWidget(controlsArea);
+    auto* form = new QFormLayout(controlsPanel);
+    form->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < instrumentCount; ++i) {
         counts[i] = new QSpinBox(this);
         counts[i]->setObjectName(QString::fromLatin1(countNames[i]));
@@ -161,11 +187,14 @@ void WorksheetDialog::buildControls()
 
     preview = new QPrintPreviewWidget(m_printer, this);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->setMinimumSize(420, 520);
+    preview->setMinimumSize(previewSize);
     connect(preview, &QPrintPreviewWidget::paintRequested, this, &WorksheetDialog::paintPreview);
 
+    controlsArea->setWidget(controlsPanel);
+    controlsPanel->setAutoFillBackground(false);
+    m_controlsArea = controlsArea;
     auto* controls = new QVBoxLayout;
-    controls->addLayout(form);
+    controls->addWidget(controlsArea);
     controls->addStretch();
     m_buttons = new QHBoxLayout;
     buildButtons(m_buttons);
@@ -455,6 +484,33 @@ void WorksheetDialog::runJob(const QString& busy, FileJob::Work work,
     showStatus(busy);
     m_job.start(std::move(work), pictures);
     enableFileButtons();
+}
+
+void WorksheetDialog::showEvent(QShowEvent* event)
+{
+    // What the desktop's frame and title bar take, as the main window has them.
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QSize frame = window ? window->frameGeometry().size() - window->size() : QSize();
+    fitInto(screen()->availableGeometry().size() - frame);
+    QDialog::showEvent(event);
+}
+
+void WorksheetDialog::fitInto(const QSize& room)
+{
+    const int controlsHeight = m_controlsArea->widget()->sizeHint().height();
+    preview->setMinimumSize(previewSize);
+    m_controlsArea->setMinimumSize(m_controlsArea->widget()->sizeHint().width(), controlsHeight);
+    layout()->activate();
+    const QSize whole = sizeHint().expandedTo(minimumSizeHint());
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return;
+    // The controls keep their width, with room for the scroll bar they now need.
+    preview->setMinimumSize(smallPreviewSize);
+    m_controlsArea->setMinimumSize(m_controlsArea->widget()->sizeHint().width()
+                                       + m_controlsArea->verticalScrollBar()->sizeHint().width(),
+                                   std::min(controlsHeight, smallControlsHeight));
+    layout()->activate();
+    resize(whole.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void WorksheetDialog::reject()

@@ -25,6 +25,7 @@ class QLineEdit;
 class QPrintPreviewWidget;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -97,8 +98,16 @@ public:
     // Called with the message when a save fails.
     std::function<void(const QString&)> showError;
 
+    // Fits the dialog into `room` (the screen's available area less the
+    // frame): where its full size does not fit, the preview shrinks and the
+    // controls scroll, the buttons under them always in view.
+    void fitInto(const QSize& room);
+
     // Escape and Close stop a file being made rather than leave it running unseen.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -122,6 +131,7 @@ private:
     void showStatus(const QString& text);
 
     std::array<Exercise, instrumentCount> m_bases;
+    QScrollArea* m_controlsArea = nullptr;
     QHBoxLayout* m_buttons = nullptr;
     std::vector<QPushButton*> m_fileButtons;
     QFileDialog* m_saveDialog = nullptr;

@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -48,6 +49,8 @@ private slots:
     void cancelKeepsTheEarlierFile_data();
     void cancelKeepsTheEarlierFile();
     void fileDialogNeverOpensTwice();
+    void fitsASmallScreen_data();
+    void fitsASmallScreen();
     void printsThroughThePrintDialog_data();
     void printsThroughThePrintDialog();
     void widthWarning_data();
@@ -357,6 +360,60 @@ void TestWorksheetDialog::fileDialogNeverOpensTwice()
         QVERIFY(!files->isVisible());
     });
     QVERIFY(errors.isEmpty());
+}
+
+void TestWorksheetDialog::fitsASmallScreen_data()
+{
+    // The screen's available area in the dialog's own pixels, less a title bar.
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("small");
+    const QSize titleBar(0, 32);
+    QTest::newRow("1024x600 at 1.5") << QSize(683, 400) - titleBar << true;
+    QTest::newRow("1280x800 at 2") << QSize(640, 400) - titleBar << true;
+    QTest::newRow("800x600 at 1") << QSize(800, 600) - titleBar << true;
+    QTest::newRow("1920x1080 at 1") << QSize(1920, 1080) - titleBar << false;
+}
+
+// On a small screen every button stays inside the dialog and Tab reaches
+// every control, scrolled into view; a screen that holds the dialog gets it
+// at the size it has always had.
+void TestWorksheetDialog::fitsASmallScreen()
+{
+    QFETCH(QSize, room);
+    QFETCH(bool, small);
+    WorksheetDialog unfitted([](const QString&) {});
+    QuizButtons unfittedButtons(&unfitted);
+    const QSize fullSize = unfitted.sizeHint();
+    withDialog([&](WorksheetDialog* dialog) {
+        dialog->fitInto(room);
+        if (!small)
+            dialog->adjustSize();
+        QTRY_VERIFY(dialog->size().width() <= room.width() && dialog->size().height() <= room.height());
+        QCoreApplication::processEvents();
+        if (!small) {
+            QCOMPARE(dialog->size(), fullSize);
+            return;
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isHidden())
+                continue;
+            const QRect place(button->mapTo(dialog, QPoint()), button->size());
+            QVERIFY2(dialog->rect().contains(place), qPrintable(button->text()));
+        }
+        QVERIFY(dialog->preview->width() >= 100);
+        auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("controlsArea"));
+        QVERIFY(area);
+        dialog->counts[0]->setFocus();
+        for (QWidget* control : std::initializer_list<QWidget*>{dialog->counts[1], dialog->counts[2], dialog->counts[3],
+                                                                 dialog->counts[4], dialog->title, dialog->instructions,
+                                                                 dialog->nameLine, dialog->dateLine, dialog->paper,
+                                                                 dialog->seed, dialog->shuffle}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control);
+            const QRect inView(control->mapTo(area->viewport(), QPoint()), control->size());
+            QVERIFY2(area->viewport()->rect().contains(inView), qPrintable(control->objectName()));
+        }
+    });
 }
 
 void TestWorksheetDialog::printsThroughThePrintDialog_data()
