@@ -1,13 +1,16 @@
-// The worksheet dialog at 150 exercises, as a teacher types in it: how long
-// the window's thread is held at once, from a change until the preview shows
-// it, which is what decides whether the window answers.
+// The worksheet dialog at 150 exercises, as a teacher types in it and saves:
+// how long the window's thread is held at once, from a change until the
+// preview shows it or from Save until the file is written, which is what
+// decides whether the window answers.
 #include "app/worksheetdialog.h"
 #include "exercise/exercise.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -39,20 +42,18 @@ struct Held {
     double untilShownSeconds = 0;
 };
 
-// `change`, then what its coalescing timer does once the typing stops, then
-// the event loop until the preview is fresh: the longest of these stretches
-// on the window's thread, and the time until the preview shows the change.
-Held windowHeld(WorksheetDialog& dialog, const std::function<void()>& change)
+// `start`, then the event loop while `busy`: the longest of these stretches
+// on the window's thread, and the time until the work is done.
+Held windowHeld(const std::function<void()>& start, const std::function<bool()>& busy)
 {
     Held held;
     QElapsedTimer whole;
     whole.start();
     QElapsedTimer stretch;
     stretch.start();
-    change();
-    dialog.refreshPreview();
+    start();
     held.longestSeconds = stretch.nsecsElapsed() * 1e-9;
-    while (dialog.previewPending()) {
+    while (busy()) {
         QThread::usleep(200);
         stretch.restart();
         QApplication::processEvents();
@@ -60,6 +61,16 @@ Held windowHeld(WorksheetDialog& dialog, const std::function<void()>& change)
     }
     held.untilShownSeconds = whole.nsecsElapsed() * 1e-9;
     return held;
+}
+
+// `change`, then what its coalescing timer does once the typing stops, until
+// the preview shows it.
+Held windowHeld(WorksheetDialog& dialog, const std::function<void()>& change)
+{
+    return windowHeld([&] {
+        change();
+        dialog.refreshPreview();
+    }, [&] { return dialog.previewPending(); });
 }
 
 void report(benchmark::State& state, const Held& total, int changes)
@@ -102,7 +113,28 @@ void BM_DialogCountChange(benchmark::State& state)
     report(state, total, changes);
 }
 
+// Save PDF of the 150 exercises, from the click until the file is written:
+// the pictures drawn and the file written off the window's thread.
+void BM_DialogSavePdf(benchmark::State& state)
+{
+    WorksheetDialog& dialog = fullDialog();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    Held total;
+    int saves = 0;
+    for (auto _ : state) {
+        const Held held = windowHeld([&] { dialog.savePdf(path); }, [&] { return dialog.fileJobRunning(); });
+        state.SetIterationTime(held.longestSeconds);
+        total.untilShownSeconds += held.untilShownSeconds;
+        ++saves;
+    }
+    state.counters["until_saved_ms"] = benchmark::Counter(total.untilShownSeconds * 1000 / saves);
+    if (!QFileInfo::exists(path))
+        state.SkipWithError("no file written");
+}
+
 } // namespace
 
 BENCHMARK(BM_DialogTitleChange)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_DialogCountChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DialogSavePdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
