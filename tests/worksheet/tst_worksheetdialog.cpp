@@ -60,6 +60,9 @@ private:
     // Opens the dialog from the File menu, runs `drive` in it, then closes it.
     void withDialog(const std::function<void(WorksheetDialog*)>& drive);
     QScrollBar* rulerBar(const char* name) const;
+    // Clicks Print... and prints to the file `path` through the print dialog;
+    // false if the print dialog did not show.
+    static bool printToFile(WorksheetDialog* dialog, const QString& path);
 
     std::unique_ptr<TScalec> window;
     QStringList errors;
@@ -85,6 +88,23 @@ void TestWorksheetDialog::withDialog(const std::function<void(WorksheetDialog*)>
 QScrollBar* TestWorksheetDialog::rulerBar(const char* name) const
 {
     return window->rulerPage->findChild<QScrollBar*>(QString::fromLatin1(name));
+}
+
+bool TestWorksheetDialog::printToFile(WorksheetDialog* dialog, const QString& path)
+{
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        // The dialog's own "print to file" field, which it takes the file from.
+        auto* field = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        if (!field)
+            return;
+        shown = true;
+        field->setText(path);
+        print->accept();
+    });
+    dialog->printButton->click();
+    return shown;
 }
 
 void TestWorksheetDialog::opensOnThePageShowing_data()
@@ -302,15 +322,15 @@ void TestWorksheetDialog::cancelKeepsTheEarlierFile_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("byEscape");
-    const std::array<const char*, 4> formats{"PDF", "ODT", "Moodle XML", "QTI"};
+    const std::array<const char*, 5> formats{"PDF", "ODT", "Moodle XML", "QTI", "print to a file"};
     for (int format = 0; format < static_cast<int>(formats.size()); ++format) {
         QTest::addRow("%s, Cancel", formats[format]) << format << false;
         QTest::addRow("%s, Escape", formats[format]) << format << true;
     }
 }
 
-// A save cancelled while its pictures are drawn leaves the file there as it
-// was, says so, and the dialog stays open.
+// A save or a print to a file cancelled while its pictures are drawn leaves
+// the file there as it was, says so, and the dialog stays open.
 void TestWorksheetDialog::cancelKeepsTheEarlierFile()
 {
     QFETCH(int, format);
@@ -325,11 +345,13 @@ void TestWorksheetDialog::cancelKeepsTheEarlierFile()
     withDialog([&](WorksheetDialog* dialog) {
         for (QSpinBox* count : dialog->counts)
             count->setValue(30);
-        const bool started = format == 0
-            ? dialog->savePdf(path)
-            : window->quizButtons()->save(path, std::array{QuizFileFormat::OpenDocument, QuizFileFormat::MoodleXml,
-                                                           QuizFileFormat::QtiPackage}[format - 1]);
+        const std::array<QuizFileFormat, 3> quizFormats{QuizFileFormat::OpenDocument, QuizFileFormat::MoodleXml,
+                                                         QuizFileFormat::QtiPackage};
+        const bool started = format == 0 ? dialog->savePdf(path)
+            : format == 4                ? printToFile(dialog, path)
+                                         : window->quizButtons()->save(path, quizFormats[format - 1]);
         QVERIFY(started);
+        QVERIFY(dialog->fileJobRunning());
         QTRY_VERIFY_WITH_TIMEOUT(dialog->progress->value() > 0, 60000);
         if (byEscape)
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -340,7 +362,7 @@ void TestWorksheetDialog::cancelKeepsTheEarlierFile()
         status = dialog->statusLabel->text();
     });
     QVERIFY(errors.isEmpty());
-    QCOMPARE(status, QStringLiteral("Not saved: %1 is as it was").arg(path));
+    QCOMPARE(status, format == 4 ? QStringLiteral("Not printed") : QStringLiteral("Not saved: %1 is as it was").arg(path));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("earlier")});
@@ -438,17 +460,7 @@ void TestWorksheetDialog::printsThroughThePrintDialog()
         dialog->counts[2]->setValue(5);
         dialog->paper->setCurrentIndex(1);
         pages = Worksheet(dialog->settings()).pageCount();
-        QTimer::singleShot(0, dialog, [&] {
-            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            QVERIFY(print);
-            printDialogShown = true;
-            // The dialog's own "print to file" field, which it takes the file from.
-            auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-            QVERIFY(field);
-            field->setText(path);
-            print->accept();
-        });
-        dialog->printButton->click();
+        printDialogShown = printToFile(dialog, path);
     });
     QVERIFY(printDialogShown);
     if (!printed) {
