@@ -62,7 +62,7 @@ programs=(ruler:ruler/bench_ruler cylinder:cylinder/bench_cylinder balance:balan
           thermometer:thermometer/bench_thermometer caliper:caliper/bench_caliper
           canvas:canvas/bench_canvas copy:export/bench_copy print:export/bench_print encode:export/bench_encode
           startup:startup/bench_startup worksheet:worksheet/bench_worksheet
-          quiz:worksheet/bench_quiz)
+          quiz:worksheet/bench_quiz dialog:worksheet/bench_dialog)
 
 # instructions CHILD [FUNCTION]: the instructions a start-up child runs, or
 # only those inside FUNCTION (a callgrind pattern) and what it calls. A

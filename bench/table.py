@@ -234,6 +234,24 @@ def quiz_table(folder):
     print()
 
 
+# The most the worksheet dialog may hold the window's thread at once.
+DIALOG_TARGET_SECONDS = 0.1
+
+
+def dialog_table(folder):
+    runs = launches(folder, "dialog", "real_time")
+    if not runs:
+        return
+    print(f"### Worksheet dialog at 150 exercises: the window's longest hold ({len(runs)} launches: median (range))\n")
+    print("| benchmark | longest hold | target |")
+    print("|---|---|---|")
+    for run in runs[0]:
+        held = per_launch(runs, run)
+        met = "met" if spread(held)[0] <= DIALOG_TARGET_SECONDS else "missed"
+        print(f"| `{run}` | {time_cell(held)} | ≤ {duration(DIALOG_TARGET_SECONDS)}: {met} |")
+    print()
+
+
 def startup_table(folder):
     runs = launches(folder, "startup", "real_time")
     by_platform = {}
@@ -393,6 +411,7 @@ def main():
     startup_table(folder)
     worksheet_table(folder)
     quiz_table(folder)
+    dialog_table(folder)
     memory_table(folder)
 
 

@@ -1,8 +1,11 @@
 #include "helpwindow.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,25 @@ QString helpMarkdown()
 }
 
 } // namespace
+
+std::optional<QPoint> besideWindow(const QRect& mainFrame, const QSize& size, const QRect& available)
+{
+    const int top = std::clamp(mainFrame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    if (mainFrame.right() + size.width() <= available.right())
+        return QPoint(mainFrame.right() + 1, top);
+    if (mainFrame.left() - size.width() >= available.left())
+        return QPoint(mainFrame.left() - size.width(), top);
+    return std::nullopt;
+}
+
+void HelpWindow::placeBeside(const QWidget* window)
+{
+    // Not shown yet, this window has no frame of its own: it will have the main window's.
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QRect available = window->screen()->availableGeometry();
+    if (const auto place = besideWindow(window->frameGeometry(), size() + frame, available))
+        move(*place);
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_text(new QTextBrowser(this))
 {

@@ -97,28 +97,25 @@ QFileDialog* QuizButtons::quizDialog()
 
 void QuizButtons::saveOdtClick()
 {
-    QFileDialog* dialog = odtDialog();
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        save(dialog->selectedFiles().constFirst(), QuizFileFormat::OpenDocument);
+    if (const QString path = m_dialog->askForFile(odtDialog()); !path.isEmpty())
+        save(path, QuizFileFormat::OpenDocument);
 }
 
 void QuizButtons::saveQuizClick()
 {
     QFileDialog* dialog = quizDialog();
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const QString path = m_dialog->askForFile(dialog);
+    if (path.isEmpty())
         return;
-    const QuizFileChoice file =
-        quizFileChoice(dialog->selectedFiles().constFirst(), quizFormatOf(dialog->selectedNameFilter()));
+    const QuizFileChoice file = quizFileChoice(path, quizFormatOf(dialog->selectedNameFilter()));
     save(file.path, file.format);
 }
 
 bool QuizButtons::save(const QString& path, QuizFileFormat format)
 {
-    const QString reason = saveQuizFile(path, format, m_dialog->settings());
-    if (reason.isEmpty())
-        return true;
-    const QString message = format == QuizFileFormat::OpenDocument ? tr("Cannot save the worksheet as \"%1\":\n%2")
+    const QString failure = format == QuizFileFormat::OpenDocument ? tr("Cannot save the worksheet as \"%1\":\n%2")
                                                                    : tr("Cannot save the quiz as \"%1\":\n%2");
-    m_dialog->showError(message.arg(QDir::toNativeSeparators(path), reason));
-    return false;
+    return m_dialog->saveInBackground(path, [format](const WorksheetSettings& sheet, const QString& file) {
+        return saveQuizFile(file, format, sheet);
+    }, failure);
 }

@@ -24,8 +24,9 @@ public:
     // The file dialogs of the two buttons, made on first use.
     QFileDialog* odtDialog();
     QFileDialog* quizDialog();
-    // Writes the dialog's set as a file of `format` at `path`; a failure is
-    // shown by the dialog's showError.
+    // Writes the dialog's set as a file of `format` at `path` in the
+    // background, as the dialog saves its PDF; false while another file is
+    // still being made.
     bool save(const QString& path, QuizFileFormat format);
 
 private:

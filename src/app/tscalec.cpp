@@ -724,6 +724,8 @@ QuizButtons* TScalec::quizButtons()
 void TScalec::openWorksheetDialog(const QString& title, QPushButton* defaultButton)
 {
     WorksheetDialog* dialog = worksheetDialog();
+    if (dialog->isVisible())
+        return;
     dialog->setWindowTitle(title);
     defaultButton->setDefault(true);
     dialog->start(pageExercises(), static_cast<Instrument>(std::clamp(TabbedNotebook1->currentIndex(), 0, instrumentCount - 1)));
@@ -780,6 +782,7 @@ void TScalec::Contents1Click()
     if (!m_helpWindow) {
         m_helpWindow = new HelpWindow(this);
         m_helpWindow->setObjectName(QStringLiteral("HelpWindow1"));
+        m_helpWindow->placeBeside(this);
     }
     m_helpWindow->show();
     m_helpWindow->raise();

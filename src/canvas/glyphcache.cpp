@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,13 @@ void GlyphCache::clear()
 
 GlyphCache& glyphCache()
 {
+    // A thread that draws pictures in the background has a cache of its
+    // own, gone with the thread, since the faces are not shared safely.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        thread_local GlyphCache own;
+        return own;
+    }
     static GlyphCache cache;
     // Qt's font engines go away with the application: drop the faces first.
     static const bool cleanupRegistered = [] {

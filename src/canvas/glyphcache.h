@@ -153,7 +153,8 @@ private:
     std::uint64_t m_evictions = 0;
 };
 
-// The cache shared by every canvas and measurer of the GUI thread.
+// The cache shared by every canvas and measurer of the calling thread: the
+// GUI thread's, or a background thread's own.
 GlyphCache& glyphCache();
 
 // The face of a font, from the shared cache.

@@ -2,6 +2,7 @@
 
 #include "controls/framing.h"
 #include "export/picturecopier.h"
+#include "picturewatch.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -345,6 +346,7 @@ QImage exercisePicture(const Exercise& exercise, int scale)
         takePicture(picture, canvas, rect, exercisePixelsPerMetre(exercise));
     else
         takeRedrawnPicture(picture, canvas, paint, rect, scale, exercisePixelsPerMetre(exercise));
+    PictureWatch::pictureDrawn();
     return picture.image();
 }
 

@@ -469,7 +469,8 @@ void TestAccessible::worksheetControlsNamedByLabels()
         const bool counted = qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)
                              || qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control)
                              || (qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractSpinBox*>(control->parent()));
-        if (!counted || control->isHidden())
+        // A bar the dialog never shows (its settings' bar across) stays out of sight.
+        if (!counted || !control->isVisibleTo(dialog))
             continue;
         QAccessibleInterface* accessible = accessibleOf(control);
         const QString name = accessible->text(QAccessible::Name);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -187,9 +188,11 @@ void TestQuizButtons::savesOdtThroughItsFileDialog()
 
 void TestQuizButtons::failedSaveIsShown()
 {
-    withDialog(window->ExportQuiz1, [&](WorksheetDialog*) {
-        QVERIFY(!window->quizButtons()->save(QStringLiteral("/nonexistent/quiz.zip"), QuizFileFormat::QtiPackage));
-        QVERIFY(!window->quizButtons()->save(QStringLiteral("/nonexistent/sheet.odt"), QuizFileFormat::OpenDocument));
+    withDialog(window->ExportQuiz1, [&](WorksheetDialog* dialog) {
+        QVERIFY(window->quizButtons()->save(QStringLiteral("/nonexistent/quiz.zip"), QuizFileFormat::QtiPackage));
+        QVERIFY(waitForFileJob(dialog));
+        QCOMPARE(dialog->statusLabel->text(), errors.value(0));
+        QVERIFY(window->quizButtons()->save(QStringLiteral("/nonexistent/sheet.odt"), QuizFileFormat::OpenDocument));
     });
     QCOMPARE(errors.size(), 2);
     QVERIFY2(errors[0].startsWith(QStringLiteral("Cannot save the quiz as \"/nonexistent/quiz.zip\":\n")),

@@ -1,8 +1,10 @@
 #include "dialogdriver.h"
 #include "pdftools.h"
 
+#include "app/quizbuttons.h"
 #include "app/tscalec.h"
 #include "app/worksheetdialog.h"
+#include "exercise/picturewatch.h"
 #include "ruler/rulerpage.h"
 #include "worksheet/worksheet.h"
 
@@ -14,7 +16,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -36,10 +40,17 @@ private slots:
     void opensOnThePageShowing();
     void controlsMakeTheSettings();
     void previewShowsTheSheet();
+    void previewKeepsUp();
     void refusesATooWideRuler();
     void refusesABadSeed();
     void savesThroughItsFileDialog();
     void failedSaveIsShown();
+    void savesInTheBackground();
+    void cancelKeepsTheEarlierFile_data();
+    void cancelKeepsTheEarlierFile();
+    void fileDialogNeverOpensTwice();
+    void fitsASmallScreen_data();
+    void fitsASmallScreen();
     void printsThroughThePrintDialog_data();
     void printsThroughThePrintDialog();
     void widthWarning_data();
@@ -49,6 +60,9 @@ private:
     // Opens the dialog from the File menu, runs `drive` in it, then closes it.
     void withDialog(const std::function<void(WorksheetDialog*)>& drive);
     QScrollBar* rulerBar(const char* name) const;
+    // Clicks Print... and prints to the file `path` through the print dialog;
+    // false if the print dialog did not show.
+    static bool printToFile(WorksheetDialog* dialog, const QString& path);
 
     std::unique_ptr<TScalec> window;
     QStringList errors;
@@ -74,6 +88,23 @@ void TestWorksheetDialog::withDialog(const std::function<void(WorksheetDialog*)>
 QScrollBar* TestWorksheetDialog::rulerBar(const char* name) const
 {
     return window->rulerPage->findChild<QScrollBar*>(QString::fromLatin1(name));
+}
+
+bool TestWorksheetDialog::printToFile(WorksheetDialog* dialog, const QString& path)
+{
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        // The dialog's own "print to file" field, which it takes the file from.
+        auto* field = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        if (!field)
+            return;
+        shown = true;
+        field->setText(path);
+        print->accept();
+    });
+    dialog->printButton->click();
+    return shown;
 }
 
 void TestWorksheetDialog::opensOnThePageShowing_data()
@@ -144,8 +175,40 @@ void TestWorksheetDialog::previewShowsTheSheet()
 {
     withDialog([&](WorksheetDialog* dialog) {
         dialog->counts[0]->setValue(12);
+        QTRY_VERIFY(!dialog->previewPending());
         QCOMPARE(dialog->preview->pageCount(), Worksheet(dialog->settings()).pageCount());
         dialog->counts[0]->setValue(0);
+        QTRY_VERIFY(!dialog->previewPending());
+        QCOMPARE(dialog->preview->pageCount(), Worksheet(dialog->settings()).pageCount());
+    });
+}
+
+// The window's thread draws no picture for any change; a burst of typing
+// paints the pages once, and a change of text draws no picture at all.
+void TestWorksheetDialog::previewKeepsUp()
+{
+    const std::atomic_bool never = false;
+    int drawnHere = 0;
+    const PictureWatch watch([&](int drawn) { drawnHere = drawn; }, never);
+    withDialog([&](WorksheetDialog* dialog) {
+        dialog->counts[1]->setValue(30);
+        dialog->counts[3]->setValue(30);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewPending(), 60000);
+        const QSignalSpy painted(dialog->preview, &QPrintPreviewWidget::paintRequested);
+        QTest::keyClicks(dialog->title, QStringLiteral(": unit 3, term 2"));
+        QVERIFY(dialog->previewPending());
+        QTRY_VERIFY(!dialog->previewPending());
+        QCOMPARE(painted.size(), 1);
+        dialog->title->setText(QStringLiteral("Unit 4"));
+        dialog->refreshPreview();
+        QVERIFY2(!dialog->previewPending(), "a new title drew the pictures again");
+        QCOMPARE(painted.size(), 2);
+        dialog->counts[1]->setValue(29);
+        dialog->refreshPreview();
+        QVERIFY(dialog->previewPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewPending(), 60000);
+        QCOMPARE(painted.size(), 3);
+        QCOMPARE(drawnHere, 0);
         QCOMPARE(dialog->preview->pageCount(), Worksheet(dialog->settings()).pageCount());
     });
 }
@@ -208,11 +271,171 @@ void TestWorksheetDialog::savesThroughItsFileDialog()
     QCOMPARE(pdfInfo(folder.filePath(QStringLiteral("quiz.pdf")), QStringLiteral("Pages")).toInt(), pages);
 }
 
+// The reason is shown in the dialog too, where it stays after the message box.
 void TestWorksheetDialog::failedSaveIsShown()
 {
-    withDialog([&](WorksheetDialog* dialog) { QVERIFY(!dialog->savePdf(QStringLiteral("/nonexistent/sheet.pdf"))); });
+    QString status;
+    withDialog([&](WorksheetDialog* dialog) {
+        QVERIFY(dialog->savePdf(QStringLiteral("/nonexistent/sheet.pdf")));
+        QVERIFY(waitForFileJob(dialog));
+        status = dialog->statusLabel->text();
+    });
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].startsWith(QStringLiteral("Cannot save the worksheet as \"/nonexistent/sheet.pdf\":\n")));
+    QVERIFY(errors[0].size() > QStringLiteral("Cannot save the worksheet as \"/nonexistent/sheet.pdf\":\n").size());
+    QCOMPARE(status, errors[0]);
+}
+
+// A sheet of 150 exercises is saved while the dialog's event loop runs: its
+// progress moves, its buttons wait, and the dialog then names the file in full.
+void TestWorksheetDialog::savesInTheBackground()
+{
+    QTemporaryDir folder;
+    const QString relative = QDir(QDir::currentPath()).relativeFilePath(folder.filePath(QStringLiteral("unit3.pdf")));
+    int pages = 0;
+    QString status;
+    withDialog([&](WorksheetDialog* dialog) {
+        for (QSpinBox* count : dialog->counts)
+            count->setValue(30);
+        pages = Worksheet(dialog->settings()).pageCount();
+        QVERIFY(dialog->savePdf(relative));
+        QVERIFY(dialog->fileJobRunning());
+        QVERIFY(dialog->progress->isVisible());
+        QVERIFY(dialog->cancelButton->isVisible());
+        QVERIFY(!dialog->savePdfButton->isEnabled());
+        QVERIFY(!dialog->printButton->isEnabled());
+        QVERIFY(!dialog->savePdf(relative));
+        QCOMPARE(dialog->statusLabel->text(), QStringLiteral("Saving %1").arg(folder.filePath(QStringLiteral("unit3.pdf"))));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progress->value() > 0 || !dialog->fileJobRunning(), 60000);
+        QVERIFY(waitForFileJob(dialog));
+        QVERIFY(!dialog->progress->isVisible());
+        QVERIFY(!dialog->cancelButton->isVisible());
+        QVERIFY(dialog->savePdfButton->isEnabled());
+        status = dialog->statusLabel->text();
+    });
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(status, QStringLiteral("Saved %1").arg(folder.filePath(QStringLiteral("unit3.pdf"))));
+    QCOMPARE(pdfInfo(folder.filePath(QStringLiteral("unit3.pdf")), QStringLiteral("Pages")).toInt(), pages);
+}
+
+void TestWorksheetDialog::cancelKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("byEscape");
+    const std::array<const char*, 5> formats{"PDF", "ODT", "Moodle XML", "QTI", "print to a file"};
+    for (int format = 0; format < static_cast<int>(formats.size()); ++format) {
+        QTest::addRow("%s, Cancel", formats[format]) << format << false;
+        QTest::addRow("%s, Escape", formats[format]) << format << true;
+    }
+}
+
+// A save or a print to a file cancelled while its pictures are drawn leaves
+// the file there as it was, says so, and the dialog stays open.
+void TestWorksheetDialog::cancelKeepsTheEarlierFile()
+{
+    QFETCH(int, format);
+    QFETCH(bool, byEscape);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("earlier"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier file");
+    earlier.close();
+    QString status;
+    withDialog([&](WorksheetDialog* dialog) {
+        for (QSpinBox* count : dialog->counts)
+            count->setValue(30);
+        const std::array<QuizFileFormat, 3> quizFormats{QuizFileFormat::OpenDocument, QuizFileFormat::MoodleXml,
+                                                         QuizFileFormat::QtiPackage};
+        const bool started = format == 0 ? dialog->savePdf(path)
+            : format == 4                ? printToFile(dialog, path)
+                                         : window->quizButtons()->save(path, quizFormats[format - 1]);
+        QVERIFY(started);
+        QVERIFY(dialog->fileJobRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progress->value() > 0, 60000);
+        if (byEscape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->cancelButton->click();
+        QVERIFY(waitForFileJob(dialog));
+        QVERIFY(dialog->isVisible());
+        status = dialog->statusLabel->text();
+    });
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(status, format == 4 ? QStringLiteral("Not printed") : QStringLiteral("Not saved: %1 is as it was").arg(path));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("earlier")});
+}
+
+// A second click queued while the file dialog shows does not open it again inside itself.
+void TestWorksheetDialog::fileDialogNeverOpensTwice()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive")));
+    withDialog([&](WorksheetDialog* dialog) {
+        QFileDialog* files = dialog->saveDialog();
+        QTimer::singleShot(0, files, [&] {
+            dialog->savePdfButton->click();
+            static_cast<QDialog*>(files)->reject();
+        });
+        dialog->savePdfButton->click();
+        QVERIFY(!files->isVisible());
+    });
+    QVERIFY(errors.isEmpty());
+}
+
+void TestWorksheetDialog::fitsASmallScreen_data()
+{
+    // The screen's available area in the dialog's own pixels, less a title bar.
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("small");
+    const QSize titleBar(0, 32);
+    QTest::newRow("1024x600 at 1.5") << QSize(683, 400) - titleBar << true;
+    QTest::newRow("1280x800 at 2") << QSize(640, 400) - titleBar << true;
+    QTest::newRow("800x600 at 1") << QSize(800, 600) - titleBar << true;
+    QTest::newRow("1920x1080 at 1") << QSize(1920, 1080) - titleBar << false;
+}
+
+// On a small screen every button stays inside the dialog and Tab reaches
+// every control, scrolled into view; a screen that holds the dialog gets it
+// at the size it has always had.
+void TestWorksheetDialog::fitsASmallScreen()
+{
+    QFETCH(QSize, room);
+    QFETCH(bool, small);
+    WorksheetDialog unfitted([](const QString&) {});
+    QuizButtons unfittedButtons(&unfitted);
+    const QSize fullSize = unfitted.sizeHint();
+    withDialog([&](WorksheetDialog* dialog) {
+        dialog->fitInto(room);
+        if (!small)
+            dialog->adjustSize();
+        QTRY_VERIFY(dialog->size().width() <= room.width() && dialog->size().height() <= room.height());
+        QCoreApplication::processEvents();
+        if (!small) {
+            QCOMPARE(dialog->size(), fullSize);
+            return;
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isHidden())
+                continue;
+            const QRect place(button->mapTo(dialog, QPoint()), button->size());
+            QVERIFY2(dialog->rect().contains(place), qPrintable(button->text()));
+        }
+        QVERIFY(dialog->preview->width() >= 100);
+        auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("controlsArea"));
+        QVERIFY(area);
+        dialog->counts[0]->setFocus();
+        for (QWidget* control : std::initializer_list<QWidget*>{dialog->counts[1], dialog->counts[2], dialog->counts[3],
+                                                                 dialog->counts[4], dialog->title, dialog->instructions,
+                                                                 dialog->nameLine, dialog->dateLine, dialog->paper,
+                                                                 dialog->seed, dialog->shuffle}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control);
+            const QRect inView(control->mapTo(area->viewport(), QPoint()), control->size());
+            QVERIFY2(area->viewport()->rect().contains(inView), qPrintable(control->objectName()));
+        }
+    });
 }
 
 void TestWorksheetDialog::printsThroughThePrintDialog_data()
@@ -237,17 +460,7 @@ void TestWorksheetDialog::printsThroughThePrintDialog()
         dialog->counts[2]->setValue(5);
         dialog->paper->setCurrentIndex(1);
         pages = Worksheet(dialog->settings()).pageCount();
-        QTimer::singleShot(0, dialog, [&] {
-            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            QVERIFY(print);
-            printDialogShown = true;
-            // The dialog's own "print to file" field, which it takes the file from.
-            auto* field = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-            QVERIFY(field);
-            field->setText(path);
-            print->accept();
-        });
-        dialog->printButton->click();
+        printDialogShown = printToFile(dialog, path);
     });
     QVERIFY(printDialogShown);
     if (!printed) {

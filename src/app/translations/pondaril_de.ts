@@ -1341,6 +1341,50 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Preview Down</source>
         <translation>Vorschau senkrecht</translation>
     </message>
+    <message>
+        <source>The exercises are drawn from this number: the same number with the same settings makes the same set again, and a new number a new set.</source>
+        <translation>Die Aufgaben werden aus dieser Nummer gezogen: Dieselbe Nummer mit denselben Einstellungen ergibt wieder denselben Satz, eine neue Nummer einen neuen Satz.</translation>
+    </message>
+    <message>
+        <source>The same number makes the same set.</source>
+        <translation>Dieselbe Nummer ergibt denselben Satz.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn</source>
+        <translation>Gezeichnete Bilder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is as it was</source>
+        <translation>Nicht gespeichert: %1 ist unverändert</translation>
+    </message>
+    <message>
+        <source>Printing to %1</source>
+        <translation>Drucken auf %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Gedruckt auf %1</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Settings Down</source>
+        <translation>Einstellungen senkrecht</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>

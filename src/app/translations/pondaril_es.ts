@@ -1341,6 +1341,50 @@ Do you want to replace it?</source>
         <source>Preview Down</source>
         <translation>Vista previa en vertical</translation>
     </message>
+    <message>
+        <source>The exercises are drawn from this number: the same number with the same settings makes the same set again, and a new number a new set.</source>
+        <translation>Los ejercicios se sacan de este número: el mismo número con los mismos ajustes vuelve a dar la misma serie, y un número nuevo una serie nueva.</translation>
+    </message>
+    <message>
+        <source>The same number makes the same set.</source>
+        <translation>El mismo número da la misma serie.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn</source>
+        <translation>Imágenes dibujadas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is as it was</source>
+        <translation>No guardado: %1 sigue como estaba</translation>
+    </message>
+    <message>
+        <source>Printing to %1</source>
+        <translation>Imprimiendo en %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impreso en %1</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>No impreso</translation>
+    </message>
+    <message>
+        <source>Settings Down</source>
+        <translation>Ajustes en vertical</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>

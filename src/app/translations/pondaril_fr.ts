@@ -1341,6 +1341,50 @@ Voulez-vous le remplacer ?</translation>
         <source>Preview Down</source>
         <translation>Aperçu verticalement</translation>
     </message>
+    <message>
+        <source>The exercises are drawn from this number: the same number with the same settings makes the same set again, and a new number a new set.</source>
+        <translation>Les exercices sont tirés de ce numéro : le même numéro avec les mêmes réglages redonne la même série, un nouveau numéro une nouvelle série.</translation>
+    </message>
+    <message>
+        <source>The same number makes the same set.</source>
+        <translation>Le même numéro donne la même série.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn</source>
+        <translation>Images dessinées</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is as it was</source>
+        <translation>Non enregistré : %1 est resté tel quel</translation>
+    </message>
+    <message>
+        <source>Printing to %1</source>
+        <translation>Impression vers %1</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Imprimé vers %1</translation>
+    </message>
+    <message>
+        <source>Not printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+    <message>
+        <source>Settings Down</source>
+        <translation>Réglages verticalement</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetSettings</name>
