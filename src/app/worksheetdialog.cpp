@@ -252,13 +252,16 @@ void WorksheetDialog::printClick()
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A PDF file is saved as Save PDF saves it, where the name points and
+    // whole or not at all: the printer's own writer would write over an
+    // earlier file in place and leave it cut short on a full disk.
+    if (!m_printer->outputFileName().isEmpty()) {
+        savePdf(m_printer->outputFileName());
+        return;
+    }
     // The desktop's dialog may have changed the paper or the margins.
     fitPrinter(*m_printer, settings().paper);
     if (Worksheet(settings()).paint(*m_printer))
         return;
-    // A printer's name, or the file printed to.
-    const QString destination = m_printer->outputFileName().isEmpty()
-        ? m_printer->printerName()
-        : QDir::toNativeSeparators(m_printer->outputFileName());
-    showError(tr("Cannot print the worksheet to \"%1\"").arg(destination));
+    showError(tr("Cannot print the worksheet to \"%1\"").arg(m_printer->printerName()));
 }

@@ -2,6 +2,7 @@
 #include "pdfpictures.h"
 
 #include "export/picturecopier.h"
+#include "export/safefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -112,8 +112,34 @@ QString printedLengthText(double mm, bool metric)
     return metric ? QStringLiteral("%1 cm").arg(mm / 10, 0, 'f', 1) : QStringLiteral("%1 in").arg(mm / 25.4, 0, 'f', 2);
 }
 
+QString unwritableCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (QChar::isSurrogate(code) || QChar::isNonCharacter(code) || QChar::category(code) == QChar::Other_Control)
+            return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+    }
+    return {};
+}
+
+QString textProblem(const WorksheetSettings& settings)
+{
+    if (const QString character = unwritableCharacter(settings.title); !character.isEmpty())
+        return QCoreApplication::translate("Worksheet", "The title holds %1, which a file cannot hold").arg(character);
+    if (const QString character = unwritableCharacter(settings.instructions); !character.isEmpty())
+        return QCoreApplication::translate("Worksheet", "The instructions hold %1, which a file cannot hold")
+            .arg(character);
+    return {};
+}
+
 QString worksheetProblem(const WorksheetSettings& settings)
 {
+    if (QString problem = textProblem(settings); !problem.isEmpty())
+        return problem;
     const int ruler = static_cast<int>(Instrument::Ruler);
     if (settings.request.counts[ruler] <= 0)
         return {};
@@ -401,7 +427,7 @@ bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
         pictures.push_back(picture.result());
     const QByteArray pdf = withPictures(laidOut, pictures);
     if (!pdf.isEmpty())
-        return device.write(pdf) == pdf.size();
+        return writeAll(device, pdf);
     // A file not laid out as expected: the pictures go through Qt's writer.
     return paintPdf(Worksheet(settings), device);
 }
@@ -410,17 +436,8 @@ QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
 {
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!writeWorksheetPdf(settings, file)) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QCoreApplication::translate("Worksheet", "The PDF could not be written");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveFile(path, [&settings](QIODevice& file) {
+        return writeWorksheetPdf(settings, file) ? QString()
+                                                 : QCoreApplication::translate("Worksheet", "The PDF could not be written");
+    });
 }

@@ -75,9 +75,9 @@ mkdir -m 700 "$runtime"
 sheet=$out/sheet.pdf
 wusage=$(env -i "$program" worksheet --help; echo x)
 wusage=${wusage%x}
-[[ $wusage == "Usage: pondaril worksheet [options] -o FILE.pdf|FILE.odt"$'\n'* ]] \
+[[ $wusage == "Usage: pondaril worksheet [options] [--format pdf|odt] -o FILE.pdf|FILE.odt"$'\n'* ]] \
     || { echo "FAIL: the worksheet help does not start with its usage line"; exit 1; }
-for option in --ruler --cylinder --balance --thermometer --caliper --seed --paper --title --no-name-line -o; do
+for option in --ruler --cylinder --balance --thermometer --caliper --seed --paper --title --no-name-line -o --format; do
     grep -q -- "$option" <<<"$wusage" || { echo "FAIL: the worksheet help leaves out $option"; exit 1; }
 done
 refused()
@@ -99,7 +99,7 @@ refused "a title with a control character" "--title: holds a control character" 
 refused "an unknown option" "Unknown option 'bogus'." --bogus -o "$sheet"
 refused "a count without its value" "Missing value after '--ruler'." --ruler
 refused "no output file" "no file to write: give -o FILE.pdf or FILE.odt" --ruler 2
-refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf or .odt' -o sheet.txt
+refused "an output of another kind" '-o: "sheet.txt" does not end in .pdf or .odt: give --format pdf or odt' -o sheet.txt
 refused "a stray argument" 'unexpected argument "extra"' extra -o "$sheet"
 [ -e "$sheet" ] && { echo "FAIL: a refused command line wrote $sheet"; failures=$((failures + 1)); }
 check "worksheet into a missing folder" 1 "" \
