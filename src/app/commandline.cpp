@@ -109,25 +109,20 @@ public:
                    QCoreApplication::translate("CommandLine", "The file's format: %1.").arg(formatNames(verb)),
                    formatNames(verb, QStringLiteral("|")))
     {
-        for (int i = 0; i < instrumentCount; ++i)
-            parser.addOption(m_counts[i]);
-        for (const QCommandLineOption* option : {&m_seed, &m_paper, &m_title, &m_noNameLine, &m_output, &m_help, &m_format})
-            parser.addOption(*option);
+        for (const QCommandLineOption& option : options())
+            parser.addOption(option);
     }
 
     bool helpAsked(const QCommandLineParser& parser) const { return parser.isSet(m_help); }
 
     // The first option given a second time, as it was written the second time
-    // ("--output"); empty when none is. A second value must not silently win
-    // over the first, nor a flag count for nothing.
+    // ("--output"); empty when none is. A second value would otherwise win
+    // over the first without a word.
     QString repeatedOption(const QCommandLineParser& parser) const
     {
-        QList<QCommandLineOption> options(m_counts.begin(), m_counts.end());
-        for (const QCommandLineOption* option : {&m_seed, &m_paper, &m_title, &m_noNameLine, &m_output, &m_help, &m_format})
-            options << *option;
         QStringList seen;
         for (const QString& name : parser.optionNames())
-            for (const QCommandLineOption& option : options) {
+            for (const QCommandLineOption& option : options()) {
                 if (!option.names().contains(name))
                     continue;
                 if (seen.contains(option.names().constFirst()))
@@ -173,6 +168,13 @@ public:
     }
 
 private:
+    QList<QCommandLineOption> options() const
+    {
+        QList<QCommandLineOption> all(m_counts.begin(), m_counts.end());
+        all << m_seed << m_paper << m_title << m_noNameLine << m_output << m_help << m_format;
+        return all;
+    }
+
     QString readCounts(const QCommandLineParser& parser, ExerciseRequest& request) const
     {
         bool anyCount = false;

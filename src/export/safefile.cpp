@@ -17,11 +17,6 @@ constexpr int maxLinks = 40;
 
 const QString standardOutputName = QStringLiteral("-");
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("SafeFile", text);
-}
-
 // A failure on the way (a full disk, a file too large) outweighs what the
 // content's writer made of it, which may not have looked at a write's result.
 QString writeContent(QFileDevice& file, const ContentWriter& write)
@@ -84,7 +79,7 @@ QString writeInPlace(const QString& path, bool isPipe, const ContentWriter& writ
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         if (isPipe && errno == ENXIO)
-            return translated("No program is reading from the pipe");
+            return QCoreApplication::translate("SafeFile", "No program is reading from the pipe");
         return qt_error_string(errno);
     }
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
@@ -116,7 +111,7 @@ QString saveFile(const QString& path, const ContentWriter& write)
     if (S_ISDIR(target.st_mode))
         return qt_error_string(EISDIR);
     if (S_ISSOCK(target.st_mode))
-        return translated("It is a socket, which takes no file");
+        return QCoreApplication::translate("SafeFile", "It is a socket, which takes no file");
     return writeInPlace(path, S_ISFIFO(target.st_mode), write);
 }
 
