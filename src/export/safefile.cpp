@@ -17,14 +17,56 @@ constexpr int maxLinks = 40;
 
 const QString standardOutputName = QStringLiteral("-");
 
+// All of `bytes` written to `file`, however many writes it takes: false when
+// one fails, and the file's error says why.
+bool writeAll(QFileDevice& file, const char* bytes, qint64 size)
+{
+    // A short write is retried for the rest: the system gives its reason
+    // only for a write that writes nothing.
+    for (qint64 written = 0; written < size;) {
+        const qint64 count = file.write(bytes + written, size - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+// The file as a content's writer sees it: every write writes all it is given
+// or fails, and the first failure is kept. A writer that ignores a write's
+// result (Qt's PDF writer does) then cannot leave a file cut short that
+// looks whole.
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QFileDevice& file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    QString failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* bytes, qint64 size) override
+    {
+        if (!m_failure.isEmpty())
+            return -1;
+        if (writeAll(m_file, bytes, size))
+            return size;
+        m_failure = m_file.errorString();
+        setErrorString(m_failure);
+        return -1;
+    }
+
+private:
+    QFileDevice& m_file;
+    QString m_failure;
+};
+
 // A failure on the way (a full disk, a file too large) outweighs what the
-// content's writer made of it, which may not have looked at a write's result.
+// content's writer made of it.
 QString writeContent(QFileDevice& file, const ContentWriter& write)
 {
-    const QString reason = write(file);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return reason;
+    WholeWrites device(file);
+    const QString reason = write(device);
+    return device.failure().isEmpty() ? reason : device.failure();
 }
 
 // Gives the new file the earlier one's owner and group where the user may,
@@ -115,22 +157,9 @@ QString saveFile(const QString& path, const ContentWriter& write)
     return writeInPlace(path, S_ISFIFO(target.st_mode), write);
 }
 
-bool writeAll(QIODevice& device, const QByteArray& bytes)
-{
-    // A short write is retried for the rest: the system gives its reason
-    // only for a write that writes nothing.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = device.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
 QString saveBytes(const QByteArray& bytes, const QString& path)
 {
-    return saveFile(path, [&bytes](QIODevice& file) { return writeAll(file, bytes) ? QString() : file.errorString(); });
+    return saveFile(path, [&bytes](QIODevice& file) { return file.write(bytes) < 0 ? file.errorString() : QString(); });
 }
 
 bool isStandardOutput(const QString& path)

@@ -8,7 +8,8 @@
 class QIODevice;
 
 // Writes a file's whole content to the device it is given: empty when it
-// wrote it all, else why it could not.
+// wrote it all, else why it could not. Each of the device's writes writes all
+// it is given or fails.
 using ContentWriter = std::function<QString(QIODevice&)>;
 
 // Writes the file that `path` points to with `write`, and only that file:
@@ -24,10 +25,6 @@ using ContentWriter = std::function<QString(QIODevice&)>;
 // A write that fails on the way fails the whole, whatever `write` says.
 // Returns the reason for a failure, empty on success.
 QString saveFile(const QString& path, const ContentWriter& write);
-
-// Writes all of `bytes` to `device`, however many writes it takes; false when
-// one fails, and the device's error says why.
-bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Writes `bytes` as the whole file at `path`, as saveFile() writes.
 QString saveBytes(const QByteArray& bytes, const QString& path);

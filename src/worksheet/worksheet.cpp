@@ -427,7 +427,7 @@ bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
         pictures.push_back(picture.result());
     const QByteArray pdf = withPictures(laidOut, pictures);
     if (!pdf.isEmpty())
-        return writeAll(device, pdf);
+        return device.write(pdf) == pdf.size();
     // A file not laid out as expected: the pictures go through Qt's writer.
     return paintPdf(Worksheet(settings), device);
 }
