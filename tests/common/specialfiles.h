@@ -30,6 +30,12 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Every entry of `folder`, hidden ones too, by name.
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // The character devices of Linux's memory driver: one that takes everything,
 // one that is always full.
 constexpr unsigned nullDevice = 3;

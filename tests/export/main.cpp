@@ -8,17 +8,18 @@ int runSaveTests(int argc, char** argv);
 int runPngTests(int argc, char** argv);
 int runClipboardTests(int argc, char** argv);
 int runWindowWriteTests(int argc, char** argv);
+int runFileTypeTests(int argc, char** argv);
 
 // The export tests in one program: the copier, the drag handlers, both wired
 // into the main window, the copies for paper, the saved files, the PNG
-// encoder, the clipboard's encoded formats, and where the window's writers
-// write.
+// encoder, the clipboard's encoded formats, where the window's writers write,
+// and the file dialogs' types of files.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runCopierTests, runDragTests, runWindowCopyTests, runPrintCopyTests, runSaveTests, runPngTests,
-                      runClipboardTests, runWindowWriteTests})
+                      runClipboardTests, runWindowWriteTests, runFileTypeTests})
         failures += run(argc, argv);
     return failures;
 }

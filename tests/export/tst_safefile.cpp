@@ -26,11 +26,6 @@ QByteArray newContent(qsizetype size)
     return bytes;
 }
 
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 bool makeSocket(const QString& path)
 {
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);

@@ -70,11 +70,6 @@ bool writeFromWindow(WindowWriter writer, const QString& path, QStringList& show
     }
 }
 
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(WindowWriter)
