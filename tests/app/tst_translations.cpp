@@ -61,6 +61,7 @@ struct Sheet {
     QString usage;
     QString verbUsage;
     QString countError;
+    QString titleError;
     QString thermometerHeight;
     QString zeroError;
     QString thermometerTab;
@@ -75,6 +76,7 @@ const Sheet sheets[] = {
      QStringLiteral("Aufruf: pondaril [Optionen]"),
      QStringLiteral("Aufruf: pondaril worksheet [Optionen] [--format pdf|odt] -o FILE.pdf"),
      QStringLiteral("pondaril worksheet: --ruler: „31“ ist keine Anzahl von 0 bis 30\n"),
+     QStringLiteral("pondaril worksheet: --title: enthält U+FFFE, das keine Datei aufnehmen kann\n"),
      QStringLiteral("Thermometerhöhe: 300"), QStringLiteral("Nullpunktfehler: 0"), QStringLiteral("&Thermometer"),
      QStringLiteral("Das Thermometer zeigt 32.4 °C")},
     {QStringLiteral("fr_FR"), QStringLiteral("Choisissez un instrument"),
@@ -84,6 +86,7 @@ const Sheet sheets[] = {
      QStringLiteral("Utilisation : pondaril [options]"),
      QStringLiteral("Utilisation : pondaril worksheet [options] [--format pdf|odt] -o FILE.pdf"),
      QStringLiteral("pondaril worksheet: --ruler : « 31 » n’est pas un nombre de 0 à 30\n"),
+     QStringLiteral("pondaril worksheet: --title : contient U+FFFE, qu’aucun fichier ne peut contenir\n"),
      QStringLiteral("Hauteur : 300"), QStringLiteral("Erreur de zéro : 0"), QStringLiteral("&Thermomètre"),
      QStringLiteral("Le thermomètre indique 32.4 °C")},
     {QStringLiteral("es_ES"), QStringLiteral("Elija un instrumento"),
@@ -92,7 +95,9 @@ const Sheet sheets[] = {
      QStringLiteral("Esta barra mide 10 cm si se imprime a tamaño real"), QStringLiteral("(aceptar de "),
      QStringLiteral("Uso: pondaril [opciones]"),
      QStringLiteral("Uso: pondaril worksheet [opciones] [--format pdf|odt] -o FILE.pdf"),
-     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"), QStringLiteral("Altura: 300"),
+     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"),
+     QStringLiteral("pondaril worksheet: --title: contiene U+FFFE, que ningún archivo puede contener\n"),
+     QStringLiteral("Altura: 300"),
      QStringLiteral("Error de cero: 0"), QStringLiteral("T&ermómetro"), QStringLiteral("El termómetro indica 32.4 °C")},
 };
 
@@ -107,6 +112,7 @@ const Sheet englishSheet{QStringLiteral("C"),
                          QStringLiteral("Usage: pondaril [options]"),
                          QStringLiteral("Usage: pondaril worksheet [options] [--format pdf|odt] -o FILE.pdf"),
                          QStringLiteral("pondaril worksheet: --ruler: \"31\" is not a count from 0 to 30\n"),
+                         QStringLiteral("pondaril worksheet: --title: holds U+FFFE, which a file cannot hold\n"),
                          QStringLiteral("Thermometer Height: 300"),
                          QStringLiteral("Zero Error: 0"),
                          QStringLiteral("T&hermometer"),
@@ -372,6 +378,9 @@ void TestTranslations::commandLineSpeaksTheLanguage()
     const CommandLine wrong = parseCommandLine(
         {QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--ruler"), QStringLiteral("31")});
     QCOMPARE(wrong.errors, expected.countError);
+    const CommandLine unwritable = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("worksheet"),
+                                                     QStringLiteral("--title"), QStringLiteral("\uFFFE")});
+    QCOMPARE(unwritable.errors, expected.titleError);
 }
 
 // The thermometer's and caliper's captions, tab and reading.
