@@ -204,7 +204,8 @@ private:
             if (c.category() == QChar::Other_Control)
                 return QCoreApplication::translate("CommandLine", "--title: holds a control character");
         if (const QString character = unwritableCharacter(title); !character.isEmpty())
-            return QCoreApplication::translate("CommandLine", "--title: holds %1, which a file cannot hold").arg(character);
+            return QCoreApplication::translate("CommandLine", "--title: holds %1, which a file cannot hold")
+                .arg(character);
         return {};
     }
 
@@ -272,7 +273,8 @@ private:
     const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"),
                                           QCoreApplication::translate("CommandLine", "Leaves out the Name line.")};
     const QCommandLineOption m_output{{QStringLiteral("o"), QStringLiteral("output")},
-                                      QCoreApplication::translate("CommandLine", "The file to write, or - for the standard output."),
+                                      QCoreApplication::translate("CommandLine",
+                                                                  "The file to write, or - for the standard output."),
                                       QStringLiteral("FILE")};
     const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
                                     QCoreApplication::translate("CommandLine", "Shows this help and exits.")};

@@ -437,7 +437,8 @@ QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
     return saveFile(path, [&settings](QIODevice& file) {
-        return writeWorksheetPdf(settings, file) ? QString()
-                                                 : QCoreApplication::translate("Worksheet", "The PDF could not be written");
+        if (writeWorksheetPdf(settings, file))
+            return QString();
+        return QCoreApplication::translate("Worksheet", "The PDF could not be written");
     });
 }

@@ -226,8 +226,8 @@ void TestProgramStart::verbRefusesATitleNoFileHolds()
     QFETCH(QString, title);
     QFETCH(QString, character);
     for (const char* verb : {"worksheet", "quiz"}) {
-        const CommandLine parsed = parseCommandLine(withProgram(
-            {QString::fromLatin1(verb), QStringLiteral("--title"), title, QStringLiteral("-o"), QStringLiteral("f.zip")}));
+        const CommandLine parsed = parseCommandLine(withProgram({QString::fromLatin1(verb), QStringLiteral("--title"),
+                                                                 title, QStringLiteral("-o"), QStringLiteral("f.zip")}));
         QCOMPARE(parsed.action, Action::Refuse);
         QCOMPARE(parsed.errors, QStringLiteral("pondaril %1: --title: holds %2, which a file cannot hold\n")
                                     .arg(QString::fromLatin1(verb), character));

@@ -252,7 +252,8 @@ void TestWorksheetDialog::printsThroughThePrintDialog()
     QVERIFY(printDialogShown);
     if (!printed) {
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors[0], QStringLiteral("Cannot save the worksheet as \"%1\":\nNo such file or directory").arg(path));
+        QCOMPARE(errors[0],
+                 QStringLiteral("Cannot save the worksheet as \"%1\":\nNo such file or directory").arg(path));
         return;
     }
     QVERIFY(errors.isEmpty());
