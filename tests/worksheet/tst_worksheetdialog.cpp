@@ -38,6 +38,7 @@ private slots:
     void previewShowsTheSheet();
     void refusesATooWideRuler();
     void refusesABadSeed();
+    void refusesTextNoFileHolds();
     void savesThroughItsFileDialog();
     void failedSaveIsShown();
     void printsThroughThePrintDialog_data();
@@ -184,6 +185,31 @@ void TestWorksheetDialog::refusesABadSeed()
             count->setValue(0);
         QCOMPARE(dialog->problemLabel->text(), QStringLiteral("Choose at least one exercise"));
         QVERIFY(!dialog->savePdfButton->isEnabled());
+    });
+}
+
+// A title or instructions holding a character that no file can hold (as a
+// paste brings) is named, and no button writes a file until it goes.
+void TestWorksheetDialog::refusesTextNoFileHolds()
+{
+    withDialog([&](WorksheetDialog* dialog) {
+        const QList<QPushButton*> writers = dialog->findChildren<QPushButton*>();
+        const auto anyWriterEnabled = [&] {
+            return std::any_of(writers.begin(), writers.end(), [](QPushButton* button) {
+                return button->objectName() != QLatin1String("closeButton") && button->isEnabled();
+            });
+        };
+        dialog->title->setText(QStringLiteral("Unit \uFFFE"));
+        QCOMPARE(dialog->problemLabel->text(), QStringLiteral("The title holds U+FFFE, which a file cannot hold"));
+        QVERIFY(!anyWriterEnabled());
+        dialog->title->setText(QStringLiteral("Unit 3"));
+        dialog->instructions->setText(QStringLiteral("Read \U0001FFFF"));
+        QCOMPARE(dialog->problemLabel->text(),
+                 QStringLiteral("The instructions hold U+1FFFF, which a file cannot hold"));
+        QVERIFY(!anyWriterEnabled());
+        dialog->instructions->setText(QStringLiteral("Read \U0001F9EA"));
+        QVERIFY(dialog->problemLabel->isHidden());
+        QVERIFY(dialog->savePdfButton->isEnabled());
     });
 }
 
