@@ -1,11 +1,13 @@
 #include "safefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,11 +130,27 @@ QString writeInPlace(const QString& path, bool isPipe, const ContentWriter& writ
     return writeDescriptor(descriptor, write, QFileDevice::AutoCloseHandle);
 }
 
-// The file a chain of symbolic links leads to, which need not exist yet.
+// What the symbolic link at `path` holds, as it holds it; empty when `path`
+// is no link.
+QString linkText(const QString& path)
+{
+    char text[PATH_MAX];
+    const ssize_t size = readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return size > 0 ? QFile::decodeName(QByteArray(text, size)) : QString();
+}
+
+// The file a chain of symbolic links leads to, which need not exist yet. A
+// link's relative target starts from the folder the link really is in, as
+// the system takes it: "../sheet.pdf" in a linked folder leaves the folder
+// linked to, not the link's.
 QString linkEnd(QString path)
 {
-    for (int depth = 0; depth < maxLinks && QFileInfo(path).isSymLink(); ++depth)
-        path = QFileInfo(path).symLinkTarget();
+    for (int depth = 0; depth < maxLinks; ++depth) {
+        const QString target = linkText(path);
+        if (target.isEmpty())
+            break;
+        path = QDir(QDir(QFileInfo(path).path()).canonicalPath()).filePath(target);
+    }
     return path;
 }
 

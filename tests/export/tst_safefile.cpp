@@ -65,6 +65,8 @@ class TestSafeFile : public QObject {
 private slots:
     void replacesTheFileTheLinksLeadTo_data();
     void replacesTheFileTheLinksLeadTo();
+    void followsALinkAsTheSystemDoes_data();
+    void followsALinkAsTheSystemDoes();
     void keepsTheEarlierModeAndOwner_data();
     void keepsTheEarlierModeAndOwner();
     void writesADeviceInPlace_data();
@@ -125,6 +127,33 @@ void TestSafeFile::replacesTheFileTheLinksLeadTo()
     QCOMPARE(after, before);
     if (file.contains(u'/'))
         QCOMPARE(entries(QFileInfo(folder.filePath(file)).path()), QStringList{QFileInfo(file).fileName()});
+}
+
+void TestSafeFile::followsALinkAsTheSystemDoes_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("to an earlier file") << true;
+    QTest::newRow("to no file yet") << false;
+}
+
+// A link in a linked folder leading to "../sheet.pdf" leads out of the
+// folder linked to, as the shell's `echo > link` would take it, not out of
+// the folder of the link's name.
+void TestSafeFile::followsALinkAsTheSystemDoes()
+{
+    QFETCH(bool, earlier);
+    const QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("real/sub"))));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("real/sub")), folder.filePath(QStringLiteral("alias"))));
+    QVERIFY(QFile::link(QStringLiteral("../sheet.pdf"), folder.filePath(QStringLiteral("alias/link.pdf"))));
+    const QString file = folder.filePath(QStringLiteral("real/sheet.pdf"));
+    if (earlier)
+        writeFile(file, "the earlier sheet");
+
+    QCOMPARE(saveBytes("the new sheet", folder.filePath(QStringLiteral("alias/link.pdf"))), QString());
+    QCOMPARE(contents(file), QByteArray("the new sheet"));
+    QCOMPARE(entries(folder.path()), (QStringList{QStringLiteral("alias"), QStringLiteral("real")}));
+    QCOMPARE(fileKind(folder.filePath(QStringLiteral("real/sub/link.pdf"))), mode_t(S_IFLNK));
 }
 
 void TestSafeFile::keepsTheEarlierModeAndOwner_data()
