@@ -78,11 +78,6 @@ std::optional<qint64> boundedNumber(const QString& text, qint64 low, qint64 high
     return value;
 }
 
-bool hasNamedFormats(const SetVerb& verb)
-{
-    return !verb.formats.empty() && !verb.formats.front().name.isEmpty();
-}
-
 // Between the last two of the choices a message names.
 QString orSeparator()
 {
@@ -114,15 +109,28 @@ public:
                    QCoreApplication::translate("CommandLine", "The file's format: %1.").arg(formatNames(verb)),
                    formatNames(verb, QStringLiteral("|")))
     {
-        for (int i = 0; i < instrumentCount; ++i)
-            parser.addOption(m_counts[i]);
-        for (const QCommandLineOption* option : {&m_seed, &m_paper, &m_title, &m_noNameLine, &m_output, &m_help})
-            parser.addOption(*option);
-        if (hasNamedFormats(verb))
-            parser.addOption(m_format);
+        for (const QCommandLineOption& option : options())
+            parser.addOption(option);
     }
 
     bool helpAsked(const QCommandLineParser& parser) const { return parser.isSet(m_help); }
+
+    // The first option given a second time, as it was written the second time
+    // ("--output"); empty when none is. A second value would otherwise win
+    // over the first without a word.
+    QString repeatedOption(const QCommandLineParser& parser) const
+    {
+        QStringList seen;
+        for (const QString& name : parser.optionNames())
+            for (const QCommandLineOption& option : options()) {
+                if (!option.names().contains(name))
+                    continue;
+                if (seen.contains(option.names().constFirst()))
+                    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+                seen << option.names().constFirst();
+            }
+        return {};
+    }
 
     // Fills `line` from the parsed options; the one-line reason when one is wrong.
     QString read(const QCommandLineParser& parser, const SetVerb& verb, CommandLine& line) const
@@ -160,6 +168,13 @@ public:
     }
 
 private:
+    QList<QCommandLineOption> options() const
+    {
+        QList<QCommandLineOption> all(m_counts.begin(), m_counts.end());
+        all << m_seed << m_paper << m_title << m_noNameLine << m_output << m_help << m_format;
+        return all;
+    }
+
     QString readCounts(const QCommandLineParser& parser, ExerciseRequest& request) const
     {
         bool anyCount = false;
@@ -188,6 +203,9 @@ private:
         for (const QChar c : title)
             if (c.category() == QChar::Other_Control)
                 return QCoreApplication::translate("CommandLine", "--title: holds a control character");
+        if (const QString character = unwritableCharacter(title); !character.isEmpty())
+            return QCoreApplication::translate("CommandLine", "--title: holds %1, which a file cannot hold")
+                .arg(character);
         return {};
     }
 
@@ -198,7 +216,7 @@ private:
             return QCoreApplication::translate("CommandLine", "no file to write: give -o %1")
                 .arg(suffixList(verb, QStringLiteral("FILE")));
         line.outputPath = parser.value(m_output);
-        if (hasNamedFormats(verb) && parser.isSet(m_format)) {
+        if (parser.isSet(m_format)) {
             line.format = formatNamed(verb, parser.value(m_format));
             return line.format ? QString()
                                : QCoreApplication::translate("CommandLine", "--format: \"%1\" is not %2")
@@ -207,11 +225,8 @@ private:
         line.format = outputFormat(verb, line.outputPath);
         if (line.format)
             return {};
-        if (hasNamedFormats(verb))
-            return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2: give --format %3")
-                .arg(line.outputPath, suffixes, formatNames(verb));
-        return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2")
-            .arg(line.outputPath, suffixes);
+        return QCoreApplication::translate("CommandLine", "-o: \"%1\" does not end in %2: give --format %3")
+            .arg(line.outputPath, suffixes, formatNames(verb));
     }
 
     // ".pdf or .odt", or with `prefix` "FILE.pdf or FILE.odt".
@@ -258,11 +273,11 @@ private:
     const QCommandLineOption m_noNameLine{QStringLiteral("no-name-line"),
                                           QCoreApplication::translate("CommandLine", "Leaves out the Name line.")};
     const QCommandLineOption m_output{{QStringLiteral("o"), QStringLiteral("output")},
-                                      QCoreApplication::translate("CommandLine", "The file to write."),
+                                      QCoreApplication::translate("CommandLine",
+                                                                  "The file to write, or - for the standard output."),
                                       QStringLiteral("FILE")};
     const QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
                                     QCoreApplication::translate("CommandLine", "Shows this help and exits.")};
-    // Only for a verb whose formats have names.
     const QCommandLineOption m_format;
 };
 
@@ -272,8 +287,7 @@ QString verbHelpText(const QCommandLineParser& parser, const SetVerb& verb)
     QStringList suffixes;
     for (const OutputFormat& format : verb.formats)
         suffixes << QStringLiteral("FILE") + format.suffix;
-    const QString format =
-        hasNamedFormats(verb) ? QStringLiteral("[--format %1] ").arg(formatNames(verb, QStringLiteral("|"))) : QString();
+    const QString format = QStringLiteral("[--format %1] ").arg(formatNames(verb, QStringLiteral("|")));
     return text.replace(0, text.indexOf(u'\n'),
                         QCoreApplication::translate("CommandLine", "Usage: %1 %2 [options] %3-o %4")
                             .arg(programName, verb.name, format, suffixes.join(QStringLiteral("|"))));
@@ -301,6 +315,8 @@ CommandLine parseSetVerb(const SetVerb& verb, const QStringList& arguments)
         line.output = verbHelpText(parser, verb);
         return line;
     }
+    if (const QString repeated = options.repeatedOption(parser); !repeated.isEmpty())
+        return refuse(QCoreApplication::translate("CommandLine", "%1: given more than once").arg(repeated));
     if (!parser.positionalArguments().isEmpty())
         return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
                           .arg(parser.positionalArguments().constFirst()));
@@ -328,7 +344,8 @@ const std::vector<SetVerb>& setVerbs()
          QT_TRANSLATE_NOOP("CommandLine",
                            "Makes a worksheet of reading exercises from the pages' start-up settings, with its answer\n"
                            "key, and prints the file's path. Needs no display. Without a count, 4 of each instrument."),
-         {{QStringLiteral(".pdf"), saveWorksheetPdf, {}}, {QStringLiteral(".odt"), saveWorksheetOdt, {}}}},
+         {{QStringLiteral(".pdf"), saveWorksheetPdf, QStringLiteral("pdf")},
+          {QStringLiteral(".odt"), saveWorksheetOdt, QStringLiteral("odt")}}},
         {QStringLiteral("quiz"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "Makes a quiz bank of the same exercises as the worksheet verb, each question with its\n"

@@ -36,20 +36,19 @@ struct CommandLine {
     const OutputFormat* format = nullptr;
 };
 
-// A kind of file that a verb writes, known by its name's ending or, for a
-// verb whose formats have names, by the --format option.
+// A kind of file that a verb writes, known by its name's ending or by the
+// --format option (for the standard output, say).
 struct OutputFormat {
     QString suffix; // ".pdf"
     // Writes the set to `path`, whole or not at all; the reason of a failure, or empty.
     QString (*write)(const WorksheetSettings& settings, const QString& path);
-    // The value of --format that picks it ("moodle"); empty where the
-    // file's name alone picks the format.
+    // The value of --format that picks it ("moodle").
     QString name;
 };
 
 // A word after the program's name that makes a file of a set of exercises
 // from the pages' start-up settings, with the options every such verb shares
-// (the counts, --seed, --paper, --title, --no-name-line, -o).
+// (the counts, --seed, --paper, --title, --no-name-line, -o, --format).
 struct SetVerb {
     QString name;
     // The help's description of what the verb makes, in English: shown in the

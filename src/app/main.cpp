@@ -4,12 +4,14 @@
 #include "translations.h"
 
 #include "canvas/types.h"
+#include "export/safefile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -62,14 +64,17 @@ int makeSet(char* programPath, const CommandLine& line)
     installTranslations(QLocale());
     registerFontSubstitutions();
     const QString path = QDir::toNativeSeparators(QFileInfo(line.outputPath).absoluteFilePath());
+    // A file written to the standard output is all that goes there.
+    const bool toStandardOutput = isStandardOutput(line.outputPath);
     const QString reason = line.format->write(line.settings, line.outputPath);
     if (!reason.isEmpty()) {
         print(stderr,
               QCoreApplication::translate("CommandLine", "pondaril %1: cannot write \"%2\": %3\n")
-                  .arg(line.verb->name, path, reason));
+                  .arg(line.verb->name, toStandardOutput ? line.outputPath : path, reason));
         return 1;
     }
-    print(stdout, path + u'\n');
+    if (!toStandardOutput)
+        print(stdout, path + u'\n');
     return 0;
 }
 
@@ -78,6 +83,10 @@ int makeSet(char* programPath, const CommandLine& line)
 int main(int argc, char* argv[])
 {
     keepLargeBlocksMapped();
+    // A file that outgrows the user's limit on file sizes fails its write,
+    // which is reported and leaves the earlier file, instead of ending the
+    // program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLineReading reading = readCommandLine(argc, argv);
     const CommandLine& line = reading.line;
     switch (line.action) {

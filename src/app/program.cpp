@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "desktop/programicon.h"
+#include "export/filetypes.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -38,6 +39,7 @@ void prepareApplication()
     // eight minutes) that Qt's default limit would let grow to 10 MB; the
     // window's controls take some 250 kB, which 1 MB holds with room to spare.
     QPixmapCache::setCacheLimit(1024);
+    judgeFileTypesByName();
 }
 
 QString missingFontsMessage()

@@ -464,12 +464,16 @@ void WorksheetDialog::printClick()
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A PDF file is saved as Save PDF saves it, where the name points and
+    // whole or not at all: the printer's own writer would write over an
+    // earlier file in place and leave it cut short on a full disk.
+    if (!m_printing->outputFileName().isEmpty()) {
+        savePdf(m_printing->outputFileName());
+        return;
+    }
     // The desktop's dialog may have changed the paper or the margins.
     fitPrinter(*m_printing, settings().paper);
-    // A printer's name, or the file printed to.
-    const QString destination = m_printing->outputFileName().isEmpty()
-        ? m_printing->printerName()
-        : QDir::toNativeSeparators(m_printing->outputFileName());
+    const QString destination = m_printing->printerName();
     const QString failure = tr("Cannot print the worksheet to \"%1\"").arg(destination);
     runJob(tr("Printing to %1").arg(destination),
            [sheet = settings(), printer = m_printing.get(), failure] {

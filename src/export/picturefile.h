@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QImage;
@@ -9,12 +8,6 @@ class QImage;
 // (in any case).
 QString pngFileName(const QString& path);
 
-// Writes `bytes` as the whole file at `path`. The file is written to a
-// temporary file beside it and then renamed over it, so a failed write leaves
-// any earlier file at `path` as it was and nothing half-written. Returns the
-// system's reason for a failure, empty on success.
-QString saveBytes(const QByteArray& bytes, const QString& path);
-
 // Writes `picture` as a PNG file at `path`, its resolution included. The file
-// is written as saveBytes() writes, with the same answer.
+// is written where `path` points, as saveFile() writes, with the same answer.
 QString savePng(const QImage& picture, const QString& path);

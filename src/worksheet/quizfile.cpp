@@ -1,9 +1,10 @@
 #include "quizfile.h"
 
-#include "export/picturefile.h"
+#include "export/safefile.h"
 #include "moodlexml.h"
 #include "odtdocument.h"
 #include "qtipackage.h"
+#include "worksheet.h"
 
 QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
                     const std::vector<QuizQuestion>& questions, QString* error)
@@ -22,6 +23,8 @@ QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
 QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings,
                      const std::vector<QuizQuestion>& questions)
 {
+    if (QString problem = textProblem(settings); !problem.isEmpty())
+        return problem;
     QString error;
     const QByteArray bytes = quizFile(format, settings, questions, &error);
     return bytes.isEmpty() ? error : saveBytes(bytes, path);

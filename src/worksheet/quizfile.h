@@ -19,9 +19,9 @@ enum class QuizFileFormat {
 QByteArray quizFile(QuizFileFormat format, const WorksheetSettings& settings,
                     const std::vector<QuizQuestion>& questions, QString* error);
 
-// Makes the file and writes it whole at `path` (see saveBytes()): a failure
-// leaves any earlier file there as it was. The reason for a failure, empty on
-// success.
+// Makes the file and writes it whole where `path` points (see saveFile()): a
+// failure leaves any earlier file there as it was. The reason for a failure,
+// empty on success.
 QString saveQuizFile(const QString& path, QuizFileFormat format, const WorksheetSettings& settings,
                      const std::vector<QuizQuestion>& questions);
 

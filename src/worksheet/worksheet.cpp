@@ -2,6 +2,7 @@
 #include "pdfpictures.h"
 
 #include "export/picturecopier.h"
+#include "export/safefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -115,8 +115,34 @@ QString printedLengthText(double mm, bool metric)
                   : QStringLiteral("%1 in").arg(locale.toString(mm / 25.4, 'f', 2));
 }
 
+QString unwritableCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (QChar::isSurrogate(code) || QChar::isNonCharacter(code) || QChar::category(code) == QChar::Other_Control)
+            return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+    }
+    return {};
+}
+
+QString textProblem(const WorksheetSettings& settings)
+{
+    if (const QString character = unwritableCharacter(settings.title); !character.isEmpty())
+        return QCoreApplication::translate("Worksheet", "The title holds %1, which a file cannot hold").arg(character);
+    if (const QString character = unwritableCharacter(settings.instructions); !character.isEmpty())
+        return QCoreApplication::translate("Worksheet", "The instructions hold %1, which a file cannot hold")
+            .arg(character);
+    return {};
+}
+
 QString worksheetProblem(const WorksheetSettings& settings)
 {
+    if (QString problem = textProblem(settings); !problem.isEmpty())
+        return problem;
     const int ruler = static_cast<int>(Instrument::Ruler);
     if (settings.request.counts[ruler] <= 0)
         return {};
@@ -413,17 +439,9 @@ QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
 {
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!writeWorksheetPdf(settings, file)) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QCoreApplication::translate("Worksheet", "The PDF could not be written");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveFile(path, [&settings](QIODevice& file) {
+        if (writeWorksheetPdf(settings, file))
+            return QString();
+        return QCoreApplication::translate("Worksheet", "The PDF could not be written");
+    });
 }

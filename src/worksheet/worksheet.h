@@ -28,8 +28,17 @@ QString calibrationBarLabel(Paper paper);
 // for a metric ruler, "8.31 in" for an inch ruler.
 QString printedLengthText(double mm, bool metric);
 
-// Why the set cannot be laid out: a ruler wider at true scale than the page,
-// named with its width, the page's and what would fit. Empty when it can.
+// The first character of `text` that no file of a sheet can hold, as
+// "U+FFFE": a control character, a noncharacter (U+FFFE, U+FDD0 and their
+// kind) or half of a surrogate pair. Empty when the text has none.
+QString unwritableCharacter(const QString& text);
+// Why the sheet's title or instructions cannot be written into its files:
+// the character that no file can hold. Empty when they can.
+QString textProblem(const WorksheetSettings& settings);
+
+// Why the set cannot be made into a sheet: its texts (textProblem()), or a
+// ruler wider at true scale than the page, named with its width, the page's
+// and what would fit. Empty when it can.
 QString worksheetProblem(const WorksheetSettings& settings);
 
 // A worksheet laid out on its pages in millimetres from the paper's top-left
@@ -104,7 +113,7 @@ private:
 // stand-ins, which the file then holds the pictures in place of.
 bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device);
 
-// Writes the worksheet of `settings` as a PDF file at `path`, whole or not at
-// all: a failure leaves any earlier file at `path` as it was. Returns the
-// reason for a failure, empty on success.
+// Writes the worksheet of `settings` as a PDF file where `path` points (see
+// saveFile()), whole or not at all: a failure leaves any earlier file as it
+// was. Returns the reason for a failure, empty on success.
 QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path);

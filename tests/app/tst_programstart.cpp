@@ -51,6 +51,10 @@ private slots:
     void helpNamesTheCommandAndItsOptions();
     void refusalGivesTheReasonThenTheUsage();
     void qtOptionValuesAreNotTakenForArguments();
+    void verbTakesEachLimitItself_data();
+    void verbTakesEachLimitItself();
+    void verbRefusesATitleNoFileHolds_data();
+    void verbRefusesATitleNoFileHolds();
     void displayMessages_data();
     void displayMessages();
     void openingHandsHeldMessagesOn();
@@ -154,6 +158,80 @@ void TestProgramStart::qtOptionValuesAreNotTakenForArguments()
     QCOMPARE(line.display, QStringLiteral(":7"));
     QCOMPARE(line.platform, QStringLiteral("offscreen"));
     QVERIFY(line.errors.isEmpty());
+}
+
+void TestProgramStart::verbTakesEachLimitItself_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("instrument");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("seed");
+    QTest::addColumn<QString>("title");
+    const QString longest(200, u'x');
+    const QString title = WorksheetSettings().title;
+    QTest::newRow("--ruler 30") << QStringList{"--ruler", "30"} << 0 << 30 << qint64(1) << title;
+    QTest::newRow("--cylinder 30") << QStringList{"--cylinder", "30"} << 1 << 30 << qint64(1) << title;
+    QTest::newRow("--balance 30") << QStringList{"--balance", "30"} << 2 << 30 << qint64(1) << title;
+    QTest::newRow("--thermometer 30") << QStringList{"--thermometer", "30"} << 3 << 30 << qint64(1) << title;
+    QTest::newRow("--caliper 30") << QStringList{"--caliper", "30"} << 4 << 30 << qint64(1) << title;
+    QTest::newRow("--ruler 0 beside another") << QStringList{"--ruler", "0", "--caliper", "1"} << 0 << 0 << qint64(1)
+                                              << title;
+    QTest::newRow("--seed 0") << QStringList{"--seed", "0"} << 0 << 4 << qint64(0) << title;
+    QTest::newRow("--seed 4294967295") << QStringList{"--seed", "4294967295"} << 0 << 4 << qint64(4294967295)
+                                       << title;
+    QTest::newRow("a title of 200 characters") << QStringList{"--title", longest} << 0 << 4 << qint64(1) << longest;
+    // Beyond the first plane, as a surrogate pair: a character like any other.
+    const QString beyond = QStringLiteral("Lab \U0001F9EA");
+    QTest::newRow("a title beyond the first plane") << QStringList{"--title", beyond} << 0 << 4 << qint64(1) << beyond;
+}
+
+// The top (and bottom) value of each limit is taken as it stands.
+void TestProgramStart::verbTakesEachLimitItself()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, instrument);
+    QFETCH(int, count);
+    QFETCH(qint64, seed);
+    QFETCH(QString, title);
+    QStringList line = withProgram(QStringList{QStringLiteral("worksheet")} + arguments);
+    if (!arguments.contains(QStringLiteral("--seed")))
+        line << QStringLiteral("--seed") << QStringLiteral("1");
+    line << QStringLiteral("-o") << QStringLiteral("sheet.pdf");
+    const CommandLine parsed = parseCommandLine(line);
+    QCOMPARE(parsed.errors, QString());
+    QCOMPARE(parsed.action, Action::MakeSet);
+    QCOMPARE(parsed.settings.request.counts[instrument], count);
+    QCOMPARE(qint64(parsed.settings.request.seed), seed);
+    QCOMPARE(parsed.settings.title, title);
+}
+
+void TestProgramStart::verbRefusesATitleNoFileHolds_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("U+FFFE") << QStringLiteral("Unit \uFFFE 3") << "U+FFFE";
+    QTest::newRow("U+FFFF") << QStringLiteral("\uFFFF") << "U+FFFF";
+    QTest::newRow("U+FDD0") << QStringLiteral("a\uFDD0") << "U+FDD0";
+    QTest::newRow("U+FDEF") << QStringLiteral("\uFDEF") << "U+FDEF";
+    QTest::newRow("U+1FFFE, a pair") << QStringLiteral("\U0001FFFE") << "U+1FFFE";
+    QTest::newRow("U+10FFFF, the last") << QStringLiteral("x\U0010FFFF") << "U+10FFFF";
+    QTest::newRow("half a pair, the first") << QString(QChar(0xD83E)) + u'x' << "U+D83E";
+    QTest::newRow("half a pair, the second") << u'x' + QString(QChar(0xDDEA)) << "U+DDEA";
+    QTest::newRow("half a pair at the end") << QStringLiteral("Lab ") + QChar(0xD83E) << "U+D83E";
+}
+
+// A title with a character that no file can hold is refused, naming it.
+void TestProgramStart::verbRefusesATitleNoFileHolds()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, character);
+    for (const char* verb : {"worksheet", "quiz"}) {
+        const CommandLine parsed = parseCommandLine(withProgram({QString::fromLatin1(verb), QStringLiteral("--title"),
+                                                                 title, QStringLiteral("-o"), QStringLiteral("f.zip")}));
+        QCOMPARE(parsed.action, Action::Refuse);
+        QCOMPARE(parsed.errors, QStringLiteral("pondaril %1: --title: holds %2, which a file cannot hold\n")
+                                    .arg(QString::fromLatin1(verb), character));
+    }
 }
 
 void TestProgramStart::displayMessages_data()

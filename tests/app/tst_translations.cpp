@@ -71,6 +71,7 @@ struct Sheet {
     QString usage;
     QString verbUsage;
     QString countError;
+    QString titleError;
     QString thermometerHeight;
     QString zeroError;
     QString thermometerTab;
@@ -82,8 +83,10 @@ const Sheet sheets[] = {
      QStringLiteral("Welche Temperatur zeigt das Thermometer? Gib die Antwort in °C an."),
      QStringLiteral("Antwort: ________ °C"), QStringLiteral("Satz 2026"), QStringLiteral("Seite %1 von %2"),
      QStringLiteral("In Originalgröße gedruckt ist dieser Balken 10 cm lang"), QStringLiteral("(gelten lassen: "),
-     QStringLiteral("Aufruf: pondaril [Optionen]"), QStringLiteral("Aufruf: pondaril worksheet [Optionen] -o FILE.pdf"),
+     QStringLiteral("Aufruf: pondaril [Optionen]"),
+     QStringLiteral("Aufruf: pondaril worksheet [Optionen] [--format pdf|odt] -o FILE.pdf"),
      QStringLiteral("pondaril worksheet: --ruler: „31“ ist keine Anzahl von 0 bis 30\n"),
+     QStringLiteral("pondaril worksheet: --title: enthält U+FFFE, das keine Datei aufnehmen kann\n"),
      QStringLiteral("Thermometerhöhe: 300"), QStringLiteral("Nullpunktfehler: 0"), QStringLiteral("&Thermometer"),
      QStringLiteral("Das Thermometer zeigt 32.4 °C")},
     {QStringLiteral("fr_FR"), QStringLiteral("Choisissez un instrument"),
@@ -91,16 +94,20 @@ const Sheet sheets[] = {
      QStringLiteral("Réponse : ________ °C"), QStringLiteral("Série 2026"), QStringLiteral("Page %1 sur %2"),
      QStringLiteral("Cette barre mesure 10 cm une fois imprimée à taille réelle"), QStringLiteral("(accepter de "),
      QStringLiteral("Utilisation : pondaril [options]"),
-     QStringLiteral("Utilisation : pondaril worksheet [options] -o FILE.pdf"),
+     QStringLiteral("Utilisation : pondaril worksheet [options] [--format pdf|odt] -o FILE.pdf"),
      QStringLiteral("pondaril worksheet: --ruler : « 31 » n’est pas un nombre de 0 à 30\n"),
+     QStringLiteral("pondaril worksheet: --title : contient U+FFFE, qu’aucun fichier ne peut contenir\n"),
      QStringLiteral("Hauteur : 300"), QStringLiteral("Erreur de zéro : 0"), QStringLiteral("&Thermomètre"),
      QStringLiteral("Le thermomètre indique 32.4 °C")},
     {QStringLiteral("es_ES"), QStringLiteral("Elija un instrumento"),
      QStringLiteral("¿Qué temperatura indica el termómetro? Da tu respuesta en °C."),
      QStringLiteral("Respuesta: ________ °C"), QStringLiteral("Serie 2026"), QStringLiteral("Página %1 de %2"),
      QStringLiteral("Esta barra mide 10 cm si se imprime a tamaño real"), QStringLiteral("(aceptar de "),
-     QStringLiteral("Uso: pondaril [opciones]"), QStringLiteral("Uso: pondaril worksheet [opciones] -o FILE.pdf"),
-     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"), QStringLiteral("Altura: 300"),
+     QStringLiteral("Uso: pondaril [opciones]"),
+     QStringLiteral("Uso: pondaril worksheet [opciones] [--format pdf|odt] -o FILE.pdf"),
+     QStringLiteral("pondaril worksheet: --ruler: «31» no es una cantidad de 0 a 30\n"),
+     QStringLiteral("pondaril worksheet: --title: contiene U+FFFE, que ningún archivo puede contener\n"),
+     QStringLiteral("Altura: 300"),
      QStringLiteral("Error de cero: 0"), QStringLiteral("T&ermómetro"), QStringLiteral("El termómetro indica 32.4 °C")},
 };
 
@@ -113,8 +120,9 @@ const Sheet englishSheet{QStringLiteral("C"),
                          QStringLiteral("This bar is 10 cm long when printed at actual size"),
                          QStringLiteral("(accept "),
                          QStringLiteral("Usage: pondaril [options]"),
-                         QStringLiteral("Usage: pondaril worksheet [options] -o FILE.pdf"),
+                         QStringLiteral("Usage: pondaril worksheet [options] [--format pdf|odt] -o FILE.pdf"),
                          QStringLiteral("pondaril worksheet: --ruler: \"31\" is not a count from 0 to 30\n"),
+                         QStringLiteral("pondaril worksheet: --title: holds U+FFFE, which a file cannot hold\n"),
                          QStringLiteral("Thermometer Height: 300"),
                          QStringLiteral("Zero Error: 0"),
                          QStringLiteral("T&hermometer"),
@@ -391,6 +399,9 @@ void TestTranslations::commandLineSpeaksTheLanguage()
     const CommandLine wrong = parseCommandLine(
         {QStringLiteral("pondaril"), QStringLiteral("worksheet"), QStringLiteral("--ruler"), QStringLiteral("31")});
     QCOMPARE(wrong.errors, expected.countError);
+    const CommandLine unwritable = parseCommandLine({QStringLiteral("pondaril"), QStringLiteral("worksheet"),
+                                                     QStringLiteral("--title"), QStringLiteral("\uFFFE")});
+    QCOMPARE(unwritable.errors, expected.titleError);
 }
 
 // The thermometer's and caliper's captions, tab and reading.

@@ -1,4 +1,5 @@
 #include "exportfixtures.h"
+#include "../common/specialfiles.h"
 #include "app/tscalec.h"
 #include "export/picturefile.h"
 #include "cylinder/cylinderpage.h"
@@ -17,9 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -34,19 +33,6 @@ QImage noisyPicture(int side)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, random.generate() | 0xFF000000);
     return image;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A folder this process cannot write to, root included: as root the file
@@ -68,28 +54,6 @@ public:
 
 private:
     QString m_path;
-};
-
-// Files may grow to only `bytes` while the guard lasts, as on a disk that is
-// full: a write beyond fails with "File too large" instead of a signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 enum class Failure { MissingFolder, FolderIsAFile, UnwritableFolder, NameTooLong, DiskFull };

@@ -200,10 +200,11 @@ void QuizCommandTest::refusals_data()
                              << "pondaril quiz: no file to write: give -o FILE.xml or FILE.zip";
     QTest::newRow("format without its value") << words({"quiz", "-o", "q.xml", "--format"})
                                               << "pondaril quiz: Missing value after '--format'.";
-    QTest::newRow("the worksheet takes no format") << words({"worksheet", "--format", "qti", "-o", "w.odt"})
-                                                   << "pondaril worksheet: Unknown option 'format'.";
-    QTest::newRow("a worksheet in a quiz's ending") << words({"worksheet", "-o", "w.xml"})
-                                                    << "pondaril worksheet: -o: \"w.xml\" does not end in .pdf or .odt";
+    QTest::newRow("the worksheet takes no quiz format") << words({"worksheet", "--format", "qti", "-o", "w.odt"})
+                                                        << "pondaril worksheet: --format: \"qti\" is not pdf or odt";
+    QTest::newRow("a worksheet in a quiz's ending")
+        << words({"worksheet", "-o", "w.xml"})
+        << "pondaril worksheet: -o: \"w.xml\" does not end in .pdf or .odt: give --format pdf or odt";
 }
 
 void QuizCommandTest::refusals()

@@ -43,6 +43,7 @@ private slots:
     void previewKeepsUp();
     void refusesATooWideRuler();
     void refusesABadSeed();
+    void refusesTextNoFileHolds();
     void savesThroughItsFileDialog();
     void failedSaveIsShown();
     void savesInTheBackground();
@@ -250,6 +251,32 @@ void TestWorksheetDialog::refusesABadSeed()
     });
 }
 
+// A title or instructions holding a character that no file can hold (as a
+// paste brings) is named, and no button writes a file until it goes.
+void TestWorksheetDialog::refusesTextNoFileHolds()
+{
+    withDialog([&](WorksheetDialog* dialog) {
+        const QList<QPushButton*> writers = dialog->findChildren<QPushButton*>();
+        const auto anyWriterEnabled = [&] {
+            return std::any_of(writers.begin(), writers.end(), [](QPushButton* button) {
+                return button->objectName() != QLatin1String("closeButton")
+                       && button->objectName() != QLatin1String("cancelButton") && button->isEnabled();
+            });
+        };
+        dialog->title->setText(QStringLiteral("Unit \uFFFE"));
+        QCOMPARE(dialog->problemLabel->text(), QStringLiteral("The title holds U+FFFE, which a file cannot hold"));
+        QVERIFY(!anyWriterEnabled());
+        dialog->title->setText(QStringLiteral("Unit 3"));
+        dialog->instructions->setText(QStringLiteral("Read \U0001FFFF"));
+        QCOMPARE(dialog->problemLabel->text(),
+                 QStringLiteral("The instructions hold U+1FFFF, which a file cannot hold"));
+        QVERIFY(!anyWriterEnabled());
+        dialog->instructions->setText(QStringLiteral("Read \U0001F9EA"));
+        QVERIFY(dialog->problemLabel->isHidden());
+        QVERIFY(dialog->savePdfButton->isEnabled());
+    });
+}
+
 // From the File menu to a PDF file that poppler reads: the button, the file
 // dialog and the sheet of the settings shown.
 void TestWorksheetDialog::savesThroughItsFileDialog()
@@ -362,7 +389,8 @@ void TestWorksheetDialog::cancelKeepsTheEarlierFile()
         status = dialog->statusLabel->text();
     });
     QVERIFY(errors.isEmpty());
-    QCOMPARE(status, format == 4 ? QStringLiteral("Not printed") : QStringLiteral("Not saved: %1 is as it was").arg(path));
+    // Printed to a file, the sheet is saved as Save PDF saves it.
+    QCOMPARE(status, QStringLiteral("Not saved: %1 is as it was").arg(path));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("earlier")});
@@ -465,7 +493,8 @@ void TestWorksheetDialog::printsThroughThePrintDialog()
     QVERIFY(printDialogShown);
     if (!printed) {
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors[0], QStringLiteral("Cannot print the worksheet to \"%1\"").arg(path));
+        QCOMPARE(errors[0],
+                 QStringLiteral("Cannot save the worksheet as \"%1\":\nNo such file or directory").arg(path));
         return;
     }
     QVERIFY(errors.isEmpty());

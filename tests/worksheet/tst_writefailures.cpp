@@ -1,5 +1,6 @@
 #include "quizfixtures.h"
 #include "worksheet/quizfile.h"
+#include "worksheet/worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ class WriteFailureTest : public QObject {
 private slots:
     void failedWriteKeepsTheFile_data();
     void failedWriteKeepsTheFile();
+    void textNoFileHoldsIsRefusedAlike_data();
+    void textNoFileHoldsIsRefusedAlike();
 };
 
 void WriteFailureTest::failedWriteKeepsTheFile_data()
@@ -85,6 +88,53 @@ void WriteFailureTest::failedWriteKeepsTheFile()
     // Nothing else is left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
              fault == Fault::MissingFolder ? 0 : 1);
+}
+
+void WriteFailureTest::textNoFileHoldsIsRefusedAlike_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("inTitle");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const QString titleReason = QStringLiteral("The title holds %1, which a file cannot hold");
+    const QString instructionsReason = QStringLiteral("The instructions hold %1, which a file cannot hold");
+    // The PDF is the last "format": the printed sheet.
+    const char* names[] = {"Moodle XML", "QTI package", "ODT", "PDF"};
+    for (int format = 0; format < 4; ++format) {
+        QTest::addRow("%s, U+FFFE in the title", names[format])
+            << format << true << QStringLiteral("Unit\uFFFE") << titleReason.arg(QStringLiteral("U+FFFE"));
+        QTest::addRow("%s, U+FFFF in the instructions", names[format])
+            << format << false << QStringLiteral("Read \uFFFF") << instructionsReason.arg(QStringLiteral("U+FFFF"));
+        QTest::addRow("%s, a control character in the instructions", names[format])
+            << format << false << QStringLiteral("Read\tthe scale") << instructionsReason.arg(QStringLiteral("U+0009"));
+    }
+}
+
+// A title or instructions holding a character that no file can hold fails
+// every format with the same reason, the printed sheet too, before any file
+// is touched.
+void WriteFailureTest::textNoFileHoldsIsRefusedAlike()
+{
+    QFETCH(int, format);
+    QFETCH(bool, inTitle);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    WorksheetSettings sheet;
+    sheet.request.bases = startupExercises();
+    sheet.request.counts = {1, 0, 0, 0, 0};
+    (inTitle ? sheet.title : sheet.instructions) = text;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("earlier"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the teacher's earlier file");
+    earlier.close();
+
+    const QString result = format == 3 ? saveWorksheetPdf(sheet, path)
+                                       : saveQuizFile(path, formats[format].second, sheet, fixtureQuestions());
+    QCOMPARE(result, reason);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("the teacher's earlier file"));
 }
 
 int runWriteFailureTests(int argc, char** argv)

@@ -173,10 +173,6 @@
         <translation>-o: „%1“ endet nicht auf %2: --format %3 angeben</translation>
     </message>
     <message>
-        <source>-o: &quot;%1&quot; does not end in %2</source>
-        <translation>-o: „%1“ endet nicht auf %2</translation>
-    </message>
-    <message>
         <source>Exercises of the ruler (0 to 30).</source>
         <translation>Aufgaben zum Lineal (0 bis 30).</translation>
     </message>
@@ -211,10 +207,6 @@
     <message>
         <source>Leaves out the Name line.</source>
         <translation>Lässt die Zeile für den Namen weg.</translation>
-    </message>
-    <message>
-        <source>The file to write.</source>
-        <translation>Die zu schreibende Datei.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -287,6 +279,18 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
     <message>
         <source>pondaril: no usable fonts; install fonts-liberation2</source>
         <translation>pondaril: keine brauchbaren Schriften; fonts-liberation2 installieren</translation>
+    </message>
+    <message>
+        <source>--title: holds %1, which a file cannot hold</source>
+        <translation>--title: enthält %1, das keine Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>The file to write, or - for the standard output.</source>
+        <translation>Die zu schreibende Datei, oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>%1: given more than once</source>
+        <translation>%1: mehr als einmal angegeben</translation>
     </message>
 </context>
 <context>
@@ -788,6 +792,17 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>No program is reading from the pipe</source>
+        <translation>Kein Programm liest aus der Pipe</translation>
+    </message>
+    <message>
+        <source>It is a socket, which takes no file</source>
+        <translation>Es ist ein Socket, der keine Datei aufnimmt</translation>
+    </message>
+</context>
+<context>
     <name>TFontDialog</name>
     <message>
         <source>Black</source>
@@ -1231,6 +1246,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The PDF could not be written</source>
         <translation>Das PDF konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The title holds %1, which a file cannot hold</source>
+        <translation>Der Titel enthält %1, das keine Datei aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>The instructions hold %1, which a file cannot hold</source>
+        <translation>Die Anleitung enthält %1, das keine Datei aufnehmen kann</translation>
     </message>
 </context>
 <context>

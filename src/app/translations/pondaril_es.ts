@@ -173,10 +173,6 @@
         <translation>-o: «%1» no termina en %2: indique --format %3</translation>
     </message>
     <message>
-        <source>-o: &quot;%1&quot; does not end in %2</source>
-        <translation>-o: «%1» no termina en %2</translation>
-    </message>
-    <message>
         <source>Exercises of the ruler (0 to 30).</source>
         <translation>Ejercicios de regla (0 a 30).</translation>
     </message>
@@ -211,10 +207,6 @@
     <message>
         <source>Leaves out the Name line.</source>
         <translation>Omite la línea para el nombre.</translation>
-    </message>
-    <message>
-        <source>The file to write.</source>
-        <translation>El archivo que se escribe.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -287,6 +279,18 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
     <message>
         <source>pondaril: no usable fonts; install fonts-liberation2</source>
         <translation>pondaril: no hay fuentes utilizables; instale fonts-liberation2</translation>
+    </message>
+    <message>
+        <source>--title: holds %1, which a file cannot hold</source>
+        <translation>--title: contiene %1, que ningún archivo puede contener</translation>
+    </message>
+    <message>
+        <source>The file to write, or - for the standard output.</source>
+        <translation>El archivo que se escribe, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>%1: given more than once</source>
+        <translation>%1: dado más de una vez</translation>
     </message>
 </context>
 <context>
@@ -788,6 +792,17 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>No program is reading from the pipe</source>
+        <translation>Ningún programa lee de la tubería</translation>
+    </message>
+    <message>
+        <source>It is a socket, which takes no file</source>
+        <translation>Es un socket, que no admite un archivo</translation>
+    </message>
+</context>
+<context>
     <name>TFontDialog</name>
     <message>
         <source>Black</source>
@@ -1231,6 +1246,14 @@ Do you want to replace it?</source>
     <message>
         <source>The PDF could not be written</source>
         <translation>No se pudo escribir el PDF</translation>
+    </message>
+    <message>
+        <source>The title holds %1, which a file cannot hold</source>
+        <translation>El título contiene %1, que ningún archivo puede contener</translation>
+    </message>
+    <message>
+        <source>The instructions hold %1, which a file cannot hold</source>
+        <translation>Las instrucciones contienen %1, que ningún archivo puede contener</translation>
     </message>
 </context>
 <context>

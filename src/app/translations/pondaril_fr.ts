@@ -173,10 +173,6 @@
         <translation>-o : « %1 » ne se termine pas par %2 : indiquer --format %3</translation>
     </message>
     <message>
-        <source>-o: &quot;%1&quot; does not end in %2</source>
-        <translation>-o : « %1 » ne se termine pas par %2</translation>
-    </message>
-    <message>
         <source>Exercises of the ruler (0 to 30).</source>
         <translation>Exercices de règle (0 à 30).</translation>
     </message>
@@ -211,10 +207,6 @@
     <message>
         <source>Leaves out the Name line.</source>
         <translation>Omet la ligne du nom.</translation>
-    </message>
-    <message>
-        <source>The file to write.</source>
-        <translation>Le fichier à écrire.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -287,6 +279,18 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
     <message>
         <source>pondaril: no usable fonts; install fonts-liberation2</source>
         <translation>pondaril : aucune police utilisable ; installer fonts-liberation2</translation>
+    </message>
+    <message>
+        <source>--title: holds %1, which a file cannot hold</source>
+        <translation>--title : contient %1, qu’aucun fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>The file to write, or - for the standard output.</source>
+        <translation>Le fichier à écrire, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>%1: given more than once</source>
+        <translation>%1 : donné plus d’une fois</translation>
     </message>
 </context>
 <context>
@@ -788,6 +792,17 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>No program is reading from the pipe</source>
+        <translation>Aucun programme ne lit le tube</translation>
+    </message>
+    <message>
+        <source>It is a socket, which takes no file</source>
+        <translation>C’est une socket, qui ne reçoit pas de fichier</translation>
+    </message>
+</context>
+<context>
     <name>TFontDialog</name>
     <message>
         <source>Black</source>
@@ -1231,6 +1246,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The PDF could not be written</source>
         <translation>Le PDF n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The title holds %1, which a file cannot hold</source>
+        <translation>Le titre contient %1, qu’aucun fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>The instructions hold %1, which a file cannot hold</source>
+        <translation>La consigne contient %1, qu’aucun fichier ne peut contenir</translation>
     </message>
 </context>
 <context>
