@@ -18,7 +18,7 @@ struct Program {
 
 // The application-wide settings made before any window: its title, version,
 // desktop entry and icon, the stand-in faces of the fonts the windows name,
-// and no place for Qt to keep settings in.
+// the light palette under a dark theme, and no place for Qt to keep settings in.
 void prepareApplication();
 
 // With no font to draw text in, every caption and number shows as boxes: the

@@ -1,8 +1,12 @@
+#include "../common/scrollbarparts.h"
+
 #include "about/taboutboxp.h"
 #include "about/tlicensefrm.h"
 #include "app/helpwindow.h"
 #include "app/tscalec.h"
+#include "app/worksheetdialog.h"
 #include "balance/balancepage.h"
+#include "controls/lighttheme.h"
 #include "cylinder/cylinderpage.h"
 #include "ruler/rulerpage.h"
 
@@ -11,11 +15,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -53,30 +65,130 @@ QPalette themePalette(const QColor& text, const QColor& background)
     return palette;
 }
 
-// The widgets under `root` that draw their own caption with WindowText on the
-// background around them.
-QList<QWidget*> captionedWidgets(QWidget* root)
+// The contrast of what is drawn in `region` of `picture`: its commonest colour,
+// the background, against the colour that stands out from it most, the ink.
+double drawnContrast(const QImage& picture, const QRect& region)
 {
-    QList<QWidget*> found;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)
-            || qobject_cast<QGroupBox*>(widget))
-            found.append(widget);
-    }
-    return found;
+    QHash<QRgb, int> counts;
+    const QRect inside = region & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    if (counts.isEmpty())
+        return 1;
+    QRgb background = counts.constBegin().key();
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count)
+        if (count.value() > counts.value(background))
+            background = count.key();
+    double most = 1;
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count)
+        most = std::max(most, contrast(QColor::fromRgb(background), QColor::fromRgb(count.key())));
+    return most;
 }
 
-void checkReadable(QWidget* widget, QPalette::ColorRole text)
+// A control of a window that draws a text, and where in the window's picture it draws it.
+struct DrawnText {
+    QString name;
+    QRect region;
+};
+
+QRect inWindow(const QWidget* widget, const QRect& rect)
 {
-    const QPalette palette = widget->palette();
-    const QColor foreground = palette.color(QPalette::Active, text);
-    const QColor background = palette.color(QPalette::Active, QPalette::Window);
-    const double ratio = contrast(foreground, background);
-    if (ratio < 4.5)
-        QFAIL(qPrintable(QStringLiteral("%1 (%2): text %3 on %4, contrast %5:1")
-                             .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
-                                  foreground.name(), background.name())
-                             .arg(ratio, 0, 'f', 2)));
+    return rect.translated(widget->mapTo(widget->window(), QPoint()));
+}
+
+// A check box's or a radio button's caption, beside its indicator.
+QRect buttonCaption(const QAbstractButton* button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(contents, &option, button);
+}
+
+QRect groupBoxTitle(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// Every text the visible controls of `window` draw: captions, buttons, lists,
+// fields, tabs and menus.
+QList<DrawnText> drawnTexts(QWidget* window)
+{
+    QList<DrawnText> texts;
+    const auto add = [&texts](const QString& name, const QWidget* widget, const QRect& rect) {
+        if (!name.trimmed().isEmpty())
+            texts.append({name, inWindow(widget, rect)});
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label->text(), label, label->contentsRect());
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            add(box->text(), box, buttonCaption(box, QStyle::SE_CheckBoxContents));
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            add(radio->text(), radio, buttonCaption(radio, QStyle::SE_RadioButtonContents));
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            add(button->text(), button, button->rect());
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            add(list->currentText(), list, list->rect());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+            add(spin->text(), spin, spin->rect());
+        else if (auto* field = qobject_cast<QLineEdit*>(widget); field && !qobject_cast<QAbstractSpinBox*>(field->parent()))
+            add(field->text(), field, field->rect());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(group->title(), group, groupBoxTitle(group));
+        else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+            add(browser->toPlainText(), browser->viewport(), browser->viewport()->rect());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(tabs->tabText(tab), tabs, tabs->tabRect(tab));
+        } else if (auto* menus = qobject_cast<QMenuBar*>(widget)) {
+            for (QAction* action : menus->actions())
+                add(action->text(), menus, menus->actionGeometry(action));
+        }
+    }
+    return texts;
+}
+
+// The arrow buttons at the ends of the visible scroll bars of `window`.
+QList<DrawnText> scrollBarArrows(QWidget* window)
+{
+    QList<DrawnText> arrows;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        const QString name = bar->accessibleName().isEmpty() ? bar->objectName() : bar->accessibleName();
+        for (const QStyle::SubControl end : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
+            arrows.append({name, inWindow(bar, scrollBarPart(bar, end))});
+    }
+    return arrows;
+}
+
+// Fails with the name of each text in `window`'s picture drawn at less than
+// 4.5:1, and of each scroll bar arrow at less than 3:1, a visible shape's least.
+void checkDrawnReadable(QWidget* window)
+{
+    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList faint;
+    const auto check = [&](const QList<DrawnText>& drawn, double least) {
+        for (const DrawnText& text : drawn) {
+            const double ratio = drawnContrast(picture, text.region);
+            if (ratio < least)
+                faint.append(QStringLiteral("\"%1\" %2:1").arg(text.name.left(30)).arg(ratio, 0, 'f', 2));
+        }
+    };
+    const QList<DrawnText> texts = drawnTexts(window);
+    QVERIFY2(!texts.isEmpty(), qPrintable(window->objectName()));
+    check(texts, 4.5);
+    check(scrollBarArrows(window), 3);
+    QVERIFY2(faint.isEmpty(), qPrintable(window->windowTitle() + QStringLiteral(": ") + faint.join(QStringLiteral(", "))));
 }
 
 // Runs `action` from the event loop once `dialog` shows: the way to act on a
@@ -96,11 +208,22 @@ void whenShown(QDialog& dialog, std::function<void()> action)
 class TestDesktop : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_themePalette = QApplication::palette(); }
-    void cleanup() { QApplication::setPalette(m_themePalette); }
+    void initTestCase()
+    {
+        m_themePalette = QApplication::palette();
+        m_themeStyle = QApplication::style()->name();
+    }
+    void cleanup()
+    {
+        if (QApplication::style()->name() != m_themeStyle)
+            QApplication::setStyle(QStyleFactory::create(m_themeStyle));
+        QApplication::setPalette(m_themePalette);
+    }
 
     void textReadableUnderEveryTheme_data();
     void textReadableUnderEveryTheme();
+    void lightPaletteIsLightTheme();
+    void lightThemeLeftAsItIs();
     void dialogsHaveOnlyCloseButton_data();
     void dialogsHaveOnlyCloseButton();
     void minimisedModalDialogComesBack();
@@ -112,43 +235,87 @@ private slots:
 
 private:
     QPalette m_themePalette;
+    QString m_themeStyle;
 };
 
 void TestDesktop::textReadableUnderEveryTheme_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::palette();
-    QTest::newRow("dark") << themePalette(QColor(0xee, 0xee, 0xee), QColor(0x35, 0x35, 0x35));
-    QTest::newRow("high contrast") << themePalette(Qt::white, Qt::black);
+    QTest::addColumn<QString>("style");
+    QTest::newRow("light") << QApplication::palette() << QString();
+    QTest::newRow("dark") << themePalette(QColor(0xee, 0xee, 0xee), QColor(0x35, 0x35, 0x35)) << QString();
+    QTest::newRow("high contrast") << themePalette(Qt::white, Qt::black) << QString();
+    // A style drawn for dark backgrounds, with its own palette.
+    QTest::newRow("dark style") << QPalette() << QStringLiteral("Adwaita-Dark");
 }
 
-// Wherever the window fixes a background colour, the text on it keeps a
-// readable colour whatever the theme's text colour is.
+// Whatever the desktop's theme, every text of the windows is drawn readably
+// on what is drawn around it, and the scroll bars keep their arrows.
 void TestDesktop::textReadableUnderEveryTheme()
 {
     QFETCH(QPalette, palette);
-    // The theme's palette is the application's before any window is made.
-    QApplication::setPalette(palette);
-    TScalec window;
-    Taboutboxp about;
-    Tlicensefrm& viewer = about.agreementViewer();
-
-    checkReadable(window.menuBar(), QPalette::ButtonText);
-    checkReadable(window.menuBar(), QPalette::WindowText);
-    checkReadable(window.readinglb, QPalette::WindowText);
-    for (int index = 0; index < window.TabbedNotebook1->count(); ++index) {
-        QWidget* page = window.TabbedNotebook1->widget(index);
-        const QList<QWidget*> captions = captionedWidgets(page);
-        QVERIFY(!captions.isEmpty());
-        for (QWidget* caption : captions)
-            checkReadable(caption, QPalette::WindowText);
+    QFETCH(QString, style);
+    // The theme's style and palette are the application's before any window is made.
+    if (!style.isEmpty()) {
+        QStyle* themeStyle = QStyleFactory::create(style);
+        if (!themeStyle)
+            QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        QApplication::setStyle(themeStyle);
+        palette = themeStyle->standardPalette();
+        QVERIFY(isDarkPalette(palette));
     }
-    const QList<QWidget*> aboutCaptions = captionedWidgets(&about);
-    QVERIFY(!aboutCaptions.isEmpty());
-    for (QWidget* caption : aboutCaptions)
-        checkReadable(caption, QPalette::WindowText);
-    for (QWidget* caption : captionedWidgets(&viewer))
-        checkReadable(caption, QPalette::WindowText);
+    QApplication::setPalette(palette);
+    keepLightTheme();
+
+    TScalec window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int index = 0; index < window.TabbedNotebook1->count(); ++index) {
+        window.TabbedNotebook1->setCurrentIndex(index);
+        checkDrawnReadable(&window);
+    }
+    Taboutboxp about;
+    checkDrawnReadable(&about);
+    checkDrawnReadable(&about.agreementViewer());
+    WorksheetDialog* worksheet = window.worksheetDialog();
+    worksheet->start(window.pageExercises(), Instrument::Ruler);
+    checkDrawnReadable(worksheet);
+    HelpWindow help(&window);
+    checkDrawnReadable(&help);
+}
+
+// Under a dark theme the windows take the light theme's palette, the one
+// Fusion gives where no theme is dark.
+void TestDesktop::lightPaletteIsLightTheme()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    QVERIFY(!isDarkPalette(light));
+    const QPalette kept = lightPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            QVERIFY2(kept.color(colourGroup, colourRole).rgba() == light.color(colourGroup, colourRole).rgba(),
+                     qPrintable(QStringLiteral("group %1 role %2: %3, not %4")
+                                    .arg(group)
+                                    .arg(role)
+                                    .arg(kept.color(colourGroup, colourRole).name(QColor::HexArgb),
+                                         light.color(colourGroup, colourRole).name(QColor::HexArgb))));
+        }
+    }
+}
+
+// A light theme's palette and style stay as they are.
+void TestDesktop::lightThemeLeftAsItIs()
+{
+    QPalette theme = themePalette(QColor(0x20, 0x20, 0x40), QColor(0xf0, 0xe8, 0xd0));
+    QApplication::setPalette(theme);
+    const QString style = QApplication::style()->name();
+    keepLightTheme();
+    QCOMPARE(QApplication::palette().color(QPalette::Window), theme.color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), theme.color(QPalette::WindowText));
+    QCOMPARE(QApplication::style()->name(), style);
 }
 
 void TestDesktop::dialogsHaveOnlyCloseButton_data()
