@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -229,6 +230,9 @@ private slots:
     void minimisedModalDialogComesBack();
     void placedWithTitleBarOnScreen_data();
     void placedWithTitleBarOnScreen();
+    void fittedToScreen_data();
+    void fittedToScreen();
+    void focusScrollsControlIntoView();
     void menuMnemonicsDistinct();
     void quitShortcutEndsProgram();
     void helpKeyShowsUsingSection();
@@ -380,6 +384,64 @@ void TestDesktop::placedWithTitleBarOnScreen()
     QFETCH(QRect, area);
     QFETCH(QPoint, topLeft);
     QCOMPARE(placedTopLeft(QSize(623, 455), area), topLeft);
+}
+
+void TestDesktop::fittedToScreen_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("size");
+    // 623 x 506 pixels of window, scroll bars 14 pixels thick.
+    QTest::newRow("fits") << QSize(1024, 738) << QSize(623, 506);
+    QTest::newRow("fits exactly") << QSize(623, 506) << QSize(623, 506);
+    QTest::newRow("1024 x 600 at 1.5 under a title bar: lower, and wider by a bar") << QSize(682, 386)
+                                                                                     << QSize(637, 386);
+    QTest::newRow("lower, with no room for the bar's width") << QSize(630, 386) << QSize(630, 386);
+    QTest::newRow("narrower, and higher by a bar") << QSize(600, 700) << QSize(600, 520);
+    QTest::newRow("narrower, with no room for the bar's height") << QSize(600, 510) << QSize(600, 510);
+    QTest::newRow("too small both ways") << QSize(500, 300) << QSize(500, 300);
+}
+
+// On a screen too small for the window it shrinks to the room there is, and
+// its pages scroll inside it.
+void TestDesktop::fittedToScreen()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, size);
+    QCOMPARE(fittedWindowSize(QSize(623, 506), room, 14), size);
+}
+
+// In a window shrunk to a small screen the keyboard reaches every control of
+// a page, and the page scrolls to show the one that takes the focus.
+void TestDesktop::focusScrollsControlIntoView()
+{
+    TScalec window;
+    // 1024 x 600 at 1.5 under a title bar.
+    window.setFixedSize(637, 386);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* scroller = qobject_cast<QScrollArea*>(window.centralWidget());
+    QVERIFY(scroller);
+    QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QWidget* page = window.TabbedNotebook1->currentWidget();
+    const QRect view = scroller->viewport()->rect();
+    QSet<QWidget*> reached;
+    bool scrolled = false;
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (!page->isAncestorOf(focused))
+            continue;
+        reached.insert(focused);
+        const QRect shown(focused->mapTo(scroller->viewport(), QPoint()), focused->size());
+        QVERIFY2(view.contains(shown), qPrintable(focused->objectName()));
+        scrolled |= scroller->verticalScrollBar()->value() > 0;
+    }
+    QVERIFY(scrolled);
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(page) && control->focusPolicy() & Qt::TabFocus)
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+    }
 }
 
 // Every item of a menu and every menu of the bar has its own underlined letter.

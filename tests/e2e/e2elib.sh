@@ -42,13 +42,22 @@ e2e_fail()
     exit 1
 }
 
-e2e_cleanup()
+# Ends the program, the buses, the window manager and the X server, so that
+# a test can start another with a screen of another size.
+e2e_stop_x()
 {
     [ -n "$PONDARIL_PID" ] && kill "$PONDARIL_PID" 2>/dev/null
     [ -n "$E2E_ATSPI_PID" ] && kill "$E2E_ATSPI_PID" 2>/dev/null
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
+    PONDARIL_PID= E2E_ATSPI_PID= E2E_WM_PID= E2E_XVFB_PID= MAIN_WINDOW=
+    rm -rf "$E2E_TMP/runtime"
+}
+
+e2e_cleanup()
+{
+    e2e_stop_x
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
