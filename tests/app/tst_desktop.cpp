@@ -98,8 +98,8 @@ QRect inWindow(const QWidget* widget, const QRect& rect)
     return rect.translated(widget->mapTo(widget->window(), QPoint()));
 }
 
-// A check box's or a radio button's caption, beside its indicator.
-QRect buttonCaption(const QAbstractButton* button, QStyle::SubElement contents)
+// Where a check box or a radio button draws its caption or its indicator.
+QRect buttonPart(const QAbstractButton* button, QStyle::SubElement contents)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -132,9 +132,9 @@ QList<DrawnText> drawnTexts(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(widget))
             add(label->text(), label, label->contentsRect());
         else if (auto* box = qobject_cast<QCheckBox*>(widget))
-            add(box->text(), box, buttonCaption(box, QStyle::SE_CheckBoxContents));
+            add(box->text(), box, buttonPart(box, QStyle::SE_CheckBoxContents));
         else if (auto* radio = qobject_cast<QRadioButton*>(widget))
-            add(radio->text(), radio, buttonCaption(radio, QStyle::SE_RadioButtonContents));
+            add(radio->text(), radio, buttonPart(radio, QStyle::SE_RadioButtonContents));
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             add(button->text(), button, button->rect());
         else if (auto* list = qobject_cast<QComboBox*>(widget))
@@ -158,38 +158,95 @@ QList<DrawnText> drawnTexts(QWidget* window)
     return texts;
 }
 
-// The arrow buttons at the ends of the visible scroll bars of `window`.
-QList<DrawnText> scrollBarArrows(QWidget* window)
+QRect listArrow(const QComboBox* list)
 {
-    QList<DrawnText> arrows;
-    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
-        if (!bar->isVisibleTo(window))
-            continue;
-        const QString name = bar->accessibleName().isEmpty() ? bar->objectName() : bar->accessibleName();
-        for (const QStyle::SubControl end : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
-            arrows.append({name, inWindow(bar, scrollBarPart(bar, end))});
-    }
-    return arrows;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.subControls = QStyle::SC_All;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
 }
 
+// The shapes that show what the visible controls of `window` are: the arrows
+// at the ends of the scroll bars, the lists' buttons and the check boxes' and
+// radio buttons' indicators.
+QList<DrawnText> controlShapes(QWidget* window)
+{
+    QList<DrawnText> shapes;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        const QString name = widget->accessibleName().isEmpty() ? widget->objectName() : widget->accessibleName();
+        if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+            for (const QStyle::SubControl end : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
+                shapes.append({name, inWindow(bar, scrollBarPart(bar, end))});
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            shapes.append({name, inWindow(list, listArrow(list))});
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            shapes.append({name, inWindow(box, buttonPart(box, QStyle::SE_CheckBoxIndicator))});
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            shapes.append({name, inWindow(radio, buttonPart(radio, QStyle::SE_RadioButtonIndicator))});
+        }
+    }
+    return shapes;
+}
+
+// A visible shape's least contrast. The light theme draws some a little
+// fainter (an unchecked box's outline): those need only be as clear as there.
+constexpr double shapeContrast = 3;
+
 // Fails with the name of each text in `window`'s picture drawn at less than
-// 4.5:1, and of each scroll bar arrow at less than 3:1, a visible shape's least.
-void checkDrawnReadable(QWidget* window)
+// 4.5:1, and of each control's shape drawn fainter than shapeContrast and than
+// `lightShapes`, the same shapes' contrasts under the light theme.
+void checkDrawnReadable(QWidget* window, const QList<double>& lightShapes)
 {
     const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList faint;
-    const auto check = [&](const QList<DrawnText>& drawn, double least) {
-        for (const DrawnText& text : drawn) {
-            const double ratio = drawnContrast(picture, text.region);
-            if (ratio < least)
-                faint.append(QStringLiteral("\"%1\" %2:1").arg(text.name.left(30)).arg(ratio, 0, 'f', 2));
-        }
+    const auto check = [&](const DrawnText& drawn, double least) {
+        const double ratio = drawnContrast(picture, drawn.region);
+        if (ratio < least)
+            faint.append(QStringLiteral("\"%1\" %2:1").arg(drawn.name.left(30)).arg(ratio, 0, 'f', 2));
     };
     const QList<DrawnText> texts = drawnTexts(window);
     QVERIFY2(!texts.isEmpty(), qPrintable(window->objectName()));
-    check(texts, 4.5);
-    check(scrollBarArrows(window), 3);
+    for (const DrawnText& text : texts)
+        check(text, 4.5);
+    const QList<DrawnText> shapes = controlShapes(window);
+    QCOMPARE(shapes.size(), lightShapes.size());
+    for (qsizetype index = 0; index < shapes.size(); ++index)
+        check(shapes[index], std::min(shapeContrast, lightShapes[index]));
     QVERIFY2(faint.isEmpty(), qPrintable(window->windowTitle() + QStringLiteral(": ") + faint.join(QStringLiteral(", "))));
+}
+
+QList<double> shapeContrasts(QWidget* window)
+{
+    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QList<double> contrasts;
+    for (const DrawnText& shape : controlShapes(window))
+        contrasts.append(drawnContrast(picture, shape.region));
+    return contrasts;
+}
+
+// Hands `look` each view of the program's windows in turn: every page of the
+// main window, the About window, the agreement viewer, the worksheet dialog
+// and the help window.
+void forEachView(const std::function<void(QWidget*)>& look)
+{
+    TScalec window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int index = 0; index < window.TabbedNotebook1->count(); ++index) {
+        window.TabbedNotebook1->setCurrentIndex(index);
+        look(&window);
+    }
+    Taboutboxp about;
+    look(&about);
+    look(&about.agreementViewer());
+    WorksheetDialog* worksheet = window.worksheetDialog();
+    worksheet->start(window.pageExercises(), Instrument::Ruler);
+    look(worksheet);
+    HelpWindow help(&window);
+    look(&help);
 }
 
 // Runs `action` from the event loop once `dialog` shows: the way to act on a
@@ -213,6 +270,7 @@ private slots:
     {
         m_themePalette = QApplication::palette();
         m_themeStyle = QApplication::style()->name();
+        forEachView([this](QWidget* shown) { m_lightShapes.append(shapeContrasts(shown)); });
     }
     void cleanup()
     {
@@ -240,6 +298,8 @@ private slots:
 private:
     QPalette m_themePalette;
     QString m_themeStyle;
+    // The contrast of each control's shape in each view under the light theme.
+    QList<QList<double>> m_lightShapes;
 };
 
 void TestDesktop::textReadableUnderEveryTheme_data()
@@ -271,21 +331,8 @@ void TestDesktop::textReadableUnderEveryTheme()
     QApplication::setPalette(palette);
     keepLightTheme();
 
-    TScalec window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int index = 0; index < window.TabbedNotebook1->count(); ++index) {
-        window.TabbedNotebook1->setCurrentIndex(index);
-        checkDrawnReadable(&window);
-    }
-    Taboutboxp about;
-    checkDrawnReadable(&about);
-    checkDrawnReadable(&about.agreementViewer());
-    WorksheetDialog* worksheet = window.worksheetDialog();
-    worksheet->start(window.pageExercises(), Instrument::Ruler);
-    checkDrawnReadable(worksheet);
-    HelpWindow help(&window);
-    checkDrawnReadable(&help);
+    qsizetype view = 0;
+    forEachView([&](QWidget* shown) { checkDrawnReadable(shown, m_lightShapes.value(view++)); });
 }
 
 // Under a dark theme the windows take the light theme's palette, the one
