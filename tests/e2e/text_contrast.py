@@ -8,7 +8,7 @@ left out, so that the caption beside it is what counts.
   text_contrast.py APPLICATION SCREENSHOT.ppm LEAST
 
 prints one line per text, "RATIO<TAB>ROLE<TAB>NAME", and exits 1 if any lies
-below LEAST, 2 if the application shows no text."""
+below LEAST or off the screen, 2 if the application shows no text."""
 import os
 import sys
 from collections import Counter
@@ -86,6 +86,8 @@ def main(argv):
             x, w = x + h, w - h
         ratio = region_contrast(shot, x, y, w, h)
         if ratio is None:
+            faint = True
+            print(f"off the screen\t{role}\t{name}")
             continue
         faint |= ratio < least
         print(f"{ratio:.2f}\t{role}\t{name}")
