@@ -87,7 +87,7 @@ double drawnContrast(const QImage& picture, const QRect& region)
     return most;
 }
 
-// A control of a window that draws a text, and where in the window's picture it draws it.
+// A text or a shape that a control draws, named, and where in the window's picture.
 struct DrawnText {
     QString name;
     QRect region;
@@ -99,12 +99,12 @@ QRect inWindow(const QWidget* widget, const QRect& rect)
 }
 
 // Where a check box or a radio button draws its caption or its indicator.
-QRect buttonPart(const QAbstractButton* button, QStyle::SubElement contents)
+QRect buttonPart(const QAbstractButton* button, QStyle::SubElement part)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    return button->style()->subElementRect(contents, &option, button);
+    return button->style()->subElementRect(part, &option, button);
 }
 
 QRect groupBoxTitle(const QGroupBox* box)
