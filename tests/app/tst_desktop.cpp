@@ -141,7 +141,8 @@ QList<DrawnText> drawnTexts(QWidget* window)
             add(list->currentText(), list, list->rect());
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
             add(spin->text(), spin, spin->rect());
-        else if (auto* field = qobject_cast<QLineEdit*>(widget); field && !qobject_cast<QAbstractSpinBox*>(field->parent()))
+        else if (auto* field = qobject_cast<QLineEdit*>(widget);
+                 field && !qobject_cast<QAbstractSpinBox*>(field->parent()))
             add(field->text(), field, field->rect());
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
             add(group->title(), group, groupBoxTitle(group));
@@ -215,7 +216,8 @@ void checkDrawnReadable(QWidget* window, const QList<double>& lightShapes)
     QCOMPARE(shapes.size(), lightShapes.size());
     for (qsizetype index = 0; index < shapes.size(); ++index)
         check(shapes[index], std::min(shapeContrast, lightShapes[index]));
-    QVERIFY2(faint.isEmpty(), qPrintable(window->windowTitle() + QStringLiteral(": ") + faint.join(QStringLiteral(", "))));
+    QVERIFY2(faint.isEmpty(),
+             qPrintable(window->windowTitle() + QStringLiteral(": ") + faint.join(QStringLiteral(", "))));
 }
 
 QList<double> shapeContrasts(QWidget* window)
