@@ -26,6 +26,8 @@ packages=(
     libzip-dev pkg-config                 # the zip archives of the QTI package and the ODT sheet, and finding libzip
     libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
     libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF
+    qt6-gtk-platformtheme gnome-themes-extra # GTK's dark and high-contrast themes as Qt takes them, for the theme tests
+    qt6ct adwaita-qt6                     # qt6ct's colour schemes and a style drawn for dark backgrounds, for the theme tests
     poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
 )
 

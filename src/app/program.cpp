@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "controls/lighttheme.h"
 #include "desktop/programicon.h"
 #include "export/filetypes.h"
 
@@ -33,6 +34,7 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(PONDARIL_APP_ID));
     QApplication::setWindowIcon(programIcon());
     registerFontSubstitutions();
+    keepLightTheme();
     // The widget style keeps the pictures of the controls it drew, keyed by
     // size, state and palette, in Qt's pixmap cache. A long random session
     // keeps adding new ones (about a hundred pictures of list boxes, 450 kB, in

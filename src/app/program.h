@@ -18,8 +18,8 @@ struct Program {
 
 // The application-wide settings made before any window: its title, version,
 // desktop entry and icon, the stand-in faces of the fonts the windows name,
-// no place for Qt to keep settings in, and file dialogs that judge files by
-// their names.
+// the light palette under a dark theme, no place for Qt to keep settings in,
+// and file dialogs that judge files by their names.
 void prepareApplication();
 
 // With no font to draw text in, every caption and number shows as boxes: the

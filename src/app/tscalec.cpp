@@ -29,12 +29,14 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -123,9 +125,7 @@ TScalec::TScalec(QWidget* parent, RandomSource random)
     buildNotebook();
     buildCopying();
     buildStatusBar();
-    setFixedSize(clientSize.width(),
-                 clientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    centreOnScreen();
+    fitToScreen(QMargins());
 
     FormCreate();
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TScalec::TabbedNotebook1Change);
@@ -134,10 +134,44 @@ TScalec::TScalec(QWidget* parent, RandomSource random)
 
 TScalec::~TScalec() = default;
 
-void TScalec::centreOnScreen()
+void TScalec::fitToScreen(const QMargins& frame)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(placedTopLeft(geometry().size(), screen->availableGeometry()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize natural(clientSize.width(),
+                        clientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const QSize room = area.size().shrunkBy(frame);
+    setFixedSize(fittedWindowSize(natural, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    // The bars and the pages take their places at once, not at the next show.
+    layout()->activate();
+    move(placedTopLeft(size().grownBy(frame), area));
+}
+
+void TScalec::fitFrameToScreen()
+{
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull() || frame == m_fittedFrame)
+        return;
+    m_fittedFrame = frame;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(frameGeometry()))
+        fitToScreen(frame);
+}
+
+QSize fittedWindowSize(QSize natural, QSize room, int scrollBar)
+{
+    QSize size = natural.boundedTo(room);
+    // A bar's thickness more the other way, where there is room for it,
+    // spares the pages a second bar.
+    if (size.height() < natural.height())
+        size.setWidth(std::min(natural.width() + scrollBar, room.width()));
+    if (size.width() < natural.width())
+        size.setHeight(std::min(natural.height() + scrollBar, room.height()));
+    return size;
 }
 
 QPoint placedTopLeft(QSize window, const QRect& area)
@@ -222,9 +256,16 @@ void TScalec::buildReadingRules()
 
 void TScalec::buildNotebook()
 {
-    auto* client = new QWidget(this);
+    // On a screen too small for the window the pages scroll inside it; where
+    // the window fits, the scroll area draws nothing of its own.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("PageScroller1"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* client = new QWidget(scroller);
     client->setFixedSize(clientSize);
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -498,6 +539,9 @@ bool TScalec::event(QEvent* event)
         m_activated = true;
         QMetaObject::invokeMethod(this, &TScalec::FormActivate, Qt::QueuedConnection);
     }
+    // The window manager's frame is known once it has placed the window.
+    if (event->type() == QEvent::Move)
+        fitFrameToScreen();
     return QMainWindow::event(event);
 }
 

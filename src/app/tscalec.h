@@ -8,6 +8,7 @@
 #include "export/picturecopier.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 
 #include <array>
@@ -37,6 +38,12 @@ class WorksheetDialog;
 // middle, but never above or left of it, so that a window larger than the area
 // keeps its title bar and menu on the screen.
 QPoint placedTopLeft(QSize window, const QRect& area);
+
+// The size of a window whose contents ask for `natural`, where `room` is what
+// the screen leaves it inside its frame: `natural` where it fits, or else
+// bounded by `room`, the pages scrolling inside, and a scroll bar of
+// thickness `scrollBar` wider or higher where the room allows.
+QSize fittedWindowSize(QSize natural, QSize room, int scrollBar);
 
 // The main window: the notebook of the pages, the menus and the start-up
 // state of the pages.
@@ -206,8 +213,12 @@ private:
     void speakReadings();
     // The ruler's printed width warning, for the page showing.
     void showWidthWarning();
-    // Places the window in the middle of the screen, where it first shows.
-    void centreOnScreen();
+    // Sizes the window to the screen's available area less a frame of
+    // `frame`, and places it in the middle of the area where it first shows.
+    void fitToScreen(const QMargins& frame);
+    // Once the window manager has framed the window, fits it again if its
+    // frame reaches past the screen.
+    void fitFrameToScreen();
     // Selects the page whose caption underlines the letter typed; false if none does.
     bool selectPageByLetter(const QKeyEvent& event);
     void FormCreate();
@@ -231,4 +242,6 @@ private:
     ReadingRule m_rule = ReadingRule::TenthOfDivision;
     ReadingRule m_inchRule = ReadingRule::NearestMark;
     bool m_activated = false;
+    // The frame the window was last fitted to the screen with.
+    QMargins m_fittedFrame;
 };

@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +77,35 @@ int widestValue(const QFontMetricsF& metrics, int lowest, int highest)
 // The room left between neighbours that give way.
 constexpr int clearGap = 6;
 
+// Paints `control` onto `image` as it paints itself. A caption or a radio
+// button is drawn by its style directly: rendering a widget of a window not yet
+// shown would lay out and create the whole window ahead of its placing on the
+// screen, where the desktop's frame is not yet known.
+void paintAlone(QWidget* control, QImage& image)
+{
+    QPainter painter(&image);
+    painter.setFont(control->font());
+    QStyle* style = control->style();
+    if (auto* button = qobject_cast<QRadioButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        style->drawControl(QStyle::CE_RadioButton, &option, &painter, button);
+    } else if (auto* label = qobject_cast<QLabel*>(control); label && label->textFormat() != Qt::RichText
+                                                                && !label->wordWrap() && label->indent() <= 0
+                                                                && label->margin() == 0 && label->frameWidth() == 0) {
+        const int alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        style->drawItemText(&painter, label->contentsRect(), alignment, label->palette(), label->isEnabled(),
+                            label->text(), label->foregroundRole());
+    } else {
+        painter.end();
+        control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+}
+
 // The first and last columns in which `control` paints a pixel at least half
 // opaque, its background left out; the faint edge of a smoothed letter marks
 // nothing. An empty range (first after last) where it paints nothing.
@@ -80,7 +113,7 @@ std::pair<int, int> paintedColumns(QWidget* control)
 {
     QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    paintAlone(control, image);
     int first = image.width();
     int last = -1;
     for (int y = 0; y < image.height(); ++y) {

@@ -1,5 +1,6 @@
 #include "../common/keyrecorder.h"
 #include "../common/balancereader.h"
+#include "../common/scrollbarparts.h"
 #include "pixelfacts.h"
 
 #include "balance/balancepage.h"
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <algorithm>
@@ -107,18 +107,7 @@ QString redOnlyOnRiders(const TBitmap& b, const std::array<int, 3>& p)
 // A middle point of a scroll bar's arrow or trough, for a real mouse click.
 QPoint partOf(QScrollBar* bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return scrollBarPart(bar, part).center();
 }
 
 } // namespace

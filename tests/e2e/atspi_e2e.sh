@@ -11,18 +11,12 @@ source "$(dirname "$0")/e2elib.sh"
 program=${1:?usage: atspi_e2e.sh PATH-TO-PONDARIL}
 
 # A session bus of the test's own, with the accessibility bus on it.
-if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
-    e2e_require_tools dbus-run-session
-    E2E_IN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+e2e_run_in_session_bus "$@"
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || e2e_fail "python3-pyatspi is not installed (scripts/setup.sh installs it)"
 
 e2e_start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-launcher=$!
-trap 'kill $launcher 2>/dev/null; e2e_cleanup' EXIT
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start_accessibility_bus
 e2e_start_program "$program"
 e2e_wait_main_window
 e2e_wait_until_input_ready

@@ -14,6 +14,7 @@ E2E_XVFB_PID=
 E2E_WM_PID=
 PONDARIL_PID=
 MAIN_WINDOW=
+E2E_ATSPI_PID=
 
 e2e_step() { echo "-- $*"; }
 
@@ -41,12 +42,22 @@ e2e_fail()
     exit 1
 }
 
-e2e_cleanup()
+# Ends the program, the buses, the window manager and the X server, so that
+# a test can start another with a screen of another size.
+e2e_stop_x()
 {
     [ -n "$PONDARIL_PID" ] && kill "$PONDARIL_PID" 2>/dev/null
+    [ -n "$E2E_ATSPI_PID" ] && kill "$E2E_ATSPI_PID" 2>/dev/null
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
+    PONDARIL_PID= E2E_ATSPI_PID= E2E_WM_PID= E2E_XVFB_PID= MAIN_WINDOW=
+    rm -rf "$E2E_TMP/runtime"
+}
+
+e2e_cleanup()
+{
+    e2e_stop_x
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -121,6 +132,25 @@ e2e_start_x()
     if e2e_under_window_manager; then
         e2e_start_window_manager
     fi
+}
+
+# Runs the test script again, with its arguments, on a session bus of its own
+# (unless it runs on one already), for the accessibility bus to go on.
+e2e_run_in_session_bus()
+{
+    [ -n "${E2E_IN_SESSION_BUS:-}" ] && return 0
+    e2e_require_tools dbus-run-session
+    E2E_IN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+}
+
+# Starts the accessibility bus on the session bus and has the program offer
+# its tree there, as to a screen reader; after e2e_start_x, before the program.
+# Its output goes to atspi.log.
+e2e_start_accessibility_bus()
+{
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_ATSPI_PID=$!
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # True when the tests run under a window manager (E2E_WINDOW_MANAGER).
