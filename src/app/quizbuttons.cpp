@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -57,6 +59,15 @@ QuizFileChoice quizFileChoice(const QString& path, QuizFileFormat shown)
     return {path + quizFileSuffix(shown), shown};
 }
 
+bool replaceConfirmed(QFileDialog* dialog, const QString& path)
+{
+    const QString question = QuizButtons::tr("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+    return QMessageBox::warning(dialog->parentWidget(), dialog->windowTitle(), question,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 } // namespace
 
 QuizButtons::QuizButtons(WorksheetDialog* dialog) : QObject(dialog), m_dialog(dialog)
@@ -108,6 +119,10 @@ void QuizButtons::saveQuizClick()
     if (path.isEmpty())
         return;
     const QuizFileChoice file = quizFileChoice(path, quizFormatOf(dialog->selectedNameFilter()));
+    // The file dialog asked about the name as typed; a name that gains its
+    // ending here names another file, which is not replaced unasked.
+    if (file.path != path && QFileInfo::exists(file.path) && !replaceConfirmed(dialog, file.path))
+        return;
     save(file.path, file.format);
 }
 

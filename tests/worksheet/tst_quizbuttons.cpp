@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ private slots:
     void buttonsFollowTheSheetsProblems();
     void savesQuizOfTheTypeChosen_data();
     void savesQuizOfTheTypeChosen();
+    void asksBeforeReplacingTheFileNamed_data();
+    void asksBeforeReplacingTheFileNamed();
     void savesOdtThroughItsFileDialog();
     void failedSaveIsShown();
 
@@ -165,6 +168,45 @@ void TestQuizButtons::savesQuizOfTheTypeChosen()
         QVERIFY(root);
         QCOMPARE(root->all(QStringLiteral("answer")).size(), expected);
     }
+}
+
+void TestQuizButtons::asksBeforeReplacingTheFileNamed_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Yes replaces it") << true;
+    QTest::newRow("No keeps it") << false;
+}
+
+// "bank.v2" typed under Moodle's type is saved as "bank.v2.xml": a file of
+// that name is the one the question is about, since the file dialog only saw
+// the name as typed.
+void TestQuizButtons::asksBeforeReplacingTheFileNamed()
+{
+    QFETCH(bool, replace);
+    QTemporaryDir folder;
+    const QString earlier = folder.filePath(QStringLiteral("bank.v2.xml"));
+    {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the teacher's earlier bank");
+    }
+    QString asked;
+    withDialog(window->ExportQuiz1, [&](WorksheetDialog*) {
+        QFileDialog* files = window->quizButtons()->quizDialog();
+        acceptWhenShown(files, folder.path(), QStringLiteral("bank.v2"), {});
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start(10);
+        window->quizButtons()->saveQuizButton->click();
+    });
+    QCOMPARE(asked, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(earlier));
+    QCOMPARE(contents(earlier) == "the teacher's earlier bank", !replace);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("bank.v2.xml")});
 }
 
 void TestQuizButtons::savesOdtThroughItsFileDialog()
