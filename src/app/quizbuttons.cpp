@@ -1,11 +1,11 @@
 #include "quizbuttons.h"
 
+#include "replacequestion.h"
 #include "worksheetdialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -57,15 +57,6 @@ QuizFileChoice quizFileChoice(const QString& path, QuizFileFormat shown)
         if (path.endsWith(quizFileSuffix(format), Qt::CaseInsensitive))
             return {path, format};
     return {path + quizFileSuffix(shown), shown};
-}
-
-bool replaceConfirmed(QFileDialog* dialog, const QString& path)
-{
-    const QString question = QuizButtons::tr("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(path));
-    return QMessageBox::warning(dialog->parentWidget(), dialog->windowTitle(), question,
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
 }
 
 } // namespace
@@ -121,7 +112,7 @@ void QuizButtons::saveQuizClick()
     const QuizFileChoice file = quizFileChoice(path, quizFormatOf(dialog->selectedNameFilter()));
     // The file dialog asked about the name as typed; a name that gains its
     // ending here names another file, which is not replaced unasked.
-    if (file.path != path && QFileInfo::exists(file.path) && !replaceConfirmed(dialog, file.path))
+    if (file.path != path && QFileInfo::exists(file.path) && !replaceConfirmed(m_dialog, dialog->windowTitle(), file.path))
         return;
     save(file.path, file.format);
 }

@@ -17,6 +17,7 @@
 #include "thermometer/thermometerpage.h"
 #include "worksheet/worksheet.h"
 #include "quizbuttons.h"
+#include "replacequestion.h"
 #include "worksheetdialog.h"
 
 #include <QAbstractButton>
@@ -688,22 +689,13 @@ void TScalec::SavePicture1Click()
     while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
         const QString typed = dialog->selectedFiles().constFirst();
         const QString fileName = pngFileName(typed);
-        if (QFileInfo::exists(fileName) && !replaceConfirmed(fileName)) {
+        if (QFileInfo::exists(fileName) && !replaceConfirmed(this, saveDialog()->windowTitle(), fileName)) {
             dialog->selectFile(typed);
             continue;
         }
         savePicture(fileName, dialog->selectedNameFilter() == printPngFilter() ? printScale : 1);
         return;
     }
-}
-
-bool TScalec::replaceConfirmed(const QString& fileName)
-{
-    const QString question = tr("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(fileName));
-    return QMessageBox::warning(this, saveDialog()->windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No)
-        == QMessageBox::Yes;
 }
 
 bool TScalec::savePicture(const QString& path, int scale)

@@ -141,8 +141,6 @@ public:
     QuizButtons* quizButtons();
     // Each page's settings as an exercise: the worksheet's bases.
     std::array<Exercise, instrumentCount> pageExercises() const;
-    // Asks whether the existing file `fileName` is to be replaced.
-    bool replaceConfirmed(const QString& fileName);
 
 signals:
     // Raised once, when the window first becomes the program's active window.

@@ -632,12 +632,6 @@ Auch Qts eigene Optionen (-platform, -display, -style, -reverse und andere) wirk
         <translation>Das Quiz kann nicht als „%1“ gespeichert werden:
 %2</translation>
     </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist schon vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
 </context>
 <context>
     <name>Reading</name>

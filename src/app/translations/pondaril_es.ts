@@ -632,12 +632,6 @@ También funcionan las opciones propias de Qt (-platform, -display, -style, -rev
         <translation>No se puede guardar el cuestionario como «%1»:
 %2</translation>
     </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
 </context>
 <context>
     <name>Reading</name>

@@ -632,12 +632,6 @@ Les options propres à Qt (-platform, -display, -style, -reverse et d’autres) 
         <translation>Impossible d’enregistrer le quiz sous « %1 » :
 %2</translation>
     </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
 </context>
 <context>
     <name>Reading</name>
