@@ -261,6 +261,12 @@ double exercisePixelsPerMetre(const Exercise& exercise)
 
 QImage exercisePicture(const Exercise& exercise, int scale)
 {
+    PictureBitmaps bitmaps;
+    return drawExercisePicture(exercise, scale, bitmaps);
+}
+
+QImage drawExercisePicture(const Exercise& exercise, int scale, PictureBitmaps& bitmaps)
+{
     // Drawn as the page draws it, on an image of the page's size, then taken
     // as the page's copies take it: the ordinary copy at scale 1, Copy for
     // Print at any other.
@@ -273,12 +279,12 @@ QImage exercisePicture(const Exercise& exercise, int scale)
     paint(canvas);
 
     const TRect rect = Rect(0, 0, frame.copy.width(), frame.copy.height());
-    TBitmap picture;
+    const double pixelsPerMetre = exercisePixelsPerMetre(exercise);
     if (scale == 1)
-        takePicture(picture, canvas, rect, exercisePixelsPerMetre(exercise));
-    else
-        takeRedrawnPicture(picture, canvas, paint, rect, scale, exercisePixelsPerMetre(exercise));
-    return picture.image();
+        takePicture(bitmaps.picture, canvas, rect, pixelsPerMetre);
+    else if (!takeRedrawnPicture(bitmaps.picture, bitmaps.redrawn, canvas, paint, rect, scale, pixelsPerMetre))
+        return {}; // no memory to draw it: never the picture drawn before
+    return bitmaps.picture.image();
 }
 
 QSizeF printedSizeMm(const Exercise& exercise)
