@@ -19,11 +19,12 @@ struct PdfPicture {
 };
 
 // The picture of a palette picture: an indexed image, its palette the
-// picture's colours, its indices packed as few bits as hold them; at zlib's
-// default level, the level of Qt's PDF streams, deflated on all cores.
+// picture's colours, its indices packed in as few bits as hold them,
+// deflated on all cores.
 PdfPicture pdfPicture(const PalettePicture& picture);
 // The picture of `image` as three bytes a pixel, for one of more colours than
-// a palette holds; deflated likewise.
+// a palette holds; deflated on all cores at zlib's default level, the level
+// of Qt's PDF streams.
 PdfPicture pdfPicture(const QImage& image);
 
 // What Qt's PDF writer is given to place where picture `index` (from 0)
