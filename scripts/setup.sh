@@ -27,6 +27,7 @@ packages=(
     libxml2-utils                         # xmllint: the tests validate the QTI items and manifest against their schemas
     libreoffice-writer-nogui              # the tests open the ODT sheet headless and convert it to PDF
     poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
+    img2pdf                               # the tests compare the size of the PDF's pictures with what it makes of the same PNGs
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
