@@ -10,6 +10,7 @@ packages=(
     zlib1g-dev                            # deflates the worksheet PDF's pictures on all cores
     libbenchmark-dev                      # Google Benchmark, for bench/
     valgrind                              # bench/run.sh's instruction counts of the start-up
+    time                                  # /usr/bin/time, bench/peakmemory.sh's peak memory of the writers
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
     librsvg2-bin                          # draws the icon's bitmaps from its SVG at build time
     dpkg-dev                              # dpkg-shlibdeps, for the Debian package's dependencies

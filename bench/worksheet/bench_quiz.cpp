@@ -1,10 +1,12 @@
 #include "exercise/exercise.h"
 #include "export/picturecopier.h"
-#include "export/pngencoder.h"
+#include "worksheet/pngbytes.h"
 #include "worksheet/moodlexml.h"
 #include "worksheet/odtdocument.h"
 #include "worksheet/qtipackage.h"
 #include "worksheet/quizquestion.h"
+
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -27,16 +29,28 @@ const std::vector<Exercise>& bankExercises()
     return exercises;
 }
 
-// The floor: encoding the bank's pictures as PNG, which a bank cannot avoid,
-// on all cores as the bank encodes them. The pictures are drawn before the
-// timing, so the floor leaves out the drawing that every writer's time holds.
+// The part of every writer's time that no core can share: the 150 pictures
+// drawn at scale 4 on one thread (the renderers' caches are a thread's own),
+// one after the other on one set of bitmaps.
+void BM_DrawPictures(benchmark::State& state)
+{
+    PictureBitmaps bitmaps;
+    for (auto _ : state)
+        for (const Exercise& exercise : bankExercises())
+            benchmark::DoNotOptimize(drawExercisePicture(exercise, printScale, bitmaps).constBits());
+}
+
+// The floor: the pictures alone, as no file of them can do with less. The
+// 150 pictures drawn on this thread and each encoded as PNG on all cores
+// while the next is drawn, as the writers do; no question, no file.
 void BM_EncodePictures(benchmark::State& state)
 {
-    std::vector<QImage> pictures;
-    for (const Exercise& exercise : bankExercises())
-        pictures.push_back(exercisePicture(exercise, printScale));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(encodePngs(pictures));
+    for (auto _ : state) {
+        std::vector<QByteArray> pngs(bankExercises().size());
+        encodeAsDrawn(bankExercises(), *QThreadPool::globalInstance(),
+                      [&pngs](std::size_t i, const DrawnPicture& picture) { pngs[i] = drawnPng(picture); });
+        benchmark::DoNotOptimize(pngs.data());
+    }
 }
 
 // A whole file in memory from the exercises, as a user waits for it: the
@@ -76,7 +90,8 @@ void BM_OdtDocument(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EncodePictures)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoodleBank)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtiPackage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OdtDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MoodleBank)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QtiPackage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OdtDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
