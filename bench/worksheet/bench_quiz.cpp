@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int bankSize = 150;
@@ -31,12 +33,15 @@ const std::vector<Exercise>& bankExercises()
 
 // The part of every writer's time that no core can share: the 150 pictures
 // drawn at scale 4 on one thread (the renderers' caches are a thread's own),
-// one after the other on one set of bitmaps.
+// one after the other on one set of bitmaps, each instrument's together, as
+// the writers draw them.
 void BM_DrawPictures(benchmark::State& state)
 {
+    std::vector<Exercise> grouped = bankExercises();
+    std::ranges::stable_sort(grouped, {}, &Exercise::instrument);
     PictureBitmaps bitmaps;
     for (auto _ : state)
-        for (const Exercise& exercise : bankExercises())
+        for (const Exercise& exercise : grouped)
             benchmark::DoNotOptimize(drawExercisePicture(exercise, printScale, bitmaps).constBits());
 }
 

@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -19,6 +20,18 @@ DrawnPicture drawnPicture(const QImage& image)
     if (!drawn.palette)
         drawn.image = image.copy(); // its own pixels: the bitmaps draw the next picture
     return drawn;
+}
+
+// The exercises' indices with each instrument's together, in their order
+// otherwise: a bitmap of a new size is a new allocation, which the system
+// hands over and clears page by page, so that drawing a mixed set in its
+// own order would pay for a fresh print bitmap at nearly every picture.
+std::vector<std::size_t> drawingOrder(const std::vector<Exercise>& exercises)
+{
+    std::vector<std::size_t> order(exercises.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return exercises[i].instrument(); });
+    return order;
 }
 
 } // namespace
@@ -33,9 +46,9 @@ void encodeAsDrawn(const std::vector<Exercise>& exercises, QThreadPool& pool,
     PictureBitmaps bitmaps;
     std::vector<QFuture<void>> tasks;
     tasks.reserve(exercises.size());
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i >= waiting)
-            tasks[i - waiting].waitForFinished();
+    for (const std::size_t i : drawingOrder(exercises)) {
+        if (tasks.size() >= waiting)
+            tasks[tasks.size() - waiting].waitForFinished();
         tasks.push_back(QtConcurrent::run(&pool, encode, i, drawnPicture(drawExercisePicture(exercises[i], printScale, bitmaps))));
     }
     if (meanwhile)

@@ -23,9 +23,9 @@ struct DrawnPicture {
     QImage image;
 };
 
-// Draws the print picture of each exercise in turn on this thread (the
-// renderers' caches are this thread's), all on one set of bitmaps, and hands
-// it with its index to `encode` on a thread of `pool`; then runs `meanwhile`
+// Draws the print picture of each exercise on this thread (the renderers'
+// caches are this thread's), all on one set of bitmaps, each instrument's
+// together, and hands it with its index to `encode` on a thread of `pool`; then runs `meanwhile`
 // here while the last pictures are encoded, and returns when every `encode`
 // has. A few pictures wait to be encoded at any time, so that the memory
 // held is the encoded pictures', whatever their number.
