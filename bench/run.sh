@@ -122,6 +122,8 @@ if [ -n "$before" ]; then
         >/dev/null
 fi
 startup_counts
+echo "measuring the writers' peak memory" >&2
+"$root/bench/peakmemory.sh" "$build/src/app/pondaril" "$launches" >"$results/peakmemory.md"
 
 # Where each child's resident memory is as its first paint leaves it, one run
 # each: its memory map, with every mapping's resident size.
@@ -131,5 +133,8 @@ for child in minimal text pondaril; do
 done
 
 python3 "$root/bench/table.py" "$results"
+echo "### Peak memory of the command line's writers (/usr/bin/time -v, $launches launches)"
+echo
+cat "$results/peakmemory.md"
 echo
 echo "- load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -214,16 +214,18 @@ def copy_for_print_table(folder):
     print()
 
 
-# A quiz bank's target as a multiple of encoding its pictures as PNG.
-QUIZ_FLOOR = "BM_EncodePictures"
-QUIZ_TARGETS = {"BM_MoodleBank": 1.5}
+# A quiz bank's or the editable sheet's target as a multiple of drawing its
+# pictures and encoding them as PNG on the same cores.
+QUIZ_FLOOR = "BM_EncodePictures/real_time"
+QUIZ_TARGETS = {"BM_MoodleBank/real_time": 1.5, "BM_QtiPackage/real_time": 1.5, "BM_OdtDocument/real_time": 1.5}
 
 
 def quiz_table(folder):
     runs = launches(folder, "quiz", "real_time")
     if not runs:
         return
-    print(f"### Quiz bank of 100 exercises (wall time, encoded on all cores, {len(runs)} launches: median (range))\n")
+    print(f"### Quiz banks and the editable sheet of 150 exercises, pictures drawn and encoded"
+          f" (wall time, {len(runs)} launches: median (range))\n")
     print("| benchmark | time | × its PNGs | target |")
     print("|---|---|---|---|")
     for run in runs[0]:
@@ -381,16 +383,18 @@ def worksheet_table(folder):
     def command(times):
         return next((seconds for run, (seconds, _) in times.items() if run.startswith("BM_WorksheetCommand")), None)
 
-    floor = "BM_PicturesAndZlib"
-    pdf = ratios_of(runs, "BM_WorksheetPdf", lambda times: times.get(floor, (None,))[0])
+    floor = "BM_PicturesAndIndexedDeflate/real_time"
+    sheet = "BM_WorksheetPdf/real_time"
+    pdf = ratios_of(runs, sheet, lambda times: times.get(floor, (None,))[0])
     by_start = [command(times) / first_paint(i) for i, times in enumerate(runs) if command(times) and first_paint(i)]
     print(f"### Worksheets (wall time, {len(runs)} launches: median (range))\n")
     print("| benchmark | time | compared with | ratio | target |")
     print("|---|---|---|---|---|")
-    print(f"| `{floor}` (24 pictures at scale 4, zlib) | {time_cell(per_launch(runs, floor))} | | | |")
+    print(f"| `{floor}` (150 pictures drawn at scale 4, their indices deflated on all cores)"
+          f" | {time_cell(per_launch(runs, floor))} | | | |")
     if pdf:
-        print(f"| `BM_WorksheetPdf` (24 with the key) | {time_cell(per_launch(runs, 'BM_WorksheetPdf'))} |"
-              f" `{floor}` | {ratio_cell(pdf)} | {verdict(spread(pdf)[0], 1.5)} |")
+        print(f"| `{sheet}` (150 with the key) | {time_cell(per_launch(runs, sheet))} |"
+              f" `{floor}` | {ratio_cell(pdf)} | {verdict(spread(pdf)[0], 1.2)} |")
     commands = [command(times) for times in runs if command(times)]
     if commands:
         print(f"| `BM_WorksheetCommand` (12, whole process) | {time_cell(commands)} | start-up to first paint, xcb |"

@@ -10,6 +10,7 @@ packages=(
     zlib1g-dev                            # deflates the worksheet PDF's pictures on all cores
     libbenchmark-dev                      # Google Benchmark, for bench/
     valgrind                              # bench/run.sh's instruction counts of the start-up
+    time                                  # /usr/bin/time, bench/peakmemory.sh's peak memory of the writers
     fonts-liberation2                     # metric-compatible faces for the fonts the pictures name
     librsvg2-bin                          # draws the icon's bitmaps from its SVG at build time
     dpkg-dev                              # dpkg-shlibdeps, for the Debian package's dependencies
@@ -29,6 +30,7 @@ packages=(
     qt6-gtk-platformtheme gnome-themes-extra # GTK's dark and high-contrast themes as Qt takes them, for the theme tests
     qt6ct adwaita-qt6                     # qt6ct's colour schemes and a style drawn for dark backgrounds, for the theme tests
     poppler-utils                         # pdfinfo, pdfimages, pdftotext, pdftoppm: the tests read the PDFs (and the converted ODT) back
+    img2pdf                               # the tests compare the size of the PDF's pictures with what it makes of the same PNGs
 )
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }

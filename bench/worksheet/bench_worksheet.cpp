@@ -1,13 +1,14 @@
-// A worksheet as PDF against its floor (its pictures drawn at print
-// resolution and their pixels compressed as the PDF compresses them), and the
-// command line's whole process for a sheet of 12.
+// A worksheet of 150 as PDF against its floor (its pictures drawn at print
+// resolution and their palette indices deflated as the PDF deflates them, on
+// the same cores), and the command line's whole process for a sheet of 12.
 #include "export/picturecopier.h"
+#include "worksheet/pngbytes.h"
+#include "worksheet/pdfpictures.h"
 #include "worksheet/worksheet.h"
 
-#include <QBuffer>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -30,41 +31,36 @@ WorksheetSettings sheetOf(int each)
     return settings;
 }
 
-// The sheet of 24 with its key, made and written whole into memory as the
-// program writes its files.
+// The sheet of 150 with its key, from its settings to the file's bytes in
+// memory, as a user waits for it: every picture drawn and deflated, the
+// pages laid out and the file put together.
 void BM_WorksheetPdf(benchmark::State& state)
 {
-    const WorksheetSettings settings = sheetOf(8);
+    const WorksheetSettings settings = sheetOf(30);
     for (auto _ : state) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!writeWorksheetPdf(settings, buffer)) {
-            state.SkipWithError("the sheet could not be written");
+        const QByteArray pdf = worksheetPdf(settings);
+        if (pdf.isEmpty()) {
+            state.SkipWithError("the sheet could not be made");
             break;
         }
-        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(pdf.data());
     }
 }
 
-// The floor: the same 24 pictures at scale 4, each one's pixels as the PDF
-// holds them (three bytes each) compressed by zlib at its default level, as
-// the PDF's streams are.
-void BM_PicturesAndZlib(benchmark::State& state)
+// The floor: the pictures alone, as no PDF of them can do with less. The
+// 150 pictures are drawn at scale 4 on this thread (the renderers' caches are
+// a thread's own) and each one's palette indices deflated on all cores while
+// the next is drawn, as the sheet's are; no page, no file.
+void BM_PicturesAndIndexedDeflate(benchmark::State& state)
 {
-    const std::vector<Exercise> exercises = makeExercises(sheetOf(8).request);
+    const std::vector<Exercise> exercises = makeExercises(sheetOf(30).request);
+    QThreadPool deflating; // each picture's task waits for its blocks on the global pool
     for (auto _ : state) {
-        for (const Exercise& exercise : exercises) {
-            const QImage rgb = exercisePicture(exercise, printScale).convertToFormat(QImage::Format_RGB888);
-            std::vector<uchar> packed;
-            packed.reserve(static_cast<std::size_t>(rgb.width()) * rgb.height() * 3);
-            for (int y = 0; y < rgb.height(); ++y)
-                packed.insert(packed.end(), rgb.constScanLine(y), rgb.constScanLine(y) + rgb.width() * 3);
-            uLongf size = compressBound(packed.size());
-            std::vector<Bytef> compressed(size);
-            compress2(compressed.data(), &size, packed.data(), packed.size(), Z_DEFAULT_COMPRESSION);
-            benchmark::DoNotOptimize(compressed.data());
-        }
+        std::vector<qsizetype> sizes(exercises.size());
+        encodeAsDrawn(exercises, deflating, [&sizes](std::size_t i, const DrawnPicture& picture) {
+            sizes[i] = (picture.palette ? pdfPicture(*picture.palette) : pdfPicture(picture.image)).stream.size();
+        });
+        benchmark::DoNotOptimize(sizes.data());
     }
 }
 
@@ -98,6 +94,6 @@ void BM_WorksheetCommand(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_WorksheetPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PicturesAndZlib)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorksheetPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PicturesAndIndexedDeflate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorksheetCommand)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -95,33 +96,25 @@ InstrumentInputs randomReading(const InstrumentInputs& base, const RandomSource&
     return std::visit(Visitor{random}, base);
 }
 
-// What tells two readings of one base apart: the marker, the level, the riders,
-// the liquid's top, the length.
-int readingOf(const InstrumentInputs& inputs)
+// What tells two exercises of one base apart: the answer they ask for. Two
+// settings can read the same, a pixel row apart on a fine scale or riders
+// that add up to the same mass, and a set asks each answer once.
+long long readingOf(const Exercise& exercise)
 {
-    struct Visitor {
-        int operator()(const RulerInputs& in) const { return in.markerPosition; }
-        int operator()(const CylinderInputs& in) const { return in.L; }
-        int operator()(const BalanceInputs& in) const
-        {
-            return (in.riderpos[0] * 1000 + in.riderpos[1]) * 10000 + in.riderpos[2];
-        }
-        int operator()(const ThermometerInputs& in) const { return in.level; }
-        int operator()(const CaliperInputs& in) const { return in.length; }
-    };
-    return std::visit(Visitor{}, inputs);
+    return std::llround(exercise.key().value * 1e6);
 }
 
-// A new reading of `base` that none of `taken` has, where a few draws find
-// one: a small range may hold fewer readings than the exercises asked for.
-InstrumentInputs freshReading(const InstrumentInputs& base, const RandomSource& random, std::set<int>& taken)
+// A new reading of `base` whose answer none of `taken` has, where the draws
+// find one: a small range may hold fewer answers than the exercises asked for.
+Exercise freshReading(const Exercise& base, const RandomSource& random, std::set<long long>& taken)
 {
-    constexpr int draws = 20;
-    InstrumentInputs inputs = randomReading(base, random);
-    for (int draw = 1; draw < draws && taken.contains(readingOf(inputs)); ++draw)
-        inputs = randomReading(base, random);
-    taken.insert(readingOf(inputs));
-    return inputs;
+    constexpr int draws = 200;
+    Exercise exercise = base;
+    exercise.inputs = randomReading(base.inputs, random);
+    for (int draw = 1; draw < draws && taken.contains(readingOf(exercise)); ++draw)
+        exercise.inputs = randomReading(base.inputs, random);
+    taken.insert(readingOf(exercise));
+    return exercise;
 }
 
 void shuffle(std::vector<Exercise>& exercises, const RandomSource& random)
@@ -329,6 +322,12 @@ double exercisePixelsPerMetre(const Exercise& exercise)
 
 QImage exercisePicture(const Exercise& exercise, int scale)
 {
+    PictureBitmaps bitmaps;
+    return drawExercisePicture(exercise, scale, bitmaps);
+}
+
+QImage drawExercisePicture(const Exercise& exercise, int scale, PictureBitmaps& bitmaps)
+{
     // Drawn as the page draws it, on an image of the page's size, then taken
     // as the page's copies take it: the ordinary copy at scale 1, Copy for
     // Print at any other.
@@ -341,13 +340,13 @@ QImage exercisePicture(const Exercise& exercise, int scale)
     paint(canvas);
 
     const TRect rect = Rect(0, 0, frame.copy.width(), frame.copy.height());
-    TBitmap picture;
+    const double pixelsPerMetre = exercisePixelsPerMetre(exercise);
     if (scale == 1)
-        takePicture(picture, canvas, rect, exercisePixelsPerMetre(exercise));
-    else
-        takeRedrawnPicture(picture, canvas, paint, rect, scale, exercisePixelsPerMetre(exercise));
+        takePicture(bitmaps.picture, canvas, rect, pixelsPerMetre);
+    else if (!takeRedrawnPicture(bitmaps.picture, bitmaps.redrawn, canvas, paint, rect, scale, pixelsPerMetre))
+        return {}; // no memory to draw it: never the picture drawn before
     PictureWatch::pictureDrawn();
-    return picture.image();
+    return bitmaps.picture.image();
 }
 
 QSizeF printedSizeMm(const Exercise& exercise)
@@ -443,12 +442,9 @@ std::vector<Exercise> makeExercises(const ExerciseRequest& request)
     std::vector<Exercise> exercises;
     for (int i = 0; i < instrumentCount; ++i) {
         const Exercise& base = request.bases[i];
-        std::set<int> taken{readingOf(base.inputs)};
-        for (int n = 0; n < request.counts[i]; ++n) {
-            Exercise exercise = base;
-            exercise.inputs = freshReading(base.inputs, random, taken);
-            exercises.push_back(exercise);
-        }
+        std::set<long long> taken{readingOf(base)};
+        for (int n = 0; n < request.counts[i]; ++n)
+            exercises.push_back(freshReading(base, random, taken));
     }
     if (request.shuffle)
         shuffle(exercises, random);

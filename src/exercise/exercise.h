@@ -4,6 +4,7 @@
 #include "caliper/caliperreading.h"
 #include "caliper/caliperrenderer.h"
 #include "canvas/answerkey.h"
+#include "canvas/canvas.h"
 #include "canvas/types.h"
 #include "controls/randomsource.h"
 #include "cylinder/cylinderrenderer.h"
@@ -50,6 +51,17 @@ std::array<Exercise, instrumentCount> startupExercises();
 // The whole-picture copy of `exercise` drawn at `scale` (1 the screen's
 // picture, 4 print resolution), with the resolution it prints at.
 QImage exercisePicture(const Exercise& exercise, int scale);
+
+// The bitmaps a picture is drawn again on and taken into, kept from one
+// picture to the next: a print picture's bitmaps are megabytes, which a new
+// bitmap has the system hand over and clear again for every picture.
+struct PictureBitmaps {
+    TBitmap redrawn;
+    TBitmap picture;
+};
+// exercisePicture drawn on `bitmaps`. The image shares `bitmaps.picture`'s
+// pixels: it holds this picture until the next one is drawn on them.
+QImage drawExercisePicture(const Exercise& exercise, int scale, PictureBitmaps& bitmaps);
 // The size the picture prints at, in millimetres: the ruler true to scale
 // where the exercise asks for it, every other picture at 96 pixels per inch.
 QSizeF printedSizeMm(const Exercise& exercise);

@@ -24,22 +24,23 @@ bool PictureCopier::copy(const TCanvas& source, QSize size, double pixelsPerMetr
 bool PictureCopier::copyRect(const TCanvas& source, const TRect& rect, double pixelsPerMetre)
 {
     takePicture(m_copyim, source, rect, pixelsPerMetre);
-    return offerCopy();
+    return offerCopy(m_copyim);
 }
 
 bool PictureCopier::copyForPrint(const TCanvas& screen, const Painting& paint, const TRect& rect,
                                  double pixelsPerMetre)
 {
-    if (!takeRedrawnPicture(m_copyim, m_printim, screen, paint, rect, printScale, pixelsPerMetre)) {
+    if (!takeRedrawnPicture(m_printCopy, m_printim, screen, paint, rect, printScale, pixelsPerMetre)) {
         showError(QCoreApplication::translate("PictureCopier", notEnoughMemoryText));
         return false;
     }
-    return offerCopy();
+    return offerCopy(m_printCopy);
 }
 
-bool PictureCopier::offerCopy()
+bool PictureCopier::offerCopy(const TBitmap& copy)
 {
-    return reported(m_clipboard->setPicture(m_copyim.image()));
+    m_latest = &copy;
+    return reported(m_clipboard->setPicture(copy.image()));
 }
 
 bool PictureCopier::copyText(const QString& text)

@@ -44,9 +44,11 @@ bool takeRedrawnPicture(TBitmap& target, const TCanvas& screen, const Painting& 
 bool takeRedrawnPicture(TBitmap& target, TBitmap& redrawn, const TCanvas& screen, const Painting& paint,
                         const TRect& rect, int scale, double pixelsPerMetre);
 
-// Carries pictures to the clipboard through one scratch bitmap, `copyim`,
-// which keeps the latest copy between copies; and the text of a reading. A
-// print copy's whole picture is drawn on a second bitmap, kept likewise.
+// Carries pictures to the clipboard through scratch bitmaps, which keep their
+// copies between copies; and the text of a reading. Ordinary and print copies
+// are taken into bitmaps of their own, and a print copy's whole picture is
+// drawn on a third: copies of either kind, one after the other, reuse their
+// memory where one bitmap would be made again at the other size each time.
 class PictureCopier {
 public:
     // Tells the user that a copy failed.
@@ -71,21 +73,23 @@ public:
     // when the clipboard refused it and kept what it held.
     bool copyText(const QString& text);
 
-    // The scratch bitmap: the picture of the latest copy.
-    const TBitmap& copyim() const { return m_copyim; }
+    // The scratch bitmap of the latest copy, ordinary or for print.
+    const TBitmap& copyim() const { return *m_latest; }
 
     void setClipboard(ClipboardSink& clipboard) { m_clipboard = &clipboard; }
     // Called with the message when a copy fails; shows an error box unless replaced.
     ErrorReport showError;
 
 private:
-    // Offers the scratch bitmap to the clipboard.
-    bool offerCopy();
+    // Offers `copy`, the latest copy, to the clipboard.
+    bool offerCopy(const TBitmap& copy);
     // Shows the error of a copy that failed; returns whether it succeeded.
     bool reported(bool copied);
 
     TBitmap m_copyim;
+    TBitmap m_printCopy;
     TBitmap m_printim;
+    const TBitmap* m_latest = &m_copyim;
     ClipboardSink* m_clipboard;
 };
 

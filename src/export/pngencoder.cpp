@@ -54,17 +54,6 @@ private:
     std::vector<QRgb> m_table;
 };
 
-// A picture as one byte per pixel, each the index of its colour in `colours`.
-struct IndexedPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> indices;
-    std::vector<QRgb> colours;
-    bool translucent = false; // the colours' alpha is to be kept
-    int dotsPerMeterX = 0;
-    int dotsPerMeterY = 0;
-};
-
 bool sameColour(const QRgb* pixels, QRgb colour)
 {
     bool same = true;
@@ -76,7 +65,7 @@ bool sameColour(const QRgb* pixels, QRgb colour)
 // The picture's pixels as indices into a table of its colours in the order
 // they are met; false when it has more than 256 colours. A run of one colour
 // along a row, the common case in a drawing, is looked up once.
-bool indexColours(const QImage& picture, IndexedPicture& out)
+bool indexColours(const QImage& picture, PalettePicture& out)
 {
     out.width = picture.width();
     out.height = picture.height();
@@ -112,16 +101,6 @@ bool indexColours(const QImage& picture, IndexedPicture& out)
     return true;
 }
 
-// The fewest bits per pixel that hold every index.
-int bitDepth(std::size_t colours)
-{
-    if (colours <= 2)
-        return 1;
-    if (colours <= 4)
-        return 2;
-    return colours <= 16 ? 4 : 8;
-}
-
 void appendBytes(png_structp png, png_bytep data, png_size_t length)
 {
     static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
@@ -133,7 +112,7 @@ void flushNothing(png_structp)
 }
 
 // The palette and, for translucent colours, their alpha (tRNS).
-void setPalette(png_structp png, png_infop info, const IndexedPicture& picture)
+void setPalette(png_structp png, png_infop info, const PalettePicture& picture)
 {
     std::vector<png_color> palette;
     std::vector<png_byte> alpha;
@@ -150,11 +129,11 @@ void setPalette(png_structp png, png_infop info, const IndexedPicture& picture)
         png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
 }
 
-// The palette picture's PNG through libpng, packed to the fewest bits per
-// pixel. A palette's rows are written unfiltered: differences of indices
+// The palette picture's PNG through libpng, its rows packed as they are. A
+// palette's rows are written unfiltered: differences of indices
 // predict nothing, and trying each filter on every row is most of the cost of
 // writing a PNG. Empty if libpng fails (out of memory).
-QByteArray pngOf(const IndexedPicture& picture)
+QByteArray pngOf(const PalettePicture& picture)
 {
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -164,7 +143,9 @@ QByteArray pngOf(const IndexedPicture& picture)
         return {};
     }
     png_set_write_fn(png, &bytes, appendBytes, flushNothing);
-    const int depth = bitDepth(picture.colours.size());
+    const int depth = picture.bitDepth();
+    const QByteArray rows = picture.packedRows();
+    const qsizetype rowBytes = picture.packedRowBytes();
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     setPalette(png, info, picture);
@@ -172,10 +153,8 @@ QByteArray pngOf(const IndexedPicture& picture)
                  static_cast<png_uint_32>(picture.dotsPerMeterY), PNG_RESOLUTION_METER);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
-    if (depth < 8)
-        png_set_packing(png);
     for (int y = 0; y < picture.height; ++y)
-        png_write_row(png, picture.indices.data() + static_cast<std::size_t>(y) * picture.width);
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rows.constData()) + y * rowBytes);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return bytes;
@@ -199,13 +178,61 @@ QByteArray qtEncoded(const QImage& picture, const char* format)
     return bytes;
 }
 
+int PalettePicture::bitDepth() const
+{
+    if (colours.size() <= 2)
+        return 1;
+    if (colours.size() <= 4)
+        return 2;
+    return colours.size() <= 16 ? 4 : 8;
+}
+
+qsizetype PalettePicture::packedRowBytes() const
+{
+    return (qsizetype(width) * bitDepth() + 7) / 8;
+}
+
+QByteArray PalettePicture::packedRows() const
+{
+    const int depth = bitDepth();
+    const qsizetype rowBytes = packedRowBytes();
+    QByteArray rows(rowBytes * height, '\0');
+    auto* out = reinterpret_cast<std::uint8_t*>(rows.data());
+    const std::uint8_t* in = indices.data();
+    if (depth == 8) {
+        std::memcpy(out, in, indices.size());
+        return rows;
+    }
+    const int perByte = 8 / depth;
+    for (int y = 0; y < height; ++y, out += rowBytes) {
+        for (int x = 0; x < width; ++x, ++in) {
+            // The first pixel of a byte in its highest bits.
+            const int shift = 8 - depth * (x % perByte + 1);
+            out[x / perByte] |= static_cast<std::uint8_t>(*in << shift);
+        }
+    }
+    return rows;
+}
+
+std::optional<PalettePicture> palettePicture(const QImage& picture)
+{
+    PalettePicture palette;
+    if (picture.isNull() || !isTrueColour(picture) || !indexColours(picture, palette))
+        return std::nullopt;
+    return palette;
+}
+
+QByteArray encodePng(const PalettePicture& picture)
+{
+    return pngOf(picture);
+}
+
 QByteArray encodePng(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    IndexedPicture indexed;
-    if (isTrueColour(picture) && indexColours(picture, indexed))
-        return pngOf(indexed);
+    if (const std::optional<PalettePicture> palette = palettePicture(picture))
+        return pngOf(*palette);
     return qtEncoded(picture, "PNG");
 }
 
@@ -216,5 +243,7 @@ std::vector<QByteArray> encodePngs(const std::vector<QImage>& pictures)
 
 std::vector<QByteArray> encodePngs(const std::vector<QImage>& pictures, QThreadPool& pool)
 {
-    return QtConcurrent::blockingMapped<std::vector<QByteArray>>(&pool, pictures, encodePng);
+    return QtConcurrent::blockingMapped<std::vector<QByteArray>>(&pool, pictures, [](const QImage& picture) {
+        return encodePng(picture);
+    });
 }

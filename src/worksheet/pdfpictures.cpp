@@ -2,6 +2,8 @@
 
 #include "zlibstream.h"
 
+#include "export/pngencoder.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -100,7 +102,8 @@ QByteArray imageObject(int number, int lengthObject, const PdfPicture& picture)
 {
     return QByteArray::number(number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
         + QByteArray::number(picture.size.width()) + "\n/Height " + QByteArray::number(picture.size.height())
-        + "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Length " + QByteArray::number(lengthObject)
+        + "\n/BitsPerComponent " + QByteArray::number(picture.bitsPerComponent) + "\n/ColorSpace "
+        + picture.colourSpace + "\n/Length " + QByteArray::number(lengthObject)
         + " 0 R\n/Filter /FlateDecode\n>>\nstream\n" + picture.stream + "\nendstream\nendobj\n";
 }
 
@@ -130,8 +133,38 @@ PdfPicture pdfPicture(const QImage& image)
             *out++ = static_cast<uchar>(qBlue(row[x]));
         }
     }
-    return {rgb.size(), zlibStream(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size(),
-                                   Z_DEFAULT_COMPRESSION)};
+    return {rgb.size(), "/DeviceRGB", 8,
+            zlibStream(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size(), Z_DEFAULT_COMPRESSION)};
+}
+
+namespace {
+
+// The level the indices are deflated at. A drawing's indices are long runs
+// that repeat from row to row: at 8 they shrink by a fifth more than at
+// zlib's default, for about twice the work, which all cores share.
+constexpr int pdfIndexLevel = 8;
+
+// "[/Indexed /DeviceRGB 2 <ffffff000000b0b0b0>]": the highest index, then
+// the palette's colours in the order of their indices.
+QByteArray indexedColourSpace(const std::vector<QRgb>& colours)
+{
+    QByteArray table;
+    table.reserve(static_cast<qsizetype>(colours.size()) * 3);
+    for (QRgb colour : colours) {
+        table.append(static_cast<char>(qRed(colour)));
+        table.append(static_cast<char>(qGreen(colour)));
+        table.append(static_cast<char>(qBlue(colour)));
+    }
+    return "[/Indexed /DeviceRGB " + QByteArray::number(colours.size() - 1) + " <" + table.toHex() + ">]";
+}
+
+} // namespace
+
+PdfPicture pdfPicture(const PalettePicture& picture)
+{
+    const QByteArray rows = picture.packedRows();
+    return {QSize(picture.width, picture.height), indexedColourSpace(picture.colours), picture.bitDepth(),
+            zlibStream(reinterpret_cast<const uchar*>(rows.constData()), rows.size(), pdfIndexLevel)};
 }
 
 QImage pdfStandIn(int index)

@@ -6,15 +6,25 @@
 
 #include <vector>
 
-// A picture for a PDF file: its size in pixels and its pixels as a PDF image
-// holds them (three bytes each, row by row) in one zlib stream.
+struct PalettePicture;
+
+// A picture for a PDF file: its size in pixels, how its pixels are coded
+// (the image's colour space and bits a component) and its pixels as a PDF
+// image holds them, row by row, in one zlib stream.
 struct PdfPicture {
     QSize size;
+    QByteArray colourSpace;
+    int bitsPerComponent = 8;
     QByteArray stream;
 };
 
-// The picture of `image` at zlib's default level, the level of Qt's PDF
-// streams, deflated on all cores.
+// The picture of a palette picture: an indexed image, its palette the
+// picture's colours, its indices packed in as few bits as hold them,
+// deflated on all cores.
+PdfPicture pdfPicture(const PalettePicture& picture);
+// The picture of `image` as three bytes a pixel, for one of more colours than
+// a palette holds; deflated on all cores at zlib's default level, the level
+// of Qt's PDF streams.
 PdfPicture pdfPicture(const QImage& image);
 
 // What Qt's PDF writer is given to place where picture `index` (from 0)

@@ -1,11 +1,10 @@
 #include "exercise/exercise.h"
+#include "pngbytes.h"
 #include "quizquestion.h"
 
-namespace {
+#include <QThreadPool>
 
-// Exercises are drawn at four times the screen's resolution, as Copy for
-// Print draws them.
-constexpr int printScale = 4;
+namespace {
 
 QString questionName(const Exercise& exercise, int index)
 {
@@ -21,9 +20,11 @@ std::vector<QuizQuestion> quizQuestions(const std::vector<Exercise>& exercises, 
     for (int i = 0; i < static_cast<int>(exercises.size()); ++i) {
         const Exercise& exercise = exercises[i];
         const AnswerKey key = exercise.key();
-        questions.push_back({questionName(exercise, i), questionText(exercise), altText(exercise),
-                             exercisePicture(exercise, printScale), printedSizeMm(exercise), key,
-                             key.readable() ? key.answerWithRange(locale) : key.absent});
+        questions.push_back({questionName(exercise, i), questionText(exercise), altText(exercise), {},
+                             printedSizeMm(exercise), key, key.readable() ? key.answerWithRange(locale) : key.absent});
     }
+    // Each question writes only its own picture.
+    encodeAsDrawn(exercises, *QThreadPool::globalInstance(),
+                  [&questions](std::size_t i, const DrawnPicture& picture) { questions[i].png = drawnPng(picture); });
     return questions;
 }

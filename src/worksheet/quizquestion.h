@@ -2,7 +2,8 @@
 
 #include "canvas/answerkey.h"
 
-#include <QImage>
+#include <QByteArray>
+#include <QSize>
 #include <QSizeF>
 #include <QLocale>
 #include <QString>
@@ -18,8 +19,9 @@ struct QuizQuestion {
     QString question;
     // The picture for a reader who cannot see it, without its reading.
     QString altText;
-    // The print-resolution picture, its resolution set.
-    QImage picture;
+    // The print-resolution picture's PNG file, its resolution included; empty
+    // when it could not be drawn or encoded.
+    QByteArray png;
     // The size it prints at.
     QSizeF sizeMm;
     AnswerKey key;
@@ -56,6 +58,6 @@ struct Exercise;
 
 // The questions of a set of exercises, in their order, each named by its
 // instrument and its number in the set ("Cylinder 07"), its picture drawn at
-// print resolution. The key's text for people follows `locale`; the numbers
-// for platforms never do.
+// print resolution and encoded as a PNG file as soon as it is drawn. The
+// key's text for people follows `locale`; the numbers for platforms never do.
 std::vector<QuizQuestion> quizQuestions(const std::vector<Exercise>& exercises, const QLocale& locale = QLocale());

@@ -1,19 +1,18 @@
 #include "worksheet.h"
 #include "pdfpictures.h"
+#include "pngbytes.h"
 
 #include "export/picturecopier.h"
 #include "export/safefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFuture>
 #include <QLocale>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -404,44 +403,58 @@ bool paintPdf(const Worksheet& sheet, QIODevice& device)
 
 } // namespace
 
-bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
+QByteArray worksheetPdf(const WorksheetSettings& settings)
 {
     // Qt's writer would convert every picture's pixels and deflate them on
-    // this thread, one picture after the other: most of a sheet's time.
-    // Each picture's task waits for its blocks, deflated on the global pool,
-    // so the tasks have a pool of their own.
-    QThreadPool packing;
-    std::vector<QFuture<PdfPicture>> deflating;
-    const Worksheet sheet(settings, [&](const std::vector<Exercise>& exercises) {
+    // this thread, one picture after the other: most of a sheet's time. It
+    // lays out the pages around stand-ins while the last pictures are
+    // deflated. Each picture's task waits for its blocks, deflated on the
+    // global pool, so the tasks have a pool of their own.
+    const Worksheet sheet(settings, [](const std::vector<Exercise>& exercises) {
         std::vector<QImage> standIns;
-        for (const Exercise& exercise : exercises) {
-            standIns.push_back(pdfStandIn(static_cast<int>(standIns.size())));
-            deflating.push_back(QtConcurrent::run(&packing, pdfPicture, exercisePicture(exercise, printScale)));
-        }
+        for (std::size_t i = 0; i < exercises.size(); ++i)
+            standIns.push_back(pdfStandIn(static_cast<int>(i)));
         return standIns;
     });
+    QThreadPool packing;
+    std::vector<PdfPicture> pictures(sheet.exercises().size());
     QByteArray laidOut;
-    QBuffer buffer(&laidOut);
-    buffer.open(QIODevice::WriteOnly);
-    if (!paintPdf(sheet, buffer))
-        return false;
-    std::vector<PdfPicture> pictures;
-    for (QFuture<PdfPicture>& picture : deflating)
-        pictures.push_back(picture.result());
-    const QByteArray pdf = withPictures(laidOut, pictures);
-    if (!pdf.isEmpty())
-        return device.write(pdf) == pdf.size();
+    bool paintedPdf = false;
+    encodeAsDrawn(
+        sheet.exercises(), packing,
+        [&pictures](std::size_t i, const DrawnPicture& picture) {
+            pictures[i] = picture.palette ? pdfPicture(*picture.palette) : pdfPicture(picture.image);
+        },
+        [&] {
+            QBuffer buffer(&laidOut);
+            buffer.open(QIODevice::WriteOnly);
+            paintedPdf = paintPdf(sheet, buffer);
+        });
+    if (!paintedPdf)
+        return {};
+    if (QByteArray pdf = withPictures(laidOut, pictures); !pdf.isEmpty())
+        return pdf;
     // A file not laid out as expected: the pictures go through Qt's writer.
-    return paintPdf(Worksheet(settings), device);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    return paintPdf(Worksheet(settings), buffer) ? pdf : QByteArray();
+}
+
+bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device)
+{
+    const QByteArray pdf = worksheetPdf(settings);
+    return !pdf.isEmpty() && device.write(pdf) == pdf.size();
 }
 
 QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path)
 {
     if (const QString problem = worksheetProblem(settings); !problem.isEmpty())
         return problem;
-    return saveFile(path, [&settings](QIODevice& file) {
-        if (writeWorksheetPdf(settings, file))
-            return QString();
+    // Drawn and encoded whole before the file is opened, so that a kill while
+    // drawing leaves nothing behind.
+    const QByteArray pdf = worksheetPdf(settings);
+    if (pdf.isEmpty())
         return QCoreApplication::translate("Worksheet", "The PDF could not be written");
-    });
+    return saveBytes(pdf, path);
 }

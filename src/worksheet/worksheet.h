@@ -107,13 +107,17 @@ private:
     int m_firstKeyPage = 0;
 };
 
-// Writes the worksheet of `settings` as PDF to `device`; false when it
-// cannot be written. Each picture is drawn, and its pixels deflated on all
-// cores while the next is drawn; Qt's PDF writer lays out the pages around
+// The worksheet of `settings` as a PDF file's bytes; empty when it cannot be
+// made. Each picture is drawn, and its indexed pixels deflated on all cores
+// while the next is drawn; Qt's PDF writer lays out the pages around
 // stand-ins, which the file then holds the pictures in place of.
+QByteArray worksheetPdf(const WorksheetSettings& settings);
+// Writes worksheetPdf() to `device`; false when it cannot be made or the
+// device takes less than all of it.
 bool writeWorksheetPdf(const WorksheetSettings& settings, QIODevice& device);
 
 // Writes the worksheet of `settings` as a PDF file where `path` points (see
 // saveFile()), whole or not at all: a failure leaves any earlier file as it
-// was. Returns the reason for a failure, empty on success.
+// was. The file is opened only once the sheet is made. Returns the reason for
+// a failure, empty on success.
 QString saveWorksheetPdf(const WorksheetSettings& settings, const QString& path);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -108,6 +109,8 @@ private slots:
     void differentSeedsDiffer();
     void readingsInsideGraduations_data();
     void readingsInsideGraduations();
+    void readingsDifferWithinASet_data();
+    void readingsDifferWithinASet();
     void shuffleMixesTheSameExercises();
     void pictureIsThePagesCopy_data();
     void pictureIsThePagesCopy();
@@ -201,6 +204,28 @@ void TestExercise::readingsInsideGraduations()
             QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(request.seed).arg(off)));
             QVERIFY(!sameInputs(exercise, base));
         }
+    }
+}
+
+void TestExercise::readingsDifferWithinASet_data()
+{
+    QTest::addColumn<ExerciseRequest>("request");
+    for (const std::uint32_t seed : {0u, 7u, 99999u, 4294967295u})
+        QTest::addRow("the most of each, seed %u", seed) << startupRequest({30, 30, 30, 30, 30}, seed);
+}
+
+// No two exercises of a set ask for the same answer of the same instrument,
+// also where two settings read the same (the start-up cylinder's level rows
+// are finer than its tenths): a set of the most exercises the command line
+// takes, where the draws most often meet an answer already taken.
+void TestExercise::readingsDifferWithinASet()
+{
+    QFETCH(ExerciseRequest, request);
+    std::set<std::pair<int, QString>> answers;
+    for (const Exercise& exercise : makeExercises(request)) {
+        const AnswerKey key = exercise.key();
+        const QString answer = key.answerText(QLocale::c());
+        QVERIFY2(answers.emplace(int(exercise.instrument()), answer).second, qPrintable(answer));
     }
 }
 

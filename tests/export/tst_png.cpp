@@ -47,6 +47,8 @@ class TestPng : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void indicesPackedInFewestBits_data();
+    void indicesPackedInFewestBits();
     void resolutionKept_data();
     void resolutionKept();
     void nullPictureGivesNothing();
@@ -79,6 +81,35 @@ void TestPng::roundTrip()
     // Decoded, a palette gives one byte a pixel or less, true colour four.
     QCOMPARE(decoded(bytes).depth() <= 8, palette);
     QCOMPARE(decodedAs(bytes, image.format()), image);
+}
+
+void TestPng::indicesPackedInFewestBits_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("bits");
+    // Each side of every step of the packing; widths whose rows end part way
+    // through a byte.
+    const std::pair<int, int> steps[] = {{2, 1}, {3, 2}, {4, 2}, {5, 4}, {16, 4}, {17, 8}};
+    for (const auto& [colours, bits] : steps)
+        QTest::addRow("%d colours", colours) << colours << bits;
+}
+
+// The palette's indices in the fewest bits a pixel that hold them, and every
+// pixel given back: an index packed in too few bits loses its high bits.
+void TestPng::indicesPackedInFewestBits()
+{
+    QFETCH(int, colours);
+    QFETCH(int, bits);
+    // Every colour on the first row, and a few pixels over, so that the rows
+    // end anywhere in a byte.
+    for (const int over : {1, 2, 5, 7}) {
+        const QImage image = picture(3 * colours + over, 11, colours);
+        const QByteArray bytes = encodePng(image);
+        QVERIFY(bytes.size() > 24);
+        // IHDR's bit depth, after the signature, the chunk's length and type, width and height.
+        QCOMPARE(int(static_cast<uchar>(bytes.at(24))), bits);
+        QCOMPARE(decodedAs(bytes, image.format()), image);
+    }
 }
 
 void TestPng::resolutionKept_data()

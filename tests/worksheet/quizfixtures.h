@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/pngencoder.h"
 #include "worksheet/quizquestion.h"
 #include "worksheet/worksheetsettings.h"
 
@@ -117,24 +118,31 @@ inline AnswerKey fixtureKey(double value, double low, double high, double step, 
     return key;
 }
 
+// The pictures of fixtureQuestions(), in their order.
+inline std::vector<QImage> fixturePictures()
+{
+    return {fixturePicture(640, 96, 101.6, 1), fixturePicture(200, 400, 52.9167, 2), fixturePicture(300, 80, 79.375, 3)};
+}
+
 // Three questions as the exercise model would make them: a true-scale ruler
 // picture, a cylinder whose range is a float's sum, a bare number with no
 // unit read to half a division, a whole number written with its step's
 // decimal.
 inline std::vector<QuizQuestion> fixtureQuestions()
 {
+    const std::vector<QImage> pictures = fixturePictures();
     std::vector<QuizQuestion> questions(3);
     questions[0] = {QStringLiteral("Ruler 01"), QStringLiteral("Where does the marker point? Give your answer in cm."),
-                    QStringLiteral("A metric ruler marked in millimetres."), fixturePicture(640, 96, 101.6, 1),
+                    QStringLiteral("A metric ruler marked in millimetres."), encodePng(pictures[0]),
                     QSizeF(101.6, 15.24), fixtureKey(7.35, 7.3, 7.4, 0.05, 2, QStringLiteral("cm")),
                     QStringLiteral("7.35 cm (accept 7.30 to 7.40)")};
     questions[1] = {QStringLiteral("Cylinder 02"),
                     QStringLiteral("What volume does the graduated cylinder show? Give your answer in mL."),
-                    QStringLiteral("A graduated cylinder marked every 1 mL."), fixturePicture(200, 400, 52.9167, 2),
+                    QStringLiteral("A graduated cylinder marked every 1 mL."), encodePng(pictures[1]),
                     QSizeF(52.9167, 105.8333), fixtureKey(32.9, 32.8, 33.0, 0.1, 1, QStringLiteral("mL")),
                     QStringLiteral("32.9 mL (accept 32.8 to 33.0)")};
     questions[2] = {QStringLiteral("Ruler 03"), QStringLiteral("Which number does the marker point at?"),
-                    QStringLiteral("A ruler numbered without a unit."), fixturePicture(300, 80, 79.375, 3),
+                    QStringLiteral("A ruler numbered without a unit."), encodePng(pictures[2]),
                     QSizeF(79.375, 21.1667), fixtureKey(12, 11.5, 12.5, 0.5, 1, QString()),
                     QStringLiteral("12.0 (accept 11.5 to 12.5)")};
     return questions;

@@ -194,6 +194,7 @@ void MoodleTest::answersToleranceAndUnit()
 void MoodleTest::pictureIsTheExercisePng()
 {
     const auto questions = fixtureQuestions();
+    const auto pictures = fixturePictures();
     const auto root = parseXml(bank(QStringLiteral("Set"), questions));
     QVERIFY(root);
     const auto numerical = numericalQuestions(*root);
@@ -207,10 +208,10 @@ void MoodleTest::pictureIsTheExercisePng()
                  QStringLiteral("@@PLUGINFILE@@/") + file->attribute(QStringLiteral("name")));
 
         const QByteArray png = QByteArray::fromBase64(file->text.toLatin1());
-        QCOMPARE(png, encodePng(questions[i].picture));
+        QCOMPARE(png, questions[i].png);
         const QImage picture = QImage::fromData(png, "PNG");
-        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), questions[i].picture);
-        QCOMPARE(picture.dotsPerMeterX(), questions[i].picture.dotsPerMeterX());
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), pictures[i]);
+        QCOMPARE(picture.dotsPerMeterX(), pictures[i].dotsPerMeterX());
         // Shown at the size it prints: 96 screen pixels to the inch.
         QCOMPARE(htmlAttribute(html, QStringLiteral("width")).toInt(),
                  qRound(questions[i].sizeMm.width() / 25.4 * 96));

@@ -130,7 +130,7 @@ void OdtTest::picturesAtTheirPrintedSize()
         QVERIFY(image);
         const ZipEntry* picture = findEntry(entries, image->attribute(QStringLiteral("xlink:href")));
         QVERIFY(picture);
-        QCOMPARE(picture->bytes, encodePng(questions[i].picture));
+        QCOMPARE(picture->bytes, questions[i].png);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pdftools.h"
 
 #include "export/picturecopier.h"
+#include "export/pngencoder.h"
 #include "worksheet/pdfpictures.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/zlibstream.h"
@@ -9,10 +10,13 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <zlib.h>
+
+#include <map>
 
 namespace {
 
@@ -57,6 +61,70 @@ QByteArray laidOut(int count)
     return pdf;
 }
 
+// Where each object of `pdf` starts ("12 0 obj" at the start of a line),
+// by its number, read from the text itself, not from any table.
+std::map<int, qsizetype> objectStarts(const QByteArray& pdf)
+{
+    std::map<int, qsizetype> starts;
+    static const QRegularExpression object(QStringLiteral("(?:^|\\n)(\\d+) 0 obj\\n"));
+    const QString text = QString::fromLatin1(pdf);
+    for (auto match = object.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        starts[found.captured(1).toInt()] = found.capturedStart(1);
+    }
+    return starts;
+}
+
+// What is wrong with the table of object offsets of `pdf`, empty when
+// nothing: `startxref` must name the table's first byte, the table must
+// hold one 20-byte entry for every object and the free head, and each
+// object's entry the object's very first byte.
+QString crossReferenceFault(const QByteArray& pdf)
+{
+    const qsizetype startxref = pdf.lastIndexOf("\nstartxref\n");
+    if (startxref < 0 || !pdf.endsWith("%%EOF\n"))
+        return QStringLiteral("no startxref at the end");
+    const QList<QByteArray> tail = pdf.mid(startxref + 11).split('\n');
+    bool ok = false;
+    const qsizetype table = tail[0].toLongLong(&ok);
+    if (!ok || !pdf.mid(table).startsWith("xref\n0 "))
+        return QStringLiteral("startxref %1 is not where the table starts").arg(QString::fromLatin1(tail[0]));
+    const qsizetype countEnd = pdf.indexOf('\n', table + 7);
+    const int count = pdf.mid(table + 7, countEnd - table - 7).toInt();
+    const std::map<int, qsizetype> starts = objectStarts(pdf.first(table));
+    if (count != static_cast<int>(starts.size()) + 1 || starts.rbegin()->first != count - 1)
+        return QStringLiteral("the table holds %1 entries for %2 objects").arg(count).arg(starts.size());
+    const qsizetype entries = countEnd + 1;
+    if (pdf.mid(entries, 20) != "0000000000 65535 f \n")
+        return QStringLiteral("the free list's head is %1").arg(QString::fromLatin1(pdf.mid(entries, 20)));
+    for (const auto& [number, start] : starts) {
+        const QByteArray expected = QByteArray::number(start).rightJustified(10, '0') + " 00000 n \n";
+        const QByteArray entry = pdf.mid(entries + 20 * number, 20);
+        if (entry != expected)
+            return QStringLiteral("object %1 at %2, its entry %3").arg(number).arg(start).arg(QString::fromLatin1(entry));
+    }
+    if (!pdf.mid(entries + 20 * count).startsWith("trailer"))
+        return QStringLiteral("no trailer after the table");
+    return {};
+}
+
+// The bytes of every image's stream in `pdf`: what its pictures take.
+qsizetype imageStreamBytes(const QByteArray& pdf)
+{
+    qsizetype bytes = 0;
+    for (qsizetype at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        const qsizetype begin = pdf.indexOf("stream\n", at) + 7;
+        bytes += pdf.indexOf("endstream", begin) - begin;
+    }
+    return bytes;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 WorksheetSettings sheetOfEvery(int each)
 {
     WorksheetSettings settings;
@@ -78,6 +146,9 @@ private slots:
     void refusesWhatItCannotPlace_data();
     void refusesWhatItCannotPlace();
     void sheetPicturesAreTheDrawnPixels();
+    void crossReferenceIsExact_data();
+    void crossReferenceIsExact();
+    void picturesNoLargerThanImg2pdfs();
 };
 
 void TestPdfStreams::streamInflatesToItsInput_data()
@@ -189,7 +260,51 @@ void TestPdfStreams::sheetPicturesAreTheDrawnPixels()
         }
         // The same object: its number, column 11.
         QCOMPARE(rows[count + i].simplified().split(u' ')[10], rows[i].simplified().split(u' ')[10]);
+        // An indexed image: its palette's colours, one index a pixel.
+        QCOMPARE(rows[i].simplified().split(u' ')[5], QStringLiteral("index"));
     }
+}
+
+void TestPdfStreams::crossReferenceIsExact_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::newRow("stand-ins placed") << withPictures(laidOut(3), std::vector<PdfPicture>(3, pdfPicture(QImage(5, 3, QImage::Format_RGB32))));
+    QTest::newRow("a sheet of 30") << worksheetPdf(sheetOfEvery(6));
+}
+
+// Readers forgive a wrong table of offsets by reading the whole file again,
+// so nothing but the bytes themselves shows one: every entry and startxref
+// are checked against where the objects and the table really start.
+void TestPdfStreams::crossReferenceIsExact()
+{
+    QFETCH(QByteArray, pdf);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(crossReferenceFault(pdf), QString());
+}
+
+// The sheet's pictures take no more of the file than img2pdf makes of the
+// same pictures' PNG files, which it places as they are.
+void TestPdfStreams::picturesNoLargerThanImg2pdfs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const WorksheetSettings settings = sheetOfEvery(6);
+    const QByteArray pdf = worksheetPdf(settings);
+    QStringList pngs;
+    for (const Exercise& exercise : makeExercises(settings.request)) {
+        pngs << dir.filePath(QStringLiteral("picture%1.png").arg(pngs.size(), 3, 10, QLatin1Char('0')));
+        QFile file(pngs.back());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodePng(exercisePicture(exercise, printScale)));
+    }
+    const QString theirs = dir.filePath(QStringLiteral("img2pdf.pdf"));
+    bool ok = false;
+    runTool(QStringLiteral("img2pdf"), pngs + QStringList{QStringLiteral("-o"), theirs}, &ok);
+    QVERIFY(ok);
+    const qsizetype ours = imageStreamBytes(pdf);
+    const qsizetype img2pdfs = imageStreamBytes(fileBytes(theirs));
+    QVERIFY(img2pdfs > 0);
+    QVERIFY2(ours <= img2pdfs, qPrintable(QStringLiteral("%1 bytes of pictures against %2").arg(ours).arg(img2pdfs)));
 }
 
 QTEST_MAIN(TestPdfStreams)

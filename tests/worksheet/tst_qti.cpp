@@ -382,6 +382,7 @@ void QtiTest::numbersAreTheKeys()
 void QtiTest::picturesAreTheExercisePngs()
 {
     const auto questions = fixtureQuestions();
+    const auto pictures = fixturePictures();
     const auto entries = packageEntries(QStringLiteral("Set"), questions);
     for (int i = 0; i < 3; ++i) {
         const auto item = parseXml(findEntry(entries, qtiItemFileName(i))->bytes);
@@ -389,8 +390,10 @@ void QtiTest::picturesAreTheExercisePngs()
         const QString src = item->all(QStringLiteral("img")).at(0)->attribute(QStringLiteral("src"));
         const ZipEntry* picture = findEntry(entries, src);
         QVERIFY(picture);
-        QCOMPARE(picture->bytes, encodePng(questions[i].picture));
-        QCOMPARE(QImage::fromData(picture->bytes).dotsPerMeterX(), questions[i].picture.dotsPerMeterX());
+        QCOMPARE(picture->bytes, questions[i].png);
+        const QImage decoded = QImage::fromData(picture->bytes);
+        QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), pictures[i]);
+        QCOMPARE(decoded.dotsPerMeterX(), pictures[i].dotsPerMeterX());
     }
 }
 

@@ -168,14 +168,18 @@ void TestWorksheet::picturesAtPrintResolution()
     }
 }
 
+// A sheet of 30, whose key runs over several pages: every key line is in the
+// key pages' text, past the first key page too.
 void TestWorksheet::textOfSheetAndKey()
 {
-    WorksheetSettings settings = sheetOf({2, 2, 2}, 4242);
+    WorksheetSettings settings = sheetOf({6, 6, 6, 6, 6}, 4242);
     settings.title = QStringLiteral("Lab <b>7</b> & friends");
     settings.instructions = QStringLiteral("Read each scale to a tenth of its smallest division.");
     const QString path = m_dir.filePath(QStringLiteral("text.pdf"));
     QCOMPARE(saveWorksheetPdf(settings, path), QString());
     const Worksheet sheet(settings);
+    const int count = static_cast<int>(sheet.exercises().size());
+    QCOMPARE(count, 30);
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     const QStringList pages = text.split(u'\f');
     // The title as plain text, markup and all.
@@ -188,15 +192,19 @@ void TestWorksheet::textOfSheetAndKey()
         QVERIFY(pages[page].contains(QStringLiteral("Set 4242")));
         QVERIFY(pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(sheet.pageCount())));
     }
-    const int keyPage = sheet.placement(5).page + 1;
+    const int keyPage = sheet.placement(count - 1).page + 1;
     QVERIFY(pages[keyPage].contains(QStringLiteral("Answer Key")));
-    for (int i = 0; i < 6; ++i) {
+    QVERIFY2(sheet.pageCount() - keyPage > 1, "the key fits one page: the test shows nothing past it");
+    const QString keyText = pages.mid(keyPage, sheet.pageCount() - keyPage).join(u'\n');
+    const QStringList keyLines = keyText.split(u'\n');
+    for (int i = 0; i < count; ++i) {
         const AnswerKey key = sheet.exercises()[i].key();
         QVERIFY(pages[sheet.placement(i).page].contains(QStringLiteral("%1.").arg(i + 1)));
         QVERIFY2(pages[sheet.placement(i).page].contains(QStringLiteral("Answer: ________ ") + key.unit),
                  qPrintable(key.unit));
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(key.answerWithRange(QLocale()));
-        QVERIFY2(pages[keyPage].contains(line), qPrintable(line));
+        QVERIFY2(std::ranges::any_of(keyLines, [&](const QString& l) { return l.trimmed() == line; }),
+                 qPrintable(line));
     }
 }
 

@@ -65,7 +65,7 @@ void WriteFailureTest::failedWriteKeepsTheFile()
         questions[1].question += QChar(0x1B);
         break;
     case Fault::PictureNotEncodable:
-        questions[2].picture = QImage();
+        questions[2].png.clear();
         break;
     case Fault::MissingFolder:
         path = folder.filePath(QStringLiteral("missing/file"));
