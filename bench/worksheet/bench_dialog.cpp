@@ -78,15 +78,14 @@ void report(benchmark::State& state, const Held& total, int changes)
     state.counters["until_shown_ms"] = benchmark::Counter(total.untilShownSeconds * 1000 / changes);
 }
 
-// One more letter in the title: the pages again, the pictures kept.
-void BM_DialogTitleChange(benchmark::State& state)
+// Times `change` in the dialog once an iteration: the window's longest hold
+// as the iteration's time, and the wait until the preview shows it.
+void timeChanges(benchmark::State& state, WorksheetDialog& dialog, const std::function<void()>& change)
 {
-    WorksheetDialog& dialog = fullDialog();
     Held total;
     int changes = 0;
     for (auto _ : state) {
-        const QString title = dialog.title->text();
-        const Held held = windowHeld(dialog, [&] { dialog.title->setText(title.size() > 40 ? QStringLiteral("T") : title + u'x'); });
+        const Held held = windowHeld(dialog, change);
         state.SetIterationTime(held.longestSeconds);
         total.untilShownSeconds += held.untilShownSeconds;
         ++changes;
@@ -94,23 +93,25 @@ void BM_DialogTitleChange(benchmark::State& state)
     report(state, total, changes);
 }
 
+// One more letter in the title: the pages again, the pictures kept.
+void BM_DialogTitleChange(benchmark::State& state)
+{
+    WorksheetDialog& dialog = fullDialog();
+    timeChanges(state, dialog, [&dialog] {
+        const QString title = dialog.title->text();
+        dialog.title->setText(title.size() > 40 ? QStringLiteral("T") : title + u'x');
+    });
+}
+
 // One exercise more or fewer: a new set, whose pictures are drawn off the window's thread.
 void BM_DialogCountChange(benchmark::State& state)
 {
     WorksheetDialog& dialog = fullDialog();
     QSpinBox* count = dialog.counts[static_cast<int>(Instrument::Cylinder)];
-    Held total;
-    int changes = 0;
-    for (auto _ : state) {
-        const Held held = windowHeld(dialog, [&] {
-            count->setValue(count->value() == maxExercisesPerInstrument ? maxExercisesPerInstrument - 1
-                                                                        : maxExercisesPerInstrument);
-        });
-        state.SetIterationTime(held.longestSeconds);
-        total.untilShownSeconds += held.untilShownSeconds;
-        ++changes;
-    }
-    report(state, total, changes);
+    timeChanges(state, dialog, [count] {
+        count->setValue(count->value() == maxExercisesPerInstrument ? maxExercisesPerInstrument - 1
+                                                                    : maxExercisesPerInstrument);
+    });
 }
 
 // Save PDF of the 150 exercises, from the click until the file is written:
